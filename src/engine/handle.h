@@ -1,0 +1,41 @@
+// A checked reference to an object or a component: it turns null when its target is deleted.
+#pragma once
+
+#include <memory>
+
+namespace qv {
+
+// Base of whatever a Handle can point at.
+class Watchable {
+ public:
+  Watchable() = default;
+  Watchable(const Watchable&) = delete;
+  Watchable& operator=(const Watchable&) = delete;
+
+  std::weak_ptr<void> life() const {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
+
+ private:
+  mutable std::shared_ptr<void> life_;
+};
+
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(T& target) : target_(&target), life_(target.life()) {}
+  Handle(T* target) : target_(target), life_(target ? target->life() : std::weak_ptr<void>()) {}
+
+  T* get() const { return life_.expired() ? nullptr : target_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  T* target_ = nullptr;
+  std::weak_ptr<void> life_;
+};
+
+}  // namespace qv

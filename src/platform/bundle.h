@@ -1,0 +1,31 @@
+// A read-only zip of baked assets.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class Bundle {
+ public:
+  // Throws FatalError when the file is missing or damaged.
+  explicit Bundle(std::string file);
+  Bundle(const Bundle&) = delete;
+  ~Bundle();
+
+  bool Has(std::string_view path) const;
+  // Nothing when there is no such asset. Throws FatalError when it is there but damaged.
+  std::optional<std::string> Read(std::string_view path) const;
+  // Like Read, for what the game cannot do without.
+  std::string Require(std::string_view path) const;
+  // The sorted names of a folder's entries.
+  std::vector<std::string> List(std::string_view folder) const;
+
+ private:
+  std::string file_;
+  std::string mountPoint_;
+};
+
+}  // namespace qv

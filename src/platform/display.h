@@ -1,0 +1,92 @@
+// The game's screen and what the player does to it: a letterboxed portrait viewport in a window,
+// or its stand-in with no window at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+
+namespace qv {
+
+enum class PointerDevice { Mouse, Touch };
+
+struct InputEvent {
+  enum class Kind {
+    PointerDown,
+    PointerMove,  // of a mouse, also with no button down
+    PointerUp,
+    PointerCancel,
+    Wheel,
+    BackDown,
+    BackUp,
+    Text,
+    Backspace,
+    Enter,
+    Paused,
+    Resumed,
+    FocusGained,
+    FocusLost,
+    CloseRequested,
+  };
+
+  Kind kind;
+  PointerDevice device = PointerDevice::Mouse;
+  std::int64_t finger = 0;
+  Vec2 position{0, 0};  // viewport pixels from the bottom left corner
+  float wheel = 0;      // notches, positive away from the player
+  std::string text;     // UTF-8
+};
+
+struct DisplayInfo {
+  Vec2 viewport{1080, 1920};  // pixels
+  int maxTextureSize = 16384;
+  int refreshRate = 60;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  virtual const DisplayInfo& info() const = 0;
+  // Appends what happened since the last call.
+  virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+  // Shows a frame, unless it looks like the last one or nobody can see it.
+  virtual void Present(const DrawList& frame) = 0;
+  // Sleeps until the next frame is due, and returns the seconds since the last one.
+  virtual float WaitForFrame() = 0;
+
+  virtual void SetTextInput(bool /*on*/) {}
+  virtual void SetIcon(const Bitmap& /*icon*/) {}
+  // Tells the player of trouble outside the game, such as a full disk.
+  virtual void ShowAlert(const std::string& /*message*/) {}
+};
+
+// Throws FatalError when there is no display to open it on.
+std::unique_ptr<Display> OpenWindow(const std::string& title);
+
+// A display for tests and tools: events are pushed into it, and frames are drawn only on request.
+class HeadlessDisplay : public Display {
+ public:
+  explicit HeadlessDisplay(DisplayInfo info = {});
+  ~HeadlessDisplay() override;
+
+  void Push(InputEvent event);
+  // Draws a frame exactly as a window would.
+  Bitmap Capture(const DrawList& frame);
+
+  const DisplayInfo& info() const override { return info_; }
+  void PollEvents(std::vector<InputEvent>& events) override;
+  void Present(const DrawList&) override {}
+  float WaitForFrame() override { return 1.0f / static_cast<float>(info_.refreshRate); }
+
+ private:
+  struct Offscreen;
+
+  DisplayInfo info_;
+  std::vector<InputEvent> pending_;
+  std::unique_ptr<Offscreen> offscreen_;
+};
+
+}  // namespace qv

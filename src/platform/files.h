@@ -1,0 +1,28 @@
+// Plain files in the player's data folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+std::optional<std::string> ReadFile(const std::string& path);
+
+// Replaces the file whole or leaves it as it was, making its folder when needed.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view content);
+
+// A new empty folder that is removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace qv
