@@ -1,10 +1,13 @@
 // A read-only zip of baked assets.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct zip;
 
 namespace qv {
 
@@ -15,6 +18,7 @@ class Bundle {
   Bundle(const Bundle&) = delete;
   ~Bundle();
 
+  const std::string& file() const { return file_; }
   bool Has(std::string_view path) const;
   // Nothing when there is no such asset. Throws FatalError when it is there but damaged.
   std::optional<std::string> Read(std::string_view path) const;
@@ -25,7 +29,7 @@ class Bundle {
 
  private:
   std::string file_;
-  std::string mountPoint_;
+  std::unique_ptr<zip, void (*)(zip*)> archive_;
 };
 
 }  // namespace qv

@@ -27,6 +27,8 @@ class Clock : public Singleton<Clock> {
 
  private:
   std::optional<std::int64_t> virtualNow_;
+  bool zoneChanged_ = false;
+  std::optional<std::string> machineZone_;
 };
 
 }  // namespace qv

@@ -57,6 +57,8 @@ class Display {
   // Sleeps until the next frame is due, and returns the seconds since the last one.
   virtual float WaitForFrame() = 0;
 
+  // False for a stand-in, whose game must leave the desktop alone.
+  virtual bool IsOnDesktop() const { return false; }
   virtual void SetTextInput(bool /*on*/) {}
   virtual void SetIcon(const Bitmap& /*icon*/) {}
   // Tells the player of trouble outside the game, such as a full disk.
@@ -65,6 +67,9 @@ class Display {
 
 // Throws FatalError when there is no display to open it on.
 std::unique_ptr<Display> OpenWindow(const std::string& title);
+
+// For main(): prints why the game has stopped, and shows it in a box to a player with no terminal.
+void ShowFatalError(const std::string& message);
 
 // A display for tests and tools: events are pushed into it, and frames are drawn only on request.
 class HeadlessDisplay : public Display {
@@ -75,17 +80,20 @@ class HeadlessDisplay : public Display {
   void Push(InputEvent event);
   // Draws a frame exactly as a window would.
   Bitmap Capture(const DrawList& frame);
+  const std::vector<std::string>& alerts() const { return alerts_; }
 
   const DisplayInfo& info() const override { return info_; }
   void PollEvents(std::vector<InputEvent>& events) override;
   void Present(const DrawList&) override {}
   float WaitForFrame() override { return 1.0f / static_cast<float>(info_.refreshRate); }
+  void ShowAlert(const std::string& message) override { alerts_.push_back(message); }
 
  private:
   struct Offscreen;
 
   DisplayInfo info_;
   std::vector<InputEvent> pending_;
+  std::vector<std::string> alerts_;
   std::unique_ptr<Offscreen> offscreen_;
 };
 

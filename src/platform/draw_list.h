@@ -24,12 +24,15 @@ struct Bitmap {
 Bitmap DecodePng(std::string_view bytes);
 void SavePng(const Bitmap& bitmap, const std::string& file);
 
+std::uint64_t NewTextureId();
+
 // A display asks for the pixels when it first draws a texture and again when `revision` changes,
 // and lets its copy go once the texture has been out of use for a while.
 struct Texture {
   std::function<std::shared_ptr<const Bitmap>()> pixels;
   bool mipmaps = true;
   int revision = 0;
+  std::uint64_t id = NewTextureId();  // unlike an address, never that of an earlier texture
 };
 
 // Positions are viewport pixels from the top left corner; texture coordinates run from 0 to 1.

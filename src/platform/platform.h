@@ -8,6 +8,7 @@
 #include "platform/audio_device.h"
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/notification_scheduler.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/singleton.h"
@@ -35,8 +36,10 @@ class Platform : public Singleton<Platform> {
   const PlatformOptions& options() const { return options_; }
   Display& display() { return *display_; }
   AudioDevice& audio() { return *audio_; }
+  NotificationScheduler& notifications() { return notifications_; }
 
-  // Commits the frame's preferences, and tells the player once when the disk refuses them.
+  // Commits the frame's preferences, and tells the player once when the disk refuses them. Also
+  // shows the notifications that are due, so it is called in the background too.
   void EndFrame();
 
  private:
@@ -46,6 +49,8 @@ class Platform : public Singleton<Platform> {
   Preferences preferences_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<AudioDevice> audio_;
+  NotificationScheduler notifications_;
+  bool diskRefuses_ = false;
 };
 
 }  // namespace qv

@@ -33,6 +33,9 @@ class Preferences : public Singleton<Preferences> {
   // next try and the result is false.
   bool Commit();
 
+  // Where the damaged file found at the start was put; empty when all was well.
+  const std::string& setAsideFile() const;
+
  private:
   struct Store;
   std::unique_ptr<Store> store_;

@@ -1,0 +1,114 @@
+#include "platform/renderer.h"
+
+#include <glm/common.hpp>
+#include <limits>
+#include <span>
+
+#include "platform/log.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kBarInk{0x23, 0x22, 0x1e};
+constexpr int kCorners = 4;
+constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
+constexpr int kIndicesPerQuad = std::size(kQuadTriangles);
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool verticalSync) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) throw FatalError(fmt::format("Cannot draw on the screen: {}.", SDL_GetError()));
+  return renderer;
+}
+
+// The pixels of the output that `area`, a part of the viewport, covers.
+SDL_Rect PixelsOf(const Rect& area, const Rect& viewport) {
+  const auto pixel = [&](Vec2 point) {
+    return glm::ivec2(glm::round(glm::clamp(viewport.min + point, viewport.min, viewport.max)));
+  };
+  const glm::ivec2 min = pixel(area.min), max = pixel(area.max);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, bool verticalSync)
+    : renderer_(CreateRenderer(window, verticalSync)), textures_(renderer_.get()) {}
+
+Vec2 Renderer::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return Vec2(width, height);
+}
+
+int Renderer::MaxTextureSize() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  const int limit = std::min(info.max_texture_width, info.max_texture_height);
+  return limit > 0 ? limit : std::numeric_limits<int>::max();
+}
+
+void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  const Color paper{frame.background.r, frame.background.g, frame.background.b};
+  // Clearing costs far less than filling where OpenGL runs in software.
+  const bool hasBars = viewport.size() != OutputSize();
+  SetColor(hasBars ? kBarInk : paper);
+  SDL_RenderClear(renderer_.get());
+  if (hasBars) {
+    const SDL_Rect screen = PixelsOf({{0, 0}, viewport.size()}, viewport);
+    SetColor(paper);
+    SDL_RenderFillRect(renderer_.get(), &screen);
+  }
+  for (const Batch& batch : frame.batches) DrawBatch(frame, batch, viewport);
+}
+
+void Renderer::DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport) {
+  const SDL_Rect clip = PixelsOf(batch.clip, viewport);
+  if (SDL_RectEmpty(&clip) || batch.quadCount == 0) return;
+  SDL_Texture* texture = batch.texture ? textures_.Get(*batch.texture) : nullptr;
+  if (batch.texture && !texture) return;
+
+  vertices_.clear();
+  for (const Vertex& vertex :
+       std::span(frame.vertices).subspan(batch.firstQuad * kCorners, batch.quadCount * kCorners)) {
+    const Vec2 at = viewport.min + vertex.position;
+    const Color c = textures_.premultiplies() ? Premultiplied(vertex.color) : vertex.color;
+    // SDL refuses the whole batch for one coordinate rounded a hair past the edge.
+    const Vec2 uv = glm::clamp(vertex.uv, 0.0f, 1.0f);
+    vertices_.push_back({{at.x, at.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}});
+  }
+  for (int quad = static_cast<int>(indices_.size()) / kIndicesPerQuad; quad < batch.quadCount;
+       ++quad) {
+    for (const int corner : kQuadTriangles) indices_.push_back(quad * kCorners + corner);
+  }
+
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), batch.quadCount * kCorners,
+                     indices_.data(), batch.quadCount * kIndicesPerQuad);
+}
+
+void Renderer::SetColor(Color color) {
+  SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+}
+
+void Renderer::ReleaseUnusedTextures(const DrawList& frame) {
+  textures_.ReleaseUnused(frame, SDL_GetTicks64());
+}
+
+void Renderer::Show() { SDL_RenderPresent(renderer_.get()); }
+
+Bitmap Renderer::ReadPixels() {
+  const glm::ivec2 size(OutputSize());
+  Bitmap bitmap{size.x, size.y, std::vector<Color>(size.x * size.y)};
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                           size.x * sizeof(Color)) != 0) {
+    throw FatalError(fmt::format("Cannot read the screen: {}.", SDL_GetError()));
+  }
+  for (Color& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
+}  // namespace qv

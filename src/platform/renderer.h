@@ -1,0 +1,38 @@
+// Draws a DrawList into an SDL window, on the graphics card or, failing that, in software. The real
+// window and the headless display share it, so a captured picture is what a player would see.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw_list.h"
+#include "platform/sdl.h"
+#include "platform/texture_cache.h"
+
+namespace qv {
+
+class Renderer {
+ public:
+  // Throws FatalError when nothing can draw on the window.
+  Renderer(SDL_Window* window, bool verticalSync);
+
+  Vec2 OutputSize() const;
+  int MaxTextureSize() const;
+
+  // `viewport` is in whole pixels of the output, from its top left. Around it go the bars.
+  void Draw(const DrawList& frame, const Rect& viewport);
+  // For every frame, drawn or not.
+  void ReleaseUnusedTextures(const DrawList& frame);
+  void Show();
+  Bitmap ReadPixels();
+
+ private:
+  void DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport);
+  void SetColor(Color color);
+
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  TextureCache textures_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+// The graphics card's copies of the game's textures: made when first drawn, and let go once they
+// have been off the screen for a while.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/draw_list.h"
+#include "platform/sdl.h"
+
+namespace qv {
+
+inline Color Premultiplied(Color c) {
+  const auto scale = [&](int channel) { return static_cast<Uint8>((channel * c.a + 127) / 255); };
+  return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+class TextureCache {
+ public:
+  static constexpr Uint64 kIdleMilliseconds = 5000;
+
+  explicit TextureCache(SDL_Renderer* renderer);
+
+  // Null for a texture with no pixels. Throws FatalError when the card has no room for it.
+  SDL_Texture* Get(const Texture& texture);
+  // Notes that `frame` is on the screen at `milliseconds`, and releases what has long been off it.
+  void ReleaseUnused(const DrawList& frame, Uint64 milliseconds);
+
+  // Filtering straight alpha gives outlines a fringe, so the copies are premultiplied wherever
+  // the renderer can blend them. Their vertex colours must then be premultiplied too.
+  bool premultiplies() const { return premultiplies_; }
+
+ private:
+  struct Entry {
+    Owned<SDL_Texture, SDL_DestroyTexture> copy;
+    int revision = 0;
+    Uint64 lastSeen = 0;
+  };
+
+  void Upload(const Bitmap& bitmap, Entry& entry);
+
+  SDL_Renderer* renderer_;
+  bool isOpenGl_;
+  bool premultiplies_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+};
+
+}  // namespace qv
