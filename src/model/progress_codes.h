@@ -1,0 +1,45 @@
+// How far the player has come: the difficulties, and the status of a level and of a world.
+// The values are stored in the save game.
+#pragma once
+
+#include <array>
+
+namespace qv {
+
+namespace DifficultyCode {
+inline constexpr int Easy = 10;
+inline constexpr int Normal = 20;
+inline constexpr int Hard = 30;
+
+inline constexpr std::array<int, 3> All{Easy, Normal, Hard};
+}  // namespace DifficultyCode
+
+namespace LevelStatus {
+inline constexpr int Locked = 0;
+inline constexpr int Open = 1;
+inline constexpr int WonEasy = 4;
+inline constexpr int WonNormal = 6;
+inline constexpr int WonHard = 2;
+
+constexpr int Stars(int status) {
+  return status == WonHard ? 3 : status == WonNormal ? 2 : status == WonEasy ? 1 : 0;
+}
+constexpr bool IsWon(int status) { return Stars(status) > 0; }
+constexpr int WonOn(int difficulty) {
+  return difficulty == DifficultyCode::Hard     ? WonHard
+         : difficulty == DifficultyCode::Normal ? WonNormal
+                                                : WonEasy;
+}
+// A better result is never lowered.
+constexpr int AfterWin(int status, int difficulty) {
+  return Stars(WonOn(difficulty)) > Stars(status) ? WonOn(difficulty) : status;
+}
+}  // namespace LevelStatus
+
+namespace WorldStatus {
+inline constexpr int Locked = 0;
+inline constexpr int Open = 1;
+inline constexpr int Complete = 2;
+}  // namespace WorldStatus
+
+}  // namespace qv
