@@ -1,5 +1,5 @@
 # A soft wooden tap, a step higher.
 peak -18
-notes 0 0 12 a2
-synth 0 -9 0.03 sine 780/390 fade l 0 0.03 0.03
+notes 0 -3 12 a2
+synth 0 -1 0.03 sine 780/390 fade l 0 0.03 0.03
 finish fade q 0 0.13 0.11
