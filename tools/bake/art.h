@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "archive.h"
 #include "cache.h"
 #include "cutter.h"
-#include "zip.h"
 
 namespace qv::bake {
 

@@ -9,9 +9,9 @@
 namespace qv::bake {
 namespace {
 
-constexpr double kWobbleWavelength = 45;
+constexpr double kWobbleSpacing = 45;
 constexpr double kWobbleAmplitude = 1.3;
-constexpr int kBleedReach = 8;
+constexpr int kBleedReach = 9;
 constexpr int kSubpixels = 256;
 
 // A repeatable value from -1 to 1 for each point of the lattice.
@@ -27,11 +27,11 @@ struct LatticeStep {
   float blend;
 };
 
-// Where each row or column of pixels falls on the lattice, which has two cells to a wave.
+// Where each row or column of pixels falls on the lattice.
 std::vector<LatticeStep> LatticeSteps(int count, double origin, double pixels_per_unit) {
   std::vector<LatticeStep> steps;
   for (int i = 0; i < count; ++i) {
-    const double at = (i + 0.5 - origin) / pixels_per_unit / (kWobbleWavelength / 2);
+    const double at = (i + 0.5 - origin) / pixels_per_unit / kWobbleSpacing;
     const double t = at - std::floor(at);
     steps.push_back({int(std::floor(at)), float(t * t * (3 - 2 * t))});
   }
@@ -76,9 +76,12 @@ Pixel Sample(const Image& image, int x, int y) {
 // Two sweeps carry each colour to the transparent pixels that it is nearest to.
 void Bleed(Image& image) {
   constexpr int kUnreached = kBleedReach + 1;
+  // A faint pixel's colour is mostly rounding error, so it yields to firmer ink close by.
+  constexpr int kFaintAlpha = 12, kFaintDistance = 3;
   std::vector<uint8_t> distances(image.pixels.size());
-  std::ranges::transform(image.pixels, distances.begin(),
-                         [](Pixel pixel) { return pixel.a ? 0 : kUnreached; });
+  std::ranges::transform(image.pixels, distances.begin(), [](Pixel pixel) {
+    return pixel.a > kFaintAlpha ? 0 : pixel.a ? kFaintDistance : kUnreached;
+  });
   for (const int step : {1, -1}) {
     for (int y = step > 0 ? 0 : image.height - 1; y >= 0 && y < image.height; y += step) {
       for (int x = step > 0 ? 0 : image.width - 1; x >= 0 && x < image.width; x += step) {
@@ -90,7 +93,7 @@ void Bleed(Image& image) {
           if (through >= distance) return;
           distance = through;
           const Pixel from = image.at(from_x, from_y);
-          image.at(x, y) = {from.r, from.g, from.b, 0};
+          image.at(x, y) = {from.r, from.g, from.b, image.at(x, y).a};
         };
         take(x - step, y);
         take(x, y - step);

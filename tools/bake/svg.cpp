@@ -14,9 +14,9 @@
 namespace qv::bake {
 namespace {
 
-constexpr std::string_view kDefinitions[] = {"defs",   "style",   "linearGradient", "radialGradient",
-                                             "filter", "pattern", "clipPath",       "mask",
-                                             "marker", "symbol"};
+constexpr std::string_view kDefinitions[] = {
+    "defs",    "style",    "linearGradient", "radialGradient", "filter",
+    "pattern", "clipPath", "mask",           "marker",         "symbol"};
 
 bool IsDefinition(pugi::xml_node node) { return std::ranges::count(kDefinitions, node.name()); }
 
@@ -59,9 +59,9 @@ Image Render(const pugi::xml_document& document, const Area& area, double scale)
   if (!handle) Throw(error);
 
   Image image(width, height);
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()),
-                                          CAIRO_FORMAT_ARGB32, width, height, width * sizeof(Pixel));
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, width, height,
+      width * sizeof(Pixel));
   cairo_t* cairo = cairo_create(surface);
   const RsvgRectangle viewport{0, 0, double(width), double(height)};
   const bool drawn = rsvg_handle_render_document(handle.get(), cairo, &viewport, &error);

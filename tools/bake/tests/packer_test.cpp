@@ -1,0 +1,37 @@
+#include "packer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qv::bake {
+namespace {
+
+TEST(Packer, FillsSeveralPagesTightlyWithoutOverlap) {
+  std::mt19937 random(1);
+  std::vector<Size> sizes(600);
+  for (Size& size : sizes) size = {int(random() % 400 + 1), int(random() % 400 + 1)};
+  const auto [pages, places] = Pack(sizes);
+  ASSERT_EQ(pages.size(), 2);
+
+  double used = 0, whole = 0;
+  for (const Size& page : pages) {
+    EXPECT_LE(std::max(page.width, page.height), kLargestTexture);
+    EXPECT_EQ(page.width % 4 + page.height % 4, 0);
+    whole += page.width * page.height;
+  }
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto& [page, box] = places[i];
+    ASSERT_TRUE(box.width >= sizes[i].width && box.height >= sizes[i].height);
+    ASSERT_TRUE(box.right() <= pages[page].width && box.bottom() <= pages[page].height);
+    for (size_t j = 0; j < i; ++j) {
+      ASSERT_TRUE(places[j].page != page || places[j].box.Intersection(box).empty());
+    }
+    used += sizes[i].width * sizes[i].height;
+  }
+  EXPECT_GT(used / whole, 0.85);
+  EXPECT_THROW(Pack({{kLargestTexture + 1, 1}}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace qv::bake
