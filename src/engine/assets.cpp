@@ -1,0 +1,83 @@
+#include "engine/assets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace qv {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kAccentSuffix = "Accent";
+
+Vec2 Pair(const Json& list, int x = 0, int y = 1) {
+  return {list.at(x).get<float>(), list.at(y).get<float>()};
+}
+
+Sprite ReadSprite(const std::string& name, const Json& entry, const Texture& texture,
+                  Vec2 textureSize) {
+  const Json& pixels = entry.at("pixels");
+  return {.name = name,
+          .texture = &texture,
+          .uv = {Pair(pixels) / textureSize, (Pair(pixels) + Pair(pixels, 2, 3)) / textureSize},
+          .size = Pair(entry.at("frame")),
+          .ink = {Pair(entry.at("ink")), Pair(entry.at("ink"), 2, 3)},
+          .pivot = Pair(entry.at("pivot")),
+          .borderMin = Pair(entry.at("slice"), 0, 3),
+          .borderMax = Pair(entry.at("slice"), 2, 1),
+          .parent = entry.at("parent")};
+}
+
+}  // namespace
+
+Assets::Assets(const std::string& bundleFile)
+    : bundle_(bundleFile), font_(bundle_.Require("fonts/Comfortaa-Bold.ttf")) {
+  const Json index = Json::parse(bundle_.Require("sprites.json"));
+  const Json& textures = index.at("textures");
+  for (const Json& texture : textures) {
+    textures_.push_back({.pixels = [this, file = texture.at("file").get<std::string>()] {
+      return std::make_shared<const Bitmap>(DecodePng(bundle_.Require(file)));
+    }});
+  }
+  for (const auto& [name, entry] : index.at("sprites").items()) {
+    const int texture = entry.at("texture");
+    sprites_[name] =
+        ReadSprite(name, entry, textures_.at(texture), Pair(textures.at(texture).at("size")));
+  }
+  for (auto& [name, sprite] : sprites_) sprite.accent = FindSprite(name + kAccentSuffix.data());
+  for (const auto& [drawing, ids] : index.at("drawings").items()) {
+    auto& parts = drawings_[drawing];
+    for (const std::string id : ids) {
+      if (!id.ends_with(kAccentSuffix)) parts.push_back(FindSprite(drawing + "/" + id));
+    }
+  }
+}
+
+const Sprite* Assets::FindSprite(std::string_view name) const {
+  const auto sprite = sprites_.find(name);
+  return sprite == sprites_.end() ? nullptr : &sprite->second;
+}
+
+std::span<const Sprite* const> Assets::Parts(std::string_view drawing) const {
+  if (const auto parts = drawings_.find(drawing); parts != drawings_.end()) return parts->second;
+  LogError("Missing drawing: {}", drawing);
+  return {};
+}
+
+std::span<const Clip> Assets::Clips(std::string_view drawing) {
+  auto clips = clips_.find(drawing);
+  if (clips == clips_.end()) {
+    const auto json = bundle_.Read(fmt::format("clips/{}.json", drawing));
+    clips = clips_.emplace(drawing, ParseClips(json.value_or("{}"))).first;
+  }
+  return clips->second;
+}
+
+const Sprite* LoadSprite(std::string_view name) {
+  const Sprite* sprite = Assets::instance->FindSprite(name);
+  if (!sprite) LogError("Missing sprite: {}", name);
+  return sprite;
+}
+
+}  // namespace qv

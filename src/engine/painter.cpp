@@ -1,0 +1,114 @@
+#include "engine/painter.h"
+
+#include "engine/stage.h"
+
+namespace qv {
+
+const DrawList& Painter::Paint(const Stage& stage, Color background) {
+  screen_ = {{0, 0}, Screen::Size()};
+  const auto gather = [&] {
+    quads_.clear();
+    order_.clear();
+    stage.Walk([this](Component& component, const Placement& at) {
+      if (at.alpha > 0) component.Draw(*this, at);
+    });
+  };
+  const int resets = glyphs_.resets();
+  gather();
+  if (glyphs_.resets() != resets) gather();
+
+  list_.background = background;
+  Emit();
+  return list_;
+}
+
+void Painter::DrawQuad(const Placement& at, const Rect& rect, const Texture* texture,
+                       const Rect& uv, Color color) {
+  if (at.alpha < 1) color = Faded(color, at.alpha);
+  const Rect bounds = at.toScreen.Bounds(rect);
+  if (color.a == 0 || !bounds.Overlaps(at.clip)) return;
+
+  const auto corner = [&](float x, float y, float u, float v) {
+    const Vec2 point = at.toScreen.Point({x, y});
+    return Vertex{{point.x, screen_.max.y - point.y}, color, {u, v}};
+  };
+  // A quad that its clip does not cut can share a batch with any other.
+  const bool cut = !at.clip.Contains(bounds.min) || !at.clip.Contains(bounds.max);
+  order_.push_back({at.sorting, static_cast<int>(quads_.size())});
+  quads_.push_back({.corners = {corner(rect.min.x, rect.max.y, uv.min.x, uv.min.y),
+                                corner(rect.max.x, rect.max.y, uv.max.x, uv.min.y),
+                                corner(rect.max.x, rect.min.y, uv.max.x, uv.max.y),
+                                corner(rect.min.x, rect.min.y, uv.min.x, uv.max.y)},
+                    .bounds = bounds,
+                    .clip = cut ? at.clip : screen_,
+                    .texture = texture});
+}
+
+void Painter::DrawPatch(const Placement& at, const Sprite& sprite, const Rect& source,
+                        const Rect& target, Color color) {
+  const Rect ink = Intersection(sprite.ink, source);
+  if (ink != Rect{}) {
+    const auto place = [&](Vec2 p) {
+      return target.min + (p - source.min) / source.size() * target.size();
+    };
+    const auto texel = [&](float x, float y) {
+      const Vec2 fromTopLeft(x - sprite.ink.min.x, sprite.ink.max.y - y);
+      return sprite.uv.min + fromTopLeft / sprite.ink.size() * sprite.uv.size();
+    };
+    DrawQuad(at, {place(ink.min), place(ink.max)}, sprite.texture,
+             {texel(ink.min.x, ink.max.y), texel(ink.max.x, ink.min.y)}, color);
+  }
+  if (sprite.accent)
+    DrawPatch(at, *sprite.accent, source, target, Faded(accentColor, color.a / 255.0f));
+}
+
+void Painter::DrawSprite(const Placement& at, const Sprite& sprite, Color color) {
+  const auto draw = [&](const Sprite& layer, Color tint) {
+    DrawQuad(at, {layer.ink.min - sprite.pivot, layer.ink.max - sprite.pivot}, layer.texture,
+             layer.uv, tint);
+  };
+  draw(sprite, color);
+  if (sprite.accent) draw(*sprite.accent, Faded(accentColor, color.a / 255.0f));
+}
+
+// A quad may join an earlier batch as long as nothing drawn in between lies under it.
+int Painter::BatchFor(const Quad& quad) {
+  const Rect clip{{quad.clip.min.x, screen_.max.y - quad.clip.max.y},
+                  {quad.clip.max.x, screen_.max.y - quad.clip.min.y}};
+  for (int i = static_cast<int>(list_.batches.size()) - 1; i >= 0; --i) {
+    if (list_.batches[i].texture == quad.texture && list_.batches[i].clip == clip) {
+      batchBounds_[i] = Union(batchBounds_[i], quad.bounds);
+      return i;
+    }
+    if (batchBounds_[i].Overlaps(quad.bounds)) break;
+  }
+  list_.batches.push_back({quad.texture, quad.texture ? quad.texture->revision : 0, clip});
+  batchBounds_.push_back(quad.bounds);
+  return static_cast<int>(list_.batches.size()) - 1;
+}
+
+void Painter::Emit() {
+  std::sort(order_.begin(), order_.end());
+  list_.batches.clear();
+  batchBounds_.clear();
+  for (const SortKey& key : order_) {
+    Quad& quad = quads_[key.quad];
+    quad.batch = BatchFor(quad);
+    ++list_.batches[quad.batch].quadCount;
+  }
+
+  int first = 0;
+  for (Batch& batch : list_.batches) {
+    batch.firstQuad = first;
+    first += std::exchange(batch.quadCount, 0);
+  }
+  list_.vertices.resize(4 * quads_.size());
+  for (const SortKey& key : order_) {
+    const Quad& quad = quads_[key.quad];
+    Batch& batch = list_.batches[quad.batch];
+    std::ranges::copy(quad.corners,
+                      list_.vertices.begin() + 4 * (batch.firstQuad + batch.quadCount++));
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// Turns the stage into a draw list: gathers each component's quads, drops what is off screen, sorts
+// the rest and groups it into as few batches as the overlaps allow.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/glyph_atlas.h"
+#include "engine/placement.h"
+
+namespace qv {
+
+class Stage;
+
+class Painter {
+ public:
+  explicit Painter(const Font& font) : glyphs_(font) {}
+
+  // The tint of every sprite's accent.
+  Color accentColor;
+
+  const DrawList& Paint(const Stage& stage, Color background);
+
+  // Rectangles are in the frame of the placement. A null texture is plain colour.
+  void DrawQuad(const Placement& at, const Rect& rect, const Texture* texture, const Rect& uv,
+                Color color);
+  // Stretches the piece `source` of a sprite's frame, and of its accent's, over `target`.
+  void DrawPatch(const Placement& at, const Sprite& sprite, const Rect& source, const Rect& target,
+                 Color color);
+  // The whole sprite in its own size, with its pivot at the origin.
+  void DrawSprite(const Placement& at, const Sprite& sprite, Color color);
+
+  GlyphAtlas& glyphs() { return glyphs_; }
+
+ private:
+  struct Quad {
+    Vertex corners[4];
+    Rect bounds;
+    Rect clip;
+    const Texture* texture;
+    int batch;
+  };
+  struct SortKey {
+    Sorting sorting;
+    int quad;
+
+    auto operator<=>(const SortKey&) const = default;
+  };
+
+  int BatchFor(const Quad& quad);
+  void Emit();
+
+  GlyphAtlas glyphs_;
+  Rect screen_;
+  std::vector<Quad> quads_;
+  std::vector<SortKey> order_;
+  std::vector<Rect> batchBounds_;
+  DrawList list_;
+};
+
+}  // namespace qv

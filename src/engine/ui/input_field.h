@@ -1,0 +1,48 @@
+// One line to type in. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit.
+#pragma once
+
+#include "engine/ui/hit_area.h"
+#include "engine/ui/text.h"
+
+namespace qv {
+
+class InputField : public HitArea {
+ public:
+  // Shows what is typed in `label`, and `placeholder` while that is empty.
+  explicit InputField(Text& label, Object* placeholder = nullptr);
+
+  // Raised by typing and by SetText alike.
+  Event<> Changed;
+  Event<> Focused;
+  // Enter was pressed; EditEnded has come first.
+  Event<> Submitted;
+  Event<> EditEnded;
+
+  bool interactable = true;
+  int characterLimit = 256;
+
+  const std::string& text() const { return label_.text; }
+  void SetText(std::string_view text);
+
+  bool isFocused() const { return focused_; }
+  void Focus();
+  void Blur();
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override { DropKeyboard(); }
+  void OnClick() override { Focus(); }
+
+  void Type(std::string_view keys);
+  void DropKeyboard();
+
+  Text& label_;
+  Object* placeholder_;
+  Object* caret_ = nullptr;
+  bool focused_ = false;
+  double lastKeyTime_ = 0;
+};
+
+}  // namespace qv
