@@ -44,6 +44,7 @@ struct Profile : KeptFields {
   using Table = std::array<std::array<int, Cols>, Rows>;
 
   static constexpr int kNoWorldBeforeShop = 99;
+  static constexpr int kStartingLives = 7;
 
   // A new player's. It reads the clock.
   Profile();
@@ -84,7 +85,7 @@ struct Profile : KeptFields {
   int kinderType = SurpriseEggType::None;
   std::string kinderReward;
 
-  int currentLives = 7;
+  int currentLives = kStartingLives;
   int extraLives = 0;
   std::string regenerationTimestamp = "0";
   std::string unlimitedTimestamp = "0";

@@ -1,0 +1,13 @@
+#include "model/notification.h"
+
+#include <algorithm>
+
+namespace qv::Util {
+
+void AppendToNotificationsArray(std::vector<Notification>& badges, Notification badge) {
+  if (std::ranges::find(badges, badge) == badges.end()) badges.push_back(badge);
+}
+
+void RemoveFromNotificationsArray(std::vector<Notification>& badges, Notification badge) { std::erase(badges, badge); }
+
+}  // namespace qv::Util

@@ -1,0 +1,128 @@
+#include "model/user_controller.h"
+
+#include <utility>
+
+#include "engine/application.h"
+#include "model/game_variables.h"
+#include "model/json_util.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace qv {
+namespace {
+
+constexpr char kBackupScore[] = "BackupScore";
+
+// The next save overwrites the entry, and this may be the only copy of the player's progress.
+void SetAside(const std::string& damagedSave) {
+  Preferences& store = *Preferences::instance;
+  std::string key = UserController::DAMAGED_NAME;
+  for (int copy = 2; store.HasKey(key) && store.GetString(key) != damagedSave; ++copy) {
+    key = UserController::DAMAGED_NAME + std::to_string(copy);
+  }
+  store.SetString(key, damagedSave);
+  LogError("The save game is damaged; its text is kept as \"{}\".", key);
+}
+
+}  // namespace
+
+void UserController::OnEnable() {
+  SetFramesStopped(false);
+  Listen(Application::Paused, [this](bool paused) { SetFramesStopped(paused); });
+}
+
+void UserController::OnDisable() { SetFramesStopped(true); }
+
+// With no frame to come, the queue is written now, and so is every snapshot that follows.
+void UserController::SetFramesStopped(bool stopped) {
+  framesStopped_ = stopped;
+  if (stopped) WriteSnapshot();
+}
+
+void UserController::SaveInQueue() {
+  GameVariables& profile = *GameVariables::instance;
+  if (!profile.dataLoaded) return LogError("Tried saving default values with DataLoaded = false");
+  if (!profile.IsMessageDisplayed(MessageFlag::WorldWelcome)) {
+    return LogError("Tried saving default values with messagesStatus[0] = 0");
+  }
+  if (!instance || instance->suspended_) return;
+  profile.timestamp = Util::getTimestamp();
+  instance->dataToSave_ = GameDataToString();
+  if (instance->framesStopped_) instance->WriteSnapshot();
+}
+
+void UserController::SetSavingSuspended(bool suspended) {
+  if (instance) instance->suspended_ = suspended;
+}
+
+void UserController::WriteSnapshot() {
+  if (!dataToSave_) return;
+  const std::string gameDataString = *std::exchange(dataToSave_, std::nullopt);
+  bool vetoed = false;
+  SaveVetoAsked.Raise(vetoed);
+  if (vetoed) return LogError("Not Saved - Panel active in hierarchy");
+  CheckedPrefs::SetString(SAVE_NAME, gameDataString);
+}
+
+void UserController::LoadLocal() {
+  const std::string stored = Preferences::instance->GetString(SAVE_NAME);
+  if (!StringToGameData(CheckedPrefs::GetString(SAVE_NAME)) && !stored.empty()) SetAside(stored);
+}
+
+bool UserController::StringToGameData(std::string_view stringData) {
+  if (stringData.empty()) {
+    LogInfo("String Empty in StringToGameData");
+  } else {
+    LogInfo("DEBUG1 - UserController - Loading string to game data");
+  }
+  const bool applied = JsonUtil::JsonStringToGameVariables(stringData);
+  if (!applied) {
+    GameVariables::instance->SetDefaultValues();
+    GameVariables::instance->dataLoaded = true;
+    LogInfo("Loading first time");
+    SaveInQueue();
+  }
+  ProfileReplaced.Raise();
+  UserStatusChanged.Raise();
+  return applied;
+}
+
+std::string UserController::GameDataToString() { return JsonUtil::GameVariablesToJsonString(); }
+
+void UserController::SaveLocalLoggedUserBackup() {
+  if (!GameVariables::instance->dataLoaded || instance->suspended_) return;
+  LogInfo("SAVING BACKUP...");
+  const int score = GetPlayerScore();
+  if (score == 0 || score < CheckedPrefs::GetInt(kBackupScore)) return LogWarning("BACKUP NOOOOOT SAVED...");
+  CheckedPrefs::SetInt(kBackupScore, score);
+  CheckedPrefs::SetString(BACKUP_NAME, GameDataToString());
+  LogInfo("BACKUP SAVED...");
+}
+
+void UserController::LoadLocalLoggedUserBackup() {
+  LogInfo("LOADING Local BACKUP...");
+  const std::string backup = CheckedPrefs::GetString(BACKUP_NAME);
+  // A backup that cannot be read counts as none: it must not cost the player the live profile.
+  if (Profile trial; JsonUtil::ReadProfile(backup, trial)) {
+    StringToGameData(backup);
+  } else {
+    ShowMessage("BACKUP String Empty...", ToastMode::Error);
+    LogInfo("BACKUP String Empty...");
+  }
+}
+
+int UserController::GetPlayerScore() { return GameVariables::instance->Score(); }
+
+void UserController::ShowMessage(std::string_view text, int mode) {
+  ToastRequested.Raise({.text = std::string(text), .mode = mode});
+}
+
+void UserController::ShowMessage(std::string_view text, int mode, int strength) {
+  ToastRequested.Raise({.text = std::string(text), .mode = mode, .strength = strength});
+}
+
+void UserController::ShowMessage(std::string_view text, int mode, float duration) {
+  ToastRequested.Raise({.text = std::string(text), .mode = mode, .seconds = duration});
+}
+
+}  // namespace qv
