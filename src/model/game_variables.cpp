@@ -1,0 +1,41 @@
+#include "model/game_variables.h"
+
+#include <algorithm>
+
+#include "engine/assets.h"
+#include "engine/localization.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kEnglish = "en";
+constexpr std::string_view kTranslations[] = {"fr", "de", "pt", "ro", "ru", "es"};
+
+std::string_view FirstLanguage() {
+  const auto* found =
+      std::ranges::find(kTranslations, Platform::instance->options().systemLanguage);
+  const std::string_view code = found == std::end(kTranslations) ? kEnglish : *found;
+  Log(LogLevel::Info, code);
+  return Localization::instance->Supports(code) ? code : kEnglish;
+}
+
+}  // namespace
+
+GameVariables::GameVariables()
+    : integrityKeys_(Assets::instance->bundle().Require("settings.json")) {}
+
+void GameVariables::SetDefaultValues() {
+  Profile fresh;
+  static_cast<KeptFields&>(fresh) = *this;
+  static_cast<Profile&>(*this) = std::move(fresh);
+
+  if (!CheckedPrefs::HasKey(PrefKey::GameLanguage))
+    CheckedPrefs::SetString(PrefKey::GameLanguage, FirstLanguage());
+  if (!CheckedPrefs::HasKey(PrefKey::DarkMode)) CheckedPrefs::SetInt(PrefKey::DarkMode, 0);
+  isDarkMode = CheckedPrefs::GetInt(PrefKey::DarkMode) != 0;
+  Localization::instance->ChangeLanguage(CheckedPrefs::GetString(PrefKey::GameLanguage));
+}
+
+}  // namespace qv
