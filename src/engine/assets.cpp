@@ -36,8 +36,8 @@ Assets::Assets(const std::string& bundleFile)
   const Json index = Json::parse(bundle_.Require("sprites.json"));
   const Json& textures = index.at("textures");
   for (const Json& texture : textures) {
-    textures_.push_back({.pixels = [this, file = texture.at("file").get<std::string>()] {
-      return std::make_shared<const Bitmap>(DecodePng(bundle_.Require(file)));
+    textures_.push_back({.png = [this, file = texture.at("file").get<std::string>()] {
+      return bundle_.Require(file);
     }});
   }
   for (const auto& [name, entry] : index.at("sprites").items()) {

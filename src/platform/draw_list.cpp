@@ -5,26 +5,16 @@
 #include <atomic>
 
 #include "platform/log.h"
+#include "platform/png_reader.h"
 
 namespace qv {
-namespace {
 
-constexpr png_uint_32 kLongestSide = 16384;
-
-}  // namespace
-
-// Straight into the bitmap: a second copy of an atlas would cost 64 MB.
 Bitmap DecodePng(std::string_view bytes) {
-  png_image image{.version = PNG_IMAGE_VERSION};
-  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) &&
-      image.width <= kLongestSide && image.height <= kLongestSide) {
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<Color>(image.width * image.height)};
-    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
-  }
-  png_image_free(&image);
-  throw FatalError(fmt::format("One of the game's pictures is damaged ({}).", image.message));
+  PngReader reader(bytes);
+  Bitmap bitmap{reader.width(), reader.height()};
+  bitmap.pixels.resize(bitmap.width * bitmap.height);
+  reader.Read(bitmap.pixels);
+  return bitmap;
 }
 
 void SavePng(const Bitmap& bitmap, const std::string& file) {

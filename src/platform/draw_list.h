@@ -30,6 +30,8 @@ std::uint64_t NewTextureId();
 // and lets its copy go once the texture has been out of use for a while.
 struct Texture {
   std::function<std::shared_ptr<const Bitmap>()> pixels;
+  // In place of `pixels`: decoded straight onto the card, with no bitmap in between.
+  std::function<std::string()> png;
   bool mipmaps = true;
   int revision = 0;
   std::uint64_t id = NewTextureId();  // unlike an address, never that of an earlier texture

@@ -41,17 +41,17 @@ Metrics MetricsOf(TTF_Font* face, char32_t letter) {
 
 float InEms(int measured) { return static_cast<float>(measured) / kMeasuringSize; }
 
-// Only shaping reads a modern font's pair table, so the pair is set with and without it.
+// Only shaping reads a modern font's pair table, so the pair's width is compared with that of its
+// letters. The bars on either side keep ink that overhangs a letter out of the widths.
 int MeasureKerning(TTF_Font* face, char32_t left, char32_t right) {
   if (left > UINT16_MAX || right > UINT16_MAX) return 0;
-  const Uint16 pair[] = {static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
-  const auto width = [&](bool kerned) {
+  const auto width = [&](auto... letters) {
+    const Uint16 text[] = {'|', static_cast<Uint16>(letters)..., '|', 0};
     int pixels = 0;
-    TTF_SetFontKerning(face, kerned);
-    TTF_SizeUNICODE(face, pair, &pixels, nullptr);
+    TTF_SizeUNICODE(face, text, &pixels, nullptr);
     return pixels;
   };
-  return width(true) - width(false);
+  return width(left, right) - width(left) - width(right) + width();
 }
 
 Uint8 AlphaAt(const SDL_Surface& argb, int x, int y) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/png_reader.h"
 
 namespace qv {
 namespace {
@@ -22,9 +23,11 @@ SDL_BlendMode PremultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, kRest, SDL_BLENDOPERATION_ADD);
 }
 
-bool IsOpenGl(SDL_Renderer* renderer) {
+bool CanMipmap(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl";
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "opengl" &&
+         SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") &&
+         SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two");
 }
 
 template <class Function>
@@ -32,33 +35,49 @@ Function* GlFunction(const char* name) {
   return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-// SDL knows nothing of mipmaps, but leaves a texture's filter alone once it has made it.
-void AddMipmaps(SDL_Texture* texture) {
-  float widthInUv = 0;
-  if (SDL_GL_BindTexture(texture, &widthInUv, nullptr) != 0) return;
-  // An old card pads the texture or makes it a rectangle one, and neither takes mipmaps well.
-  if (widthInUv == 1 && SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object")) {
-    const auto setInt = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
-    const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
-    setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
-    setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
-    GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+// SDL knows nothing of mipmaps, but leaves a texture alone once it has made it. So while this
+// lives the texture is OpenGL's current one, to be changed behind SDL's back.
+class BoundTexture {
+ public:
+  explicit BoundTexture(SDL_Texture* texture) : texture_(texture) {
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
   }
-  SDL_GL_UnbindTexture(texture);
+  ~BoundTexture() { SDL_GL_UnbindTexture(texture_); }
+
+ private:
+  SDL_Texture* texture_;
+};
+
+// Done before the texture is filled: a driver that adds levels later copies the whole of it.
+void ReserveMipmaps(SDL_Texture* texture, int width, int height) {
+  const BoundTexture bound(texture);
+  const auto setInt = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
+  const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
+  const auto allocate = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
+  // Shrinking it first gives back the storage that SDL asked for.
+  allocate(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  allocate(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-bool HasSize(SDL_Texture* texture, int width, int height) {
-  int w = 0, h = 0;
-  return texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width &&
-         h == height;
+void FillMipmaps(SDL_Texture* texture) {
+  const BoundTexture bound(texture);
+  GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
+}
+
+glm::ivec2 SizeOf(SDL_Texture* texture) {
+  glm::ivec2 size{0, 0};
+  SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+  return size;
 }
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
     : renderer_(renderer),
-      isOpenGl_(IsOpenGl(renderer)),
+      canMipmap_(CanMipmap(renderer)),
       premultiplies_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {
   if (!premultiplies_) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
@@ -67,39 +86,51 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries_[texture.id];
   if (entry.copy && entry.revision == texture.revision) return entry.copy.get();
 
-  std::shared_ptr<const Bitmap> bitmap = texture.pixels();
-  if (!bitmap || bitmap->pixels.empty()) return nullptr;
-  Upload(*bitmap, entry);
+  const bool mipmaps = texture.mipmaps && canMipmap_;
+  if (texture.png) {
+    const std::string bytes = texture.png();
+    PngReader reader(bytes);
+    Allocate(entry, reader.width(), reader.height(), mipmaps);
+    Fill(entry.copy.get(), [&](std::span<Color> rows, int) { reader.Read(rows); });
+  } else {
+    const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
+    if (!bitmap || bitmap->pixels.empty()) return nullptr;
+    Allocate(entry, bitmap->width, bitmap->height, mipmaps);
+    Fill(entry.copy.get(), [&](std::span<Color> rows, int top) {
+      std::copy_n(&bitmap->pixels[top * bitmap->width], rows.size(), rows.begin());
+    });
+  }
+  if (mipmaps) FillMipmaps(entry.copy.get());
   entry.revision = texture.revision;
-  bitmap.reset();  // first, because the driver copies the whole texture to add its mipmaps
-  if (texture.mipmaps && isOpenGl_) AddMipmaps(entry.copy.get());
   return entry.copy.get();
 }
 
-void TextureCache::Upload(const Bitmap& bitmap, Entry& entry) {
-  const int width = bitmap.width, height = bitmap.height;
-  if (!HasSize(entry.copy.get(), width, height)) {
-    entry.copy.reset();
-    entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       width, height));
-    if (!entry.copy) {
-      throw FatalError(fmt::format("The graphics card cannot hold a picture of {} by {}: {}.",
-                                   width, height, SDL_GetError()));
-    }
-    SDL_SetTextureScaleMode(entry.copy.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(entry.copy.get(),
-                            premultiplies_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+void TextureCache::Allocate(Entry& entry, int width, int height, bool mipmaps) {
+  if (entry.copy && SizeOf(entry.copy.get()) == glm::ivec2(width, height)) return;
+  entry.copy.reset();
+  entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     width, height));
+  SDL_Texture* copy = entry.copy.get();
+  if (!copy) {
+    throw FatalError(fmt::format("The graphics card cannot hold a picture of {} by {}: {}.", width,
+                                 height, SDL_GetError()));
   }
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(copy, premultiplies_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+  if (mipmaps) ReserveMipmaps(copy, width, height);
+}
 
+void TextureCache::Fill(SDL_Texture* copy, const RowSource& readRows) {
+  const glm::ivec2 size = SizeOf(copy);
   std::vector<Color> strip;
-  for (int top = 0; top < height; top += kStripRows) {
-    const SDL_Rect rows{0, top, width, std::min(kStripRows, height - top)};
-    const auto first = bitmap.pixels.begin() + top * width;
-    strip.assign(first, first + rows.h * width);
+  for (int top = 0; top < size.y; top += kStripRows) {
+    const SDL_Rect rows{0, top, size.x, std::min(kStripRows, size.y - top)};
+    strip.resize(rows.w * rows.h);
+    readRows(strip, top);
     if (premultiplies_) {
       for (Color& pixel : strip) pixel = Premultiplied(pixel);
     }
-    SDL_UpdateTexture(entry.copy.get(), &rows, strip.data(), width * sizeof(Color));
+    SDL_UpdateTexture(copy, &rows, strip.data(), size.x * sizeof(Color));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "platform/draw_list.h"
@@ -37,10 +38,13 @@ class TextureCache {
     Uint64 lastSeen = 0;
   };
 
-  void Upload(const Bitmap& bitmap, Entry& entry);
+  using RowSource = std::function<void(std::span<Color> rows, int top)>;
+
+  void Allocate(Entry& entry, int width, int height, bool mipmaps);
+  void Fill(SDL_Texture* copy, const RowSource& readRows);
 
   SDL_Renderer* renderer_;
-  bool isOpenGl_;
+  bool canMipmap_;
   bool premultiplies_;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };

@@ -1,0 +1,123 @@
+#include "platform/display.h"
+#include "platform/fixtures.h"
+#include "platform/font.h"
+#include "platform/texture_cache.h"
+
+namespace qv {
+namespace {
+
+constexpr Color kBlack{0, 0, 0}, kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255};
+constexpr Rect kScreen{{0, 0}, {36, 64}};
+
+MATCHER_P(Resembles, c, "") {
+  *result_listener << +arg.r << " " << +arg.g << " " << +arg.b;
+  return std::abs(arg.r - c.r) + std::abs(arg.g - c.g) + std::abs(arg.b - c.b) <= 9;
+}
+
+Texture TextureOf(const Bitmap& bitmap, int* loads = nullptr) {
+  return {[&bitmap, loads] {
+    if (loads) ++*loads;
+    return std::make_shared<const Bitmap>(bitmap);
+  }};
+}
+
+void AddQuad(DrawList& frame, const Texture* texture, Rect area, Color tint, Rect clip = kScreen) {
+  frame.batches.push_back({texture, 0, clip, static_cast<int>(frame.vertices.size() / 4), 1});
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+    frame.vertices.push_back({area.min + uv * area.size(), tint, uv});
+  }
+}
+
+Color At(const Bitmap& bitmap, int x, int y) { return bitmap.pixels[y * bitmap.width + x]; }
+
+TEST(CaptureTest, TintsBlendsAndClipsTheSameOnBothRenderers) {
+  Bitmap halves{16, 128, std::vector<Color>(16 * 128, kWhite)};
+  std::fill(halves.pixels.begin() + 16 * 64, halves.pixels.end(), Color{255, 255, 255, 128});
+  const TemporaryFolder folder;
+  SavePng(halves, folder.path() + "/a.png");
+  const Texture texture{.png = [&] { return *ReadFile(folder.path() + "/a.png"); }};
+  DrawList frame{kBlue};
+  AddQuad(frame, &texture, {{0, 0}, {16, 32}}, kRed);
+  AddQuad(frame, nullptr, kScreen, {255, 255, 255, 128}, {{20, 40}, {30, 50}});
+
+  for (const char* renderer : {"opengl", "software"}) {
+    SCOPED_TRACE(renderer);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer);
+    const Bitmap picture = HeadlessDisplay({kScreen.max}).Capture(frame);
+    ASSERT_EQ(Vec2(picture.width, picture.height), kScreen.max);
+    EXPECT_THAT(At(picture, 8, 4), Resembles(kRed));
+    EXPECT_THAT(At(picture, 8, 28), Resembles(Color{128, 0, 127}));
+    EXPECT_THAT(At(picture, 25, 45), Resembles(Color{128, 128, 255}));
+    EXPECT_THAT(At(picture, 25, 55), Resembles(kBlue));
+  }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+
+TEST(CaptureTest, AShrunkenSpriteKeepsThinLinesAndGainsNoFringe) {
+  // One column in eight is white. The rest is clear, in a colour that must never show.
+  Bitmap lines{128, 128, std::vector<Color>(128 * 128, Color{255, 0, 0, 0})};
+  for (size_t i = 0; i < lines.pixels.size(); i += 8) lines.pixels[i + 2] = kWhite;
+  const Texture texture = TextureOf(lines);
+  DrawList frame{kBlack};
+  AddQuad(frame, &texture, {{0, 0}, {16, 16}}, kWhite);
+  EXPECT_THAT(At(HeadlessDisplay({kScreen.max}).Capture(frame), 8, 8),
+              Resembles(Color{32, 32, 32}));
+}
+
+TEST(TextureCacheTest, LoadsAgainOnlyWhatChangedOrWasLongUnseen) {
+  const OwnedSurface screen(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  TextureCache cache(renderer.get());
+  const Bitmap dot{1, 1, {kRed}};
+  int loads = 0;
+  Texture texture = TextureOf(dot, &loads);
+  DrawList frame;
+  AddQuad(frame, &texture, kScreen, kWhite);
+  const auto loadsAfter = [&](const DrawList& shown, Uint64 milliseconds) {
+    cache.ReleaseUnused(shown, milliseconds);
+    cache.Get(texture);
+    return loads;
+  };
+
+  constexpr Uint64 kIdle = TextureCache::kIdleMilliseconds;
+  EXPECT_EQ(loadsAfter(frame, 0), 1);
+  EXPECT_EQ(loadsAfter(frame, 10 * kIdle), 1);
+  EXPECT_EQ(loadsAfter({}, 11 * kIdle), 1);
+  EXPECT_EQ(loadsAfter({}, 12 * kIdle), 2);
+  texture = TextureOf(dot, &loads);
+  EXPECT_EQ(loadsAfter(frame, 12 * kIdle), 3) << "another texture at the same address";
+  ++texture.revision;
+  EXPECT_EQ(loadsAfter(frame, 12 * kIdle), 4);
+}
+
+TEST(PngTest, SurvivesARoundTripButNotTruncation) {
+  const TemporaryFolder folder;
+  const Bitmap bitmap{3, 1, {kRed, {1, 2, 3, 4}, kBlue}};
+  SavePng(bitmap, folder.path() + "/a.png");
+  const std::string png = *ReadFile(folder.path() + "/a.png");
+  EXPECT_EQ(DecodePng(png).pixels, bitmap.pixels);
+  EXPECT_THAT([&] { DecodePng(png.substr(0, png.size() - 25)); }, FailsSaying("damaged"));
+}
+
+TEST(FontTest, MeasuresAndPlacesGlyphsFromTheBaseline) {
+  const Font font(ReadFile("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf").value());
+  EXPECT_TRUE(font.Has(U'Ж') && font.Has(U'∞'));
+  EXPECT_FALSE(font.Has(U'中'));
+  EXPECT_GT(font.Advance(U'W'), 2 * font.Advance(U'i'));
+  EXPECT_NEAR(font.Kerning(U'T', U'o'), -0.15, 0.02);
+  EXPECT_NEAR(font.Kerning(U'H', U'H'), 0, 0.002);
+  EXPECT_TRUE(font.Rasterize(U' ', 100).bitmap.pixels.empty());
+
+  const auto bottom = [](const GlyphPicture& g) { return g.topLeft.y - g.bitmap.height; };
+  EXPECT_NEAR(font.Rasterize(U'H', 100).topLeft.y, 100 * font.capHeight(), 1.5);
+  for (const char32_t letter : {U'H', U'Ă', U'Å', U'Й', U'x'}) {
+    EXPECT_NEAR(bottom(font.Rasterize(letter, 100)), 0, 1.5) << +letter;
+  }
+  const GlyphPicture j = font.Rasterize(U'j', 100);
+  EXPECT_LT(bottom(j), -10);
+  EXPECT_LT(j.topLeft.x, 0);
+  EXPECT_THAT([] { Font("no font"); }, FailsSaying("font is damaged"));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,73 @@
+#include "platform/notification_scheduler.h"
+
+#include <optional>
+
+#include "platform/fixtures.h"
+#include "platform/platform.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+auto Titled(const char* title) { return Field(&Notification::title, title); }
+
+class NotificationSchedulerTest : public testing::Test {
+ protected:
+  NotificationSchedulerTest() { Restart(); }
+
+  void Restart() {
+    platform_.reset();
+    platform_.emplace(PlatformOptions{.dataDir = folder_.path()},
+                      std::make_unique<HeadlessDisplay>());
+    Clock::instance->Set(0);
+  }
+  NotificationScheduler& scheduler() { return platform_->notifications(); }
+  void Send(const char* title, double delay) {
+    scheduler().Send(title, "Готово", delay, "small", "large", "data", "channel");
+  }
+  void Pass(double seconds) {
+    Clock::instance->Advance(seconds);
+    platform_->EndFrame();
+  }
+
+  TemporaryFolder folder_;
+  std::optional<Platform> platform_;
+};
+
+TEST_F(NotificationSchedulerTest, DeliversOnceWhenDueAndOnlyInTheBackground) {
+  Send("egg", 900);
+  Send("lives", 10);
+  Pass(899);
+  EXPECT_THAT(scheduler().delivered(), IsEmpty());
+  scheduler().SetInBackground(true);
+  Pass(0);
+  EXPECT_THAT(scheduler().delivered(), ElementsAre(Titled("lives")));
+  Pass(1);
+  Pass(1000);
+  EXPECT_THAT(scheduler().delivered(), ElementsAre(Titled("lives"), Titled("egg")));
+  EXPECT_THAT(scheduler().pending(), IsEmpty());
+}
+
+TEST_F(NotificationSchedulerTest, KeepsWhatIsPendingOnDiskUntilCancelled) {
+  Send("egg", 2);
+  Restart();
+  EXPECT_THAT(scheduler().pending(), ElementsAre(Notification{"egg", "Готово", 2'000'000, "small",
+                                                              "large", "data", "channel"}));
+  scheduler().Initialize();
+  Restart();
+  EXPECT_THAT(scheduler().pending(), IsEmpty());
+}
+
+TEST_F(NotificationSchedulerTest, DropsADamagedList) {
+  const LoggedLines log;
+  ASSERT_TRUE(WriteFileAtomically(folder_.path() + "/notifications.json", R"([{"title": 3}])"));
+  Restart();
+  EXPECT_THAT(scheduler().pending(), IsEmpty());
+  EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("damaged")));
+}
+
+}  // namespace
+}  // namespace qv
