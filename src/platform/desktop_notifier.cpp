@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A desktop shows one picture: the large icon, or else the small one, or else none.
-Bitmap LoadIcon(const std::string& bundleFile, const Notification& notification) try {
+Bitmap LoadIcon(const std::string& bundleFile, const LocalNotification& notification) try {
   const Bundle bundle(bundleFile);
   for (const std::string& name : {notification.largeIcon, notification.smallIcon}) {
     if (const auto png = bundle.Read("notification/" + name + ".png")) return DecodePng(*png);
@@ -24,7 +24,7 @@ Bitmap LoadIcon(const std::string& bundleFile, const Notification& notification)
   return {};
 }
 
-std::string ShowAndWait(const Notification& notification, const Bitmap& icon) {
+std::string ShowAndWait(const LocalNotification& notification, const Bitmap& icon) {
   if (!notify_init("Quorvindel")) return "libnotify cannot start";
 
   gchar* body = g_markup_escape_text(notification.text.c_str(), -1);
@@ -53,7 +53,7 @@ DesktopNotifier::~DesktopNotifier() {
   if (!requests_.empty()) requests_.back().wait_for(500ms);
 }
 
-void DesktopNotifier::Show(const Notification& notification) {
+void DesktopNotifier::Show(const LocalNotification& notification) {
   // libnotify is not thread-safe, so each request waits for the one before it.
   const auto previous = requests_.empty() ? std::shared_future<std::string>() : requests_.back();
   std::packaged_task<std::string()> request([previous, notification, bundle = iconBundle_] {

@@ -15,7 +15,7 @@ class DesktopNotifier {
   explicit DesktopNotifier(std::string iconBundle) : iconBundle_(std::move(iconBundle)) {}
   ~DesktopNotifier();
 
-  void Show(const Notification& notification);
+  void Show(const LocalNotification& notification);
   // Logs what went wrong with the requests that have ended since the last call.
   void LogFailures();
 

@@ -11,8 +11,8 @@
 
 namespace qv {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, title, text, due, smallIcon, largeIcon, customData,
-                                   channel)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, title, text, due, smallIcon, largeIcon,
+                                   customData, channel)
 
 NotificationScheduler::NotificationScheduler(const std::string& dataDir, const Clock& clock,
                                              std::unique_ptr<DesktopNotifier> desktop)
@@ -20,7 +20,7 @@ NotificationScheduler::NotificationScheduler(const std::string& dataDir, const C
   const std::optional<std::string> stored = ReadFile(file_);
   if (!stored) return;
   try {
-    pending_ = nlohmann::json::parse(*stored).get<std::vector<Notification>>();
+    pending_ = nlohmann::json::parse(*stored).get<std::vector<LocalNotification>>();
   } catch (const nlohmann::json::exception&) {
     LogWarning("The reminders in {} are damaged and were dropped.", file_);
     changed_ = true;

@@ -14,7 +14,7 @@ namespace qv {
 
 class DesktopNotifier;
 
-struct Notification {
+struct LocalNotification {
   std::string title;
   std::string text;
   std::int64_t due = 0;  // as Clock::Now
@@ -23,7 +23,7 @@ struct Notification {
   std::string customData;
   std::string channel;
 
-  bool operator==(const Notification&) const = default;
+  bool operator==(const LocalNotification&) const = default;
 };
 
 class NotificationScheduler : public Singleton<NotificationScheduler> {
@@ -44,8 +44,8 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
   void Tick();
 
   // Both in the order they were sent.
-  const std::vector<Notification>& pending() const { return pending_; }
-  const std::vector<Notification>& delivered() const { return delivered_; }
+  const std::vector<LocalNotification>& pending() const { return pending_; }
+  const std::vector<LocalNotification>& delivered() const { return delivered_; }
 
  private:
   void DeliverDue();
@@ -54,8 +54,8 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
   std::string file_;
   const Clock& clock_;
   std::unique_ptr<DesktopNotifier> desktop_;
-  std::vector<Notification> pending_;
-  std::vector<Notification> delivered_;
+  std::vector<LocalNotification> pending_;
+  std::vector<LocalNotification> delivered_;
   bool inBackground_ = false;
   bool changed_ = false;
 };

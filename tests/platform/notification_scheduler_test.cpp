@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
-auto Titled(const char* title) { return Field(&Notification::title, title); }
+auto Titled(const char* title) { return Field(&LocalNotification::title, title); }
 
 class NotificationSchedulerTest : public testing::Test {
  protected:
@@ -54,8 +54,9 @@ TEST_F(NotificationSchedulerTest, DeliversOnceWhenDueAndOnlyInTheBackground) {
 TEST_F(NotificationSchedulerTest, KeepsWhatIsPendingOnDiskUntilCancelled) {
   Send("egg", 2);
   Restart();
-  EXPECT_THAT(scheduler().pending(), ElementsAre(Notification{"egg", "Готово", 2'000'000, "small",
-                                                              "large", "data", "channel"}));
+  EXPECT_THAT(scheduler().pending(),
+              ElementsAre(LocalNotification{"egg", "Готово", 2'000'000, "small", "large", "data",
+                                            "channel"}));
   scheduler().Initialize();
   Restart();
   EXPECT_THAT(scheduler().pending(), IsEmpty());
