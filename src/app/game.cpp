@@ -1,0 +1,63 @@
+#include "app/game.h"
+
+#include "board/board_scene.h"
+#include "editor/editor_scene.h"
+#include "model/colors_controller.h"
+#include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "progression/maps/level_map_scene.h"
+#include "progression/maps/world_map_scene.h"
+#include "progression/shop/market_scene.h"
+#include "progression/shop/shop_scene.h"
+#include "shell/about_scene.h"
+#include "shell/dialogs/panels_scene.h"
+#include "shell/loading_scene.h"
+#include "shell/top_bar/options_scene.h"
+#include "shell/welcome_scene.h"
+
+namespace qv {
+namespace {
+
+void DefineScenes(Stage& stage) {
+  stage.Define(SceneName::Welcome, BuildWelcomeScene);
+  stage.Define(SceneName::World, BuildWorldMapScene);
+  stage.Define(SceneName::Level, BuildLevelMapScene);
+  stage.Define(SceneName::Board, BuildBoardScene);
+  stage.Define(SceneName::Shop, BuildShopScene);
+  stage.Define(SceneName::Developer, BuildMarketScene);
+  stage.Define(SceneName::About, BuildAboutScene);
+  stage.Define(SceneName::Panels, BuildPanelsScene);
+  stage.Define(SceneName::Loading, BuildLoadingScene);
+  stage.Define(SceneName::Options, BuildOptionsScene);
+  stage.Define(SceneName::Editor, BuildEditorScene);
+}
+
+template <class T>
+void AddService(Object& services, std::string_view name) {
+  services.AddChild(name).Add<T>();
+}
+
+// They wake in this order, before any scene, and are disabled in the opposite one.
+void AddServices(Object& services) {
+  AddService<GameVariables>(services, "GameVariables");
+  AddService<UserController>(services, "UserController");
+}
+
+}  // namespace
+
+Game::Game(Platform& platform, GameOptions) : platform_(platform), engine_(platform) {
+  DefineScenes(*Stage::instance);
+  AddServices(Stage::instance->persistent());
+}
+
+void Game::Run() {
+  Display& display = platform_.display();
+  while (!Application::IsQuitRequested()) {
+    Frame(display.WaitForFrame());
+    if (!engine_.isPaused()) display.Present(Draw());
+  }
+}
+
+const DrawList& Game::Draw() { return engine_.Draw(ColorsController::GetColor(ColorCode::Theme)); }
+
+}  // namespace qv

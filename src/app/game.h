@@ -1,0 +1,28 @@
+// The whole game: the engine, the scenes it knows, and the services that outlive them. Destroying
+// it is quitting, and building another on the same platform is a restart.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace qv {
+
+struct GameOptions {
+  bool editor = false;
+};
+
+class Game {
+ public:
+  explicit Game(Platform& platform, GameOptions options = {});
+
+  // Plays until the player quits.
+  void Run();
+
+  void Frame(float seconds) { engine_.Frame(seconds); }
+  const DrawList& Draw();
+
+ private:
+  Platform& platform_;
+  Engine engine_;
+};
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "editor/editor_scene.h"
+
+namespace qv {
+
+void BuildEditorScene(Object&) {}
+
+}  // namespace qv

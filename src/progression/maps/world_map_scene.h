@@ -1,0 +1,10 @@
+// The scene "World": the map of the eleven worlds.
+#pragma once
+
+namespace qv {
+
+class Object;
+
+void BuildWorldMapScene(Object& root);
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "progression/shop/shop_scene.h"
+
+namespace qv {
+
+void BuildShopScene(Object&) {}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "shell/about_scene.h"
+
+namespace qv {
+
+void BuildAboutScene(Object&) {}
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// Which piece of interface lies on which.
+#pragma once
+
+namespace qv::CanvasOrder {
+
+inline constexpr int Scene = 0;  // a main scene's own, and the racks
+inline constexpr int Flyers = 1;
+inline constexpr int Tutorial = 5;
+inline constexpr int Editor = 7;
+inline constexpr int TopBar = 10;
+inline constexpr int Dialog = 11;
+inline constexpr int RewardPanel = 20;
+inline constexpr int Calendar = 25;
+inline constexpr int TransitionBlocker = 30;
+inline constexpr int StartUp = 40;
+inline constexpr int ExitDialog = 50;
+inline constexpr int Toasts = 60;
+inline constexpr int Pause = 70;
+inline constexpr int Fade = 100;
+
+}  // namespace qv::CanvasOrder

@@ -1,0 +1,7 @@
+#include "shell/dialogs/panels_scene.h"
+
+namespace qv {
+
+void BuildPanelsScene(Object&) {}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+// Changes the main scene behind a fade, and tells the overlays before and after.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/image.h"
+
+namespace qv {
+
+// The grey panel. It runs on unscaled time, so a paused game can still change scene.
+class Loader : public Component {
+ public:
+  explicit Loader(Image& fadePanel);
+
+  void FadeIn();
+  void FadeOut();
+  bool sceneFadeIn() const { return fade_ == Fade::In; }
+  bool isShown() const { return fadePanel_.object().activeSelf(); }
+
+ private:
+  enum class Fade { None, In, Out };
+
+  void Update() override;
+
+  Image& fadePanel_;
+  Fade fade_ = Fade::None;
+  float count_ = 0;
+};
+
+class LoaderController : public SingletonComponent<LoaderController> {
+ public:
+  // Both carry the name of the scene being loaded.
+  static inline Event<std::string_view> BeforeSceneChanged;
+  static inline Event<std::string_view> SceneChanged;
+
+  explicit LoaderController(Loader& loaderPanel) : loaderPanel_(loaderPanel) {}
+
+  // Ignored while the old scene is fading. What the new scene asks for runs next.
+  void ChangeScene(std::string_view sceneName, int transitionMode);
+
+  // The scene on show is on its way out, so whatever would lead elsewhere must not happen.
+  bool IsLeavingScene() const { return phase_ == Phase::Leaving; }
+  // From the request until the fade has cleared.
+  bool IsBusy() const { return phase_ != Phase::Idle || loaderPanel_.isShown(); }
+
+ private:
+  enum class Phase { Idle, Leaving, Arriving };
+
+  Routine FadeTo(std::string sceneName);
+
+  Loader& loaderPanel_;
+  Phase phase_ = Phase::Idle;
+  std::optional<std::string> next_;
+};
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "shell/loading_scene.h"
+
+namespace qv {
+
+void BuildLoadingScene(Object&) {}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+// Tobrel Wendhap, dressed in what the player has equipped. He keeps himself up to date.
+#pragma once
+
+#include "engine/ui/image.h"
+
+namespace qv {
+
+enum class Outfit { Equipped, TriedOn };
+
+// One layer of him: the beard, the hat, the glasses or the weapon, by ShopCategory.
+class ImageController : public Component {
+ public:
+  // Raise it after changing what is equipped or tried on.
+  static inline Event<> OutfitChanged;
+
+  // `whiteImage` is the outline behind a hat or a weapon.
+  ImageController(int type, Outfit outfit, Image& image, Image* whiteImage)
+      : type_(type), outfit_(outfit), image_(image), whiteImage_(whiteImage) {}
+
+  void UpdateImage();
+  void SetImage();
+  void SetColor();
+
+ private:
+  void OnEnable() override;
+
+  int type_;
+  Outfit outfit_;
+  Image& image_;
+  Image* whiteImage_;
+};
+
+namespace Mascot {
+
+// Each is added with the middle of his head at the origin. At scale 1 the head is 230 units across,
+// hats reach 300 up, his feet 400 down, and the ship 480 down and 240 to either side.
+Object& AddPortrait(Object& parent, std::string_view name, Outfit outfit = Outfit::Equipped);
+Object& AddFigure(Object& parent, std::string_view name, Outfit outfit = Outfit::Equipped);
+Object& AddInShip(Object& parent, std::string_view name);
+
+// Shows one style item of any ShopCategory, cropped to its ink, in a square of `size`.
+Object& AddItem(Object& parent, std::string_view name, int category, int item, float size);
+
+}  // namespace Mascot
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// Small behaviours that any scene may put on an object.
+#pragma once
+
+#include "engine/ui/hit_area.h"
+
+namespace qv {
+
+class ScrollView;
+
+// Turns clockwise, in degrees a second.
+class Rotator : public Component {
+ public:
+  explicit Rotator(float speed = 1) : rotationSpeed(speed) {}
+
+  float rotationSpeed;
+
+ private:
+  void Update() override;
+};
+
+// Follows a drag, without panning the camera and without leaving the screen.
+class DraggablePanel : public HitArea {
+ private:
+  bool TakesDrags() const override { return true; }
+  void OnDrag(Vec2 movement) override;
+};
+
+namespace UIExtensions {
+
+// The normalised position at which `target` is in the middle of a horizontal scroll view.
+float ScrollToCenter(const ScrollView& scrollView, const Object& target);
+
+}  // namespace UIExtensions
+
+}  // namespace qv

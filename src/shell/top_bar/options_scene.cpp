@@ -1,0 +1,7 @@
+#include "shell/top_bar/options_scene.h"
+
+namespace qv {
+
+void BuildOptionsScene(Object&) {}
+
+}  // namespace qv

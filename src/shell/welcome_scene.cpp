@@ -1,0 +1,7 @@
+#include "shell/welcome_scene.h"
+
+namespace qv {
+
+void BuildWelcomeScene(Object&) {}
+
+}  // namespace qv
