@@ -1,5 +1,8 @@
 #include "platform/renderer.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
@@ -14,12 +17,26 @@ constexpr int kCorners = 4;
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadTriangles);
 
+// SDL unloads the graphics driver with its window. All that the driver keeps in its globals would
+// then look leaked, and the next window would pay for loading it again.
+void KeepLibrariesLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window, bool verticalSync) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, verticalSync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) throw FatalError(fmt::format("Cannot draw on the screen: {}.", SDL_GetError()));
+  KeepLibrariesLoaded();
   return renderer;
 }
 
