@@ -1,0 +1,72 @@
+// The front of the "Panels" overlay: the one modal dialog and what its buttons do, the start-up
+// panel, and the pause. Each of those is a small class of its own in this folder.
+#pragma once
+
+#include <string_view>
+
+#include "engine/component.h"
+#include "model/interface_codes.h"
+#include "shell/panel_events.h"
+
+namespace qv {
+
+struct DialogState {
+  // From a dialog's request until it has gone.
+  bool panelAnimatingOrInScreen = false;
+  // The last DialogType to have come in, even after it has gone.
+  int openedDialogType = DialogType::None;
+  // Set by the calendar. While it is open, a dialog that goes raises no PanelOut.
+  bool calendarOnScreen = false;
+};
+
+class PanelsController : public SingletonComponent<PanelsController>,
+                         public PanelEvents,
+                         public DialogState {
+ public:
+  // Dropped while another dialog is there, unless it is one that replaces it.
+  void ShowDialog(int dialogType);
+  void HideDialog();
+  void OnExitApp();
+
+  void RaisePanelIn();
+  void RaisePanelOut();
+  void RaiseRefreshColors() { RefreshColors.Raise(); }
+  void RaiseResetTimerFromPanel() { ResetTimerFromPanel.Raise(); }
+
+  void EnableBlockingPanelTransitions();
+  void DisableBlockingPanelTransitions();
+  bool IsPanelTransitionsActive() const;
+
+  // What the dialogs' buttons do.
+  void OnCancelClick();
+  void OnRestartClick();
+  void OnBackClick();
+  void OnNextClick();
+  void OnExitOkClick();
+  // Sells the item of a RewardedAdCaller for Glimos.
+  void ShowRewardedVideo(int caller);
+
+  void GamePause(bool isPaused);
+
+  void UpdateProfileValues();
+  void UpdateExtractorPanelValues();
+  void UpdateNotificationLEDs();
+  void UpdatePortrait();
+  void SetPulseAnimator(bool active);
+  void AnimatePulse();
+  void SetAdButtonColor() {}
+
+  // Rolls what an egg of that SurpriseEggType holds, into the profile, and saves.
+  void GenerateKinderRewards(int eggType);
+  // True hides the list of the egg's contents; false shows it.
+  void ToggleKinderItems(bool value);
+  void ShowActiveKinderButton();
+  void InitKinderButtons();
+
+ private:
+  void Update() override;
+
+  bool announced_ = false;
+};
+
+}  // namespace qv
