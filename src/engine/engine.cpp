@@ -48,6 +48,7 @@ void Engine::Dispatch(InputEvent event) {
     platform_.audio().SetPaused(paused_);
     Application::Paused.Raise(paused_);
   } else if (kind == Kind::FocusGained || kind == Kind::FocusLost) {
+    platform_.notifications().SetInBackground(kind == Kind::FocusLost);
     Application::FocusChanged.Raise(kind == Kind::FocusGained);
   } else if (kind == Kind::CloseRequested) {
     Application::CloseRequested.Raise();
