@@ -10,8 +10,11 @@
 #include "progression/shop/market_scene.h"
 #include "progression/shop/shop_scene.h"
 #include "shell/about_scene.h"
+#include "shell/audio_controller.h"
 #include "shell/dialogs/panels_scene.h"
 #include "shell/loading_scene.h"
+#include "shell/play_instant_controller.h"
+#include "shell/toasts.h"
 #include "shell/top_bar/options_scene.h"
 #include "shell/welcome_scene.h"
 
@@ -41,6 +44,9 @@ void AddService(Object& services, std::string_view name) {
 void AddServices(Object& services) {
   AddService<GameVariables>(services, "GameVariables");
   AddService<UserController>(services, "UserController");
+  AddService<PlayInstantController>(services, "PlayInstantController");
+  AddService<AudioController>(services, "AudioController");
+  AddService<ToastHost>(services, "ToastHost");
 }
 
 }  // namespace

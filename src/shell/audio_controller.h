@@ -2,13 +2,12 @@
 // own clips, named here, on sources that pass through kEffectsVolume.
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "engine/audio.h"
+#include "shell/jukebox.h"
 
 namespace qv {
-
-class Jukebox;
 
 class AudioController : public SingletonComponent<AudioController> {
  public:
@@ -62,7 +61,7 @@ class AudioController : public SingletonComponent<AudioController> {
   AudioSource* effectsAudioSource_ = nullptr;
   AudioSource* overAudioSource_ = nullptr;
   AudioSource* underAudioSource_ = nullptr;
-  Jukebox* jukebox_ = nullptr;
+  std::optional<Jukebox> jukebox_;
   bool soundInitialized_ = false;
 };
 

@@ -40,17 +40,15 @@ class LoaderController : public SingletonComponent<LoaderController> {
   void ChangeScene(std::string_view sceneName, int transitionMode);
 
   // The scene on show is on its way out, so whatever would lead elsewhere must not happen.
-  bool IsLeavingScene() const { return phase_ == Phase::Leaving; }
+  bool IsLeavingScene() const;
   // From the request until the fade has cleared.
-  bool IsBusy() const { return phase_ != Phase::Idle || loaderPanel_.isShown(); }
+  bool IsBusy() const { return changing_ || loaderPanel_.isShown(); }
 
  private:
-  enum class Phase { Idle, Leaving, Arriving };
-
   Routine FadeTo(std::string sceneName);
 
   Loader& loaderPanel_;
-  Phase phase_ = Phase::Idle;
+  bool changing_ = false;
   std::optional<std::string> next_;
 };
 

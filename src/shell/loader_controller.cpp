@@ -1,0 +1,74 @@
+#include "shell/loader_controller.h"
+
+#include "engine/stage.h"
+#include "engine/time.h"
+#include "model/user_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr Color kPanelColor{35, 35, 35, 0};
+
+}  // namespace
+
+Loader::Loader(Image& fadePanel) : fadePanel_(fadePanel) { fadePanel_.color = kPanelColor; }
+
+void Loader::FadeIn() {
+  fadePanel_.object().SetActive(true);
+  fade_ = Fade::In;
+  // A fade-out that is cut short turns round where it is.
+  count_ = fadePanel_.color.a / 255.0f;
+}
+
+void Loader::FadeOut() {
+  fade_ = Fade::Out;
+  count_ = 0;
+}
+
+void Loader::Update() {
+  if (fade_ == Fade::None) return;
+  if (fade_ == Fade::Out) UserController::DestroyVisibleMessages();
+  count_ += Time::UnscaledDelta() / kFadeSeconds;
+  const float alpha = fade_ == Fade::In ? Lerp(0, 255, count_) : Lerp(255, 0, count_);
+  fadePanel_.color.a = static_cast<std::uint8_t>(alpha);
+  if (count_ <= 1) return;
+  fadePanel_.object().SetActive(fade_ == Fade::In);
+  fade_ = Fade::None;
+}
+
+void LoaderController::ChangeScene(std::string_view sceneName, int transitionMode) {
+  if (IsLeavingScene()) return;
+  const std::string scene(sceneName);
+  if (transitionMode == SceneTransitionMode::Immediate) {
+    BeforeSceneChanged.Raise(scene);
+    Stage::instance->Load(scene);
+    SceneChanged.Raise(scene);
+  } else if (transitionMode == SceneTransitionMode::Faded) {
+    if (!changing_) {
+      StartRoutine(FadeTo(scene));
+    } else if (!next_) {
+      next_ = scene;
+    }
+  }
+}
+
+bool LoaderController::IsLeavingScene() const { return changing_ && Stage::instance->IsLoading(); }
+
+Routine LoaderController::FadeTo(std::string sceneName) {
+  Stage& stage = *Stage::instance;
+  changing_ = true;
+  stage.LoadHeldBack(sceneName);
+  BeforeSceneChanged.Raise(sceneName);
+  loaderPanel_.FadeIn();
+  while (loaderPanel_.sceneFadeIn()) co_await NextFrame{};
+  stage.AllowActivation();
+  while (stage.IsLoading()) co_await NextFrame{};
+
+  SceneChanged.Raise(sceneName);
+  loaderPanel_.FadeOut();
+  changing_ = false;
+  if (next_) StartRoutine(FadeTo(*std::exchange(next_, std::nullopt)));
+}
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include "shell/mascot.h"
+
+#include <fmt/core.h>
+
+#include "model/colors_controller.h"
+#include "model/game_variables.h"
+#include "shell/panel_events.h"
+#include "shell/ui.h"
+
+namespace qv {
+namespace {
+
+// By ShopCategory.
+constexpr const char* kSheets[] = {"mascot/beards/beard",    "mascot/hats/hat",
+                                   "mascot/glasses/glasses", "mascot/weapons/weapon",
+                                   "mascot/paints/hatColor", "mascot/paints/weaponColor"};
+
+constexpr ui::Box kHeadFrame{0, 60, 400, 480};
+constexpr Vec2 kGrip{130, -195};
+
+const Sprite* ItemSprite(int category, int item, std::string_view variant = "") {
+  if (!ShopCategory::HasAbility(category)) return LoadSprite(kSheets[category]);
+  return LoadSprite(fmt::format("{}{}{}", kSheets[category], item, variant));
+}
+
+int DyeColor(int dyeCategory, int index) {
+  const auto& dyes =
+      dyeCategory == ShopCategory::HatColor ? Const::hatColorsArray : Const::weaponColorsArray;
+  return index >= 0 && index < std::ssize(dyes) ? dyes[index] : ColorCode::Theme;
+}
+
+int Worn(Outfit outfit, int category) {
+  const GameVariables& vars = *GameVariables::instance;
+  return outfit == Outfit::TriedOn ? vars.TryOnItem(category) : vars.EquippedItem(category);
+}
+
+Image& AddOutline(Object& parent, ui::Box box) { return ui::Picture(parent, "Outline", "", box); }
+
+void AddLayer(Object& parent, std::string_view name, ui::Box box, int type, Outfit outfit,
+              Image* outline = nullptr) {
+  Object& layer = ui::Group(parent, name, box);
+  layer.Add<ImageController>(type, outfit, layer.Add<Image>(), outline);
+}
+
+void AddHead(Object& parent, Outfit outfit) {
+  Object& head = parent.AddChild("Head");
+  Image& hatOutline = AddOutline(head, kHeadFrame);
+  ui::Picture(head, "Face", "mascot/figure/head", kHeadFrame);
+  AddLayer(head, "Beard", kHeadFrame, ShopCategory::Beard, outfit);
+  AddLayer(head, "Glasses", kHeadFrame, ShopCategory::Glasses, outfit);
+  AddLayer(head, "Hat", kHeadFrame, ShopCategory::Hat, outfit, &hatOutline);
+}
+
+}  // namespace
+
+void ImageController::OnEnable() {
+  for (Event<>* event : {&PanelEvents::DataLoaded, &PanelEvents::PanelIn, &OutfitChanged}) {
+    Listen(*event, [this] { UpdateImage(); });
+  }
+  Listen(PanelEvents::RefreshColors, [this] { SetColor(); });
+  UpdateImage();
+}
+
+void ImageController::UpdateImage() {
+  SetImage();
+  SetColor();
+}
+
+void ImageController::SetImage() {
+  const int item = Worn(outfit_, type_);
+  image_.sprite = ItemSprite(type_, item);
+  if (whiteImage_) whiteImage_->sprite = ItemSprite(type_, item, "White");
+}
+
+void ImageController::SetColor() {
+  const int dye = type_ == ShopCategory::Hat ? ShopCategory::HatColor : ShopCategory::WeaponColor;
+  const bool dyed = type_ == ShopCategory::Hat || type_ == ShopCategory::Weapon;
+  image_.color =
+      ColorsController::GetColor(dyed ? DyeColor(dye, Worn(outfit_, dye)) : ColorCode::Theme);
+}
+
+Object& Mascot::AddPortrait(Object& parent, std::string_view name, Outfit outfit) {
+  Object& portrait = parent.AddChild(name);
+  AddHead(portrait, outfit);
+  return portrait;
+}
+
+Object& Mascot::AddFigure(Object& parent, std::string_view name, Outfit outfit) {
+  constexpr ui::Box kWeaponFrame{0, 100, 200, 400};
+  Object& figure = parent.AddChild(name);
+  ui::Picture(figure, "Body", "mascot/figure/body", {0, -245, 400, 320});
+  AddHead(figure, outfit);
+  Object& arm = figure.AddChild("Arm").At(kGrip).Rotated(-20);
+  AddLayer(arm, "Weapon", kWeaponFrame, ShopCategory::Weapon, outfit,
+           &AddOutline(arm, kWeaponFrame));
+  ui::Picture(arm, "Hand", "mascot/figure/hand", {0, 0, 82, 82});
+  return figure;
+}
+
+Object& Mascot::AddInShip(Object& parent, std::string_view name) {
+  Object& figure = AddFigure(parent, name);
+  ui::Picture(figure, "Ship", "mascot/figure/ship", {0, -311, 480, 300});
+  return figure;
+}
+
+Object& Mascot::AddItem(Object& parent, std::string_view name, int category, int item, float size) {
+  Object& slot = ui::Group(parent, name, {0, 0, size, size});
+  const Sprite* sprite = ItemSprite(category, item);
+  if (!sprite) return slot;
+  const Rect ink = sprite->accent ? Union(sprite->ink, sprite->accent->ink) : sprite->ink;
+  const float scale = std::min(1.25f, size / std::max(ink.size().x, ink.size().y));
+  Object& picture = slot.AddChild("Picture").At(-ink.center() * scale).Sized(sprite->size * scale);
+  picture.Add<Image>(sprite);
+  picture.Add<Colorizer>(ShopCategory::HasAbility(category) ? ColorCode::Theme
+                                                            : DyeColor(category, item));
+  return slot;
+}
+
+}  // namespace qv

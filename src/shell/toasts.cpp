@@ -1,0 +1,128 @@
+#include "shell/toasts.h"
+
+#include "engine/animator.h"
+#include "engine/time.h"
+#include "model/bomb_codes.h"
+#include "model/style_codes.h"
+#include "model/user_controller.h"
+#include "shell/mascot.h"
+#include "shell/ui.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFadeSeconds = 0.7f;
+constexpr float kRiseSpeed = 150;
+constexpr float kWidth = 940;
+constexpr float kIconSize = 104;
+constexpr float kIconX = 84 - kWidth / 2;
+constexpr float kFirstRow = -400;
+constexpr float kRowGap = 12;
+constexpr int kMostShown = 5;
+
+struct ToastIcon {
+  int mode;
+  const char* sprite;  // null for the bomb of the toast's strength
+  int tint = ColorCode::Theme;
+};
+constexpr ToastIcon kIcons[] = {
+    {ToastMode::Info, "ui/icons/info"},  // and any mode not listed
+    {ToastMode::Error, "ui/icons/error", ColorCode::Red},
+    {ToastMode::Glimos, "board/bombs/glimo"},
+    {ToastMode::HintBomb, "board/bombs/hint"},
+    {ToastMode::TimeBomb, "board/bombs/time"},
+    {ToastMode::UndoBomb, "board/bombs/undo"},
+    {ToastMode::WinBomb, "board/bombs/win"},
+    {ToastMode::Icon206, "ui/icons/gift"},
+    {ToastMode::Extractor, "ui/icons/extractorOn"},
+    {ToastMode::NoAds, "ui/icons/noAds"},
+    {ToastMode::Multicolor, "ui/icons/multicolor"},
+    {ToastMode::StyleItem, "ui/icons/styleItem"},
+    {ToastMode::Locked, "ui/icons/lock"},
+    {ToastMode::Icon212, "ui/icons/unlock"},
+    {ToastMode::Icon213, "ui/icons/trophy"},
+    {ToastMode::BlackBomb, nullptr},
+    {ToastMode::RedBomb, nullptr, ColorCode::Red},
+    {ToastMode::GreenBomb, nullptr, ColorCode::Green},
+    {ToastMode::BlueBomb, nullptr, ColorCode::Blue},
+    {ToastMode::OrangeBomb, nullptr, ColorCode::Orange},
+    {ToastMode::VioletBomb, nullptr, ColorCode::Violet},
+    {ToastMode::Fly, "board/bombs/fly"},
+    {ToastMode::Ghost, "board/bombs/ghost"},
+    {ToastMode::Double, "board/bombs/double"},
+    {ToastMode::Supply, "board/bombs/supply"},
+    {ToastMode::Angle, "board/bombs/angle"},
+    {ToastMode::Egg3, "board/bombs/egg3"},
+    {ToastMode::Egg2, "board/bombs/egg2"},
+    {ToastMode::Egg1, "board/bombs/egg1"},
+    {ToastMode::Icon229, "ui/icons/heart", ColorCode::Red},
+    {ToastMode::Advice, "ui/icons/advice"},
+};
+
+bool IsStyleItem(int code) {
+  return code > 0 && ShopItemCode::Category(code) < ShopCategory::Count &&
+         ShopItemCode::Item(code) < ShopCategory::StoredItemCount;
+}
+
+void AddIcon(Object& panel, int mode, int strength) {
+  if (mode == ToastMode::StyleItem && IsStyleItem(strength)) {
+    Mascot::AddItem(panel, "Icon", ShopItemCode::Category(strength), ShopItemCode::Item(strength),
+                    kIconSize)
+        .At(kIconX, 0);
+    return;
+  }
+  const ToastIcon* icon = std::ranges::find(kIcons, mode, &ToastIcon::mode);
+  if (icon == std::end(kIcons)) icon = kIcons;
+  ui::Picture(panel, "Icon", "", {kIconX, 0, kIconSize, kIconSize}, icon->tint).sprite =
+      icon->sprite ? LoadSprite(icon->sprite) : ui::BombSprite(BombTypeCode::Plain, strength);
+}
+
+}  // namespace
+
+void DebugTextController::setValue(const ToastRequest& request) {
+  seconds_ = request.seconds;
+  bgPanel_ = &ui::Picture(object(), "MessagePanel", "ui/kit/card", {},
+                          {ColorCode::Panel, ColorCode::Grey1})
+                  .object()
+                  .Stretched();
+  AddIcon(*bgPanel_, request.mode, request.strength);
+  Text& text = ui::Value(*bgPanel_, "Text", {66, 0, kWidth - 200, 0}, 38);
+  text.text = request.text;
+  text.style.alignment = Anchor::Left;
+  object().Sized(kWidth, std::max(140.0f, text.Layout().extent().y + 60));
+
+  auto& animator = bgPanel_->Add<Animator>();
+  animator.Add(Clip("Appear").Key("", Property::Scale, {{0, 0.8f}, {0.18f, 1}}, Ease::Overshoot));
+  animator.defaultState = "Appear";
+  animator.unscaledTime = true;
+}
+
+void DebugTextController::Update() {
+  count_ += Time::UnscaledDelta();
+  if (count_ >= seconds_) return object().Destroy();
+  const float fading = count_ - (seconds_ - kFadeSeconds);
+  if (fading <= 0) return;
+  bgPanel_->position.y += kRiseSpeed * Time::UnscaledDelta();
+  bgPanel_->alpha = Lerp(1, 0.3f, fading);
+}
+
+void ToastHost::Awake() {
+  canvas_ = &Canvas::Create(object(), "Toasts", CanvasOrder::Toasts).object();
+}
+
+void ToastHost::OnEnable() {
+  Listen(UserController::ToastRequested, [this](const ToastRequest& request) { Show(request); });
+  Listen(UserController::ToastsDismissed, [this] { canvas_->DestroyChildren(); });
+}
+
+// The newest takes the lowest row and lifts the others, so that several can be read at once.
+void ToastHost::Show(const ToastRequest& request) {
+  if (canvas_->childCount() == kMostShown) canvas_->child(0).Destroy();
+  Object& toast = canvas_->AddChild("Toast").Pivoted(Anchor::Bottom).At(0, kFirstRow);
+  toast.Add<DebugTextController>().setValue(request);
+  for (Object& older : canvas_->children()) {
+    if (&older != &toast) older.position.y += toast.size.y + kRowGap;
+  }
+}
+
+}  // namespace qv

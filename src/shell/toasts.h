@@ -1,0 +1,34 @@
+// Toasts: short messages with an icon that stand over the screen for a moment, then rise and fade.
+#pragma once
+
+#include "engine/object.h"
+
+namespace qv {
+
+struct ToastRequest;
+
+// One toast.
+class DebugTextController : public Component {
+ public:
+  // Builds its look, and starts its life.
+  void setValue(const ToastRequest& request);
+
+ private:
+  void Update() override;
+
+  Object* bgPanel_ = nullptr;
+  float seconds_ = 0;
+  float count_ = 0;
+};
+
+// Shows a toast for each request that reaches UserController.
+class ToastHost : public Component {
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Show(const ToastRequest& request);
+
+  Object* canvas_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include "engine/localization.h"
+#include "model/style_codes.h"
+#include "shell/game_controller.h"
+#include "shell/mascot.h"
+#include "shell/ui.h"
+#include "tour/tour.h"
+
+namespace qv {
+namespace {
+
+const TourStop title("title", [](Tour& tour) {
+  tour.StartAs(Profiles::Veteran);
+  tour.Shot("title");
+  tour.GoTo(SceneName::About);
+  tour.Shot("title-about");
+});
+
+const TourStop toasts("toasts", [](Tour& tour) {
+  tour.StartAs();
+  GameController::ShowMessage(Localize("Msg.MarketClosed"), ToastMode::Error);
+  GameController::ShowMessage(Localize("Sys.StyleShop"), ToastMode::StyleItem,
+                              ShopItemCode::Of(ShopCategory::Hat, 9));
+  GameController::ShowMessage(Localize("_04_Advice02"), ToastMode::Advice);
+  GameController::ShowMessage(Localize("_04_Advice04"), ToastMode::BlueBomb, 4);
+  tour.Wait(0.5f);
+  tour.Shot("toasts");
+});
+
+// Each figure is frozen in the outfit that was equipped when it woke.
+const TourStop wardrobe("wardrobe", [](Tour& tour) {
+  tour.StartAs();
+  Object& sheet =
+      Canvas::Create(Stage::instance->mainScene(), "Wardrobe", CanvasOrder::Fade).object();
+  ui::Picture(sheet, "Paper", "", {0, 0, 1080, 1920});
+  for (int item = 0; item < ShopCategory::StoredItemCount; ++item) {
+    for (int category = 0; category < ShopCategory::Count; ++category) {
+      const int count = ShopCategory::HasAbility(category) ? ShopCategory::StoredItemCount
+                                                           : std::ssize(Const::hatColorsArray);
+      tour.profile().EquippedItem(category) = (item + 4 * category) % count;
+    }
+    Mascot::AddFigure(sheet, "Figure")
+        .At(item % 3 * 350 - 360, 790 - item / 3 * 375)
+        .Scaled(0.5f)
+        .Wake();
+  }
+  tour.Shot("wardrobe");
+});
+
+}  // namespace
+}  // namespace qv
