@@ -5,10 +5,13 @@
 #include "model/colors_controller.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
+#include "progression/calendar/calendar_controller.h"
 #include "progression/maps/level_map_scene.h"
 #include "progression/maps/world_map_scene.h"
+#include "progression/quests/story_controller.h"
 #include "progression/shop/market_scene.h"
 #include "progression/shop/shop_scene.h"
+#include "progression/timers/timer_button_manager.h"
 #include "shell/about_scene.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_scene.h"
@@ -44,6 +47,9 @@ void AddService(Object& services, std::string_view name) {
 void AddServices(Object& services) {
   AddService<GameVariables>(services, "GameVariables");
   AddService<UserController>(services, "UserController");
+  AddService<TimerButtonManager>(services, "TimerButtonManager");
+  AddService<StoryController>(services, "StoryController");
+  AddService<CalendarController>(services, "CalendarController");
   AddService<PlayInstantController>(services, "PlayInstantController");
   AddService<AudioController>(services, "AudioController");
   AddService<ToastHost>(services, "ToastHost");

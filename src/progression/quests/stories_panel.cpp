@@ -1,0 +1,7 @@
+#include "progression/quests/stories_panel.h"
+
+namespace qv {
+
+void BuildStoriesPanel(Object&) {}
+
+}  // namespace qv

@@ -1,0 +1,39 @@
+// The face of a countdown, for the egg dialog and for each story's tab. While it is on show it
+// keeps the time left up to date, and switches to its ready look when the wait is over.
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace qv {
+
+class TimerButtonScript : public Component {
+ public:
+  struct Parts {
+    Text& buttonText;
+    Image& kinderImage;   // the egg while it waits; a story's closed chest
+    Image& kinderImage2;  // the egg when it is ready; a story's emptied chest
+    Object& subtitle;     // shown while waiting for the egg, or for the next story
+    Object& sides;        // shown while there is something to collect
+  };
+
+  // `buttonID` is one of TimerButtonIDs. For the egg it chooses the two images' sprites itself.
+  TimerButtonScript(int buttonID, Parts parts) : buttonID_(buttonID), parts_(parts) {}
+
+  void InitButton() { RefreshButton(); }
+  void RefreshButton();
+
+ private:
+  void Start() override { InitButton(); }
+  void Update() override;
+
+  void RefreshEgg();
+  void RefreshStory(int storyMode);
+
+  int buttonID_;
+  Parts parts_;
+  float currentTime_ = 0;
+  bool initialized_ = false;
+};
+
+}  // namespace qv

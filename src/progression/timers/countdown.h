@@ -1,0 +1,54 @@
+// The arithmetic and the texts of a countdown, and a countdown whose start is a field of the
+// profile.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/date_time.h"
+
+namespace qv {
+
+// Counts whole seconds. Neither a period of zero nor a clock that was set back ever expires.
+constexpr bool HasExpired(TimeSpan elapsed, TimeSpan period) {
+  return period.WholeSeconds() > 0 && elapsed.WholeSeconds() >= period.WholeSeconds();
+}
+constexpr TimeSpan TimeLeft(TimeSpan elapsed, TimeSpan period) {
+  return HasExpired(elapsed, period) ? TimeSpan{} : period - elapsed;
+}
+
+// Leaves out the days, and then the hours, when there are none.
+std::string CountdownText(TimeSpan left, std::string_view dayWord);
+// Always hours, minutes and seconds.
+std::string ClockText(TimeSpan left);
+constexpr const char* DayWordKey(int days) { return days == 1 ? "_03_Day" : "__Sys.Days"; }
+
+struct TimerProperties {
+  TimeSpan timeToPass = TimeSpan::FromHours(24);
+  // Seen for the first time, it has expired already.
+  bool availableAtStart = true;
+};
+
+// A view of the profile's field, to be used and dropped.
+class SavedCountdown {
+ public:
+  SavedCountdown(std::string& savedTime, TimerProperties properties)
+      : savedTime_(savedTime), properties_(properties) {}
+
+  bool TimeExpired() { return HasExpired(Elapsed(), properties_.timeToPass); }
+  TimeSpan GetRemainingTimeSpan() { return TimeLeft(Elapsed(), properties_.timeToPass); }
+
+  void Restart() { SaveTime(DateTime::Now()); }
+  void Postpone(TimeSpan time) { SaveTime(LoadTime() + time); }
+
+ private:
+  TimeSpan Elapsed();
+  // Starts the countdown when the field is empty or unreadable.
+  DateTime LoadTime();
+  void SaveTime(DateTime start);
+
+  std::string& savedTime_;
+  TimerProperties properties_;
+};
+
+}  // namespace qv
