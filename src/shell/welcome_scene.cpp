@@ -116,10 +116,10 @@ void BuildWelcomeScene(Object& root) {
   ui::Picture(canvas, "Ground", "title/ground/hill", {0, -710, 1120, 520});
   for (const Villain& villain : kVillains) AddVillain(canvas, villain);
   for (const FloatingBomb& bomb : kBombs) AddBomb(canvas, bomb);
-  Hover(Mascot::AddInShip(canvas, "Mascot").At(0, 95).Scaled(0.9f), 14, 2, 4.5f);
+  Hover(Mascot::AddInShip(canvas, "Mascot").At(0, 70).Scaled(0.88f), 14, 2, 4.5f);
 
-  Image& title = ui::Picture(canvas, "Title", "", {0, 590, 1020, 340});
-  ui::Label(canvas, "Tagline", "Welcome.Tagline", {0, 425, 900, 56}, 40);
+  Image& title = ui::Picture(canvas, "Title", "", {0, 615, 1020, 340});
+  ui::Ribbon(canvas, "Tagline", "Welcome.Tagline", {0, 425}, 840).style.size = 40;
 
   Object& play =
       ui::Hotspot(canvas, "PlayButton", {0, -565, 340, 200}, GameController::OnPlayClicked)

@@ -32,6 +32,7 @@ const TourStop wardrobe("wardrobe", [](Tour& tour) {
   Object& sheet =
       Canvas::Create(Stage::instance->mainScene(), "Wardrobe", CanvasOrder::Fade).object();
   ui::Picture(sheet, "Paper", "", {0, 0, 1080, 1920});
+  sheet.Wake();
   for (int item = 0; item < ShopCategory::StoredItemCount; ++item) {
     for (int category = 0; category < ShopCategory::Count; ++category) {
       const int count = ShopCategory::HasAbility(category) ? ShopCategory::StoredItemCount

@@ -1,0 +1,120 @@
+#include "engine/localization.h"
+#include "game_test.h"
+#include "model/user_controller.h"
+#include "shell/audio_controller.h"
+#include "shell/game_controller.h"
+#include "shell/loader_controller.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Hub : public GameTest {
+ protected:
+  static const std::string& Scene() { return Stage::instance->activeScene(); }
+  const AudioSource& Music() { return *Get("AudioController/Music").Get<AudioSource>(); }
+  std::vector<std::string> Songs() const {
+    std::vector<std::string> songs;
+    std::ranges::copy_if(sounds, std::back_inserter(songs), [](const std::string& sound) {
+      return sound.starts_with("song") || sound == "theme";
+    });
+    return songs;
+  }
+};
+
+TEST_F(Hub, LoadsTheProfileOnlyOnACapableDevice) {
+  const struct {
+    int maxTextureSize;
+    float height;
+    bool loads;
+  } cases[] = {{4096, 1560, true}, {4095, 1560, false}, {4096, 1550, false}};
+  for (const auto& device : cases) {
+    options.display = {{1000, device.height}, device.maxTextureSize};
+    Start();
+    Wait(1);
+    EXPECT_EQ(profile().dataLoaded, device.loads) << device.maxTextureSize << " " << device.height;
+  }
+}
+
+TEST_F(Hub, ASceneChangeIgnoresASecondRequestAndCompletesWhilePaused) {
+  StartAs(Profiles::Veteran);
+  std::vector<std::string> events;
+  const auto before = LoaderController::BeforeSceneChanged.Subscribe(
+      [&](auto to) { events.push_back(fmt::format("{} to {}", Scene(), to)); });
+  const auto after =
+      LoaderController::SceneChanged.Subscribe([&](auto) { events.push_back("in " + Scene()); });
+
+  Time::SetScale(0);
+  GameController::ChangeScene(SceneName::About);
+  GameController::ShowMessage("Left behind", ToastMode::Info, 10.0f);
+  Wait(0.45f);
+  EXPECT_EQ(Scene(), SceneName::Welcome);
+  GameController::ChangeScene(SceneName::World);
+  WaitForScene(SceneName::About);
+  EXPECT_THAT(events, ElementsAre("Welcome to About", "in About"));
+  EXPECT_FALSE(Shows("Toast"));
+  EXPECT_EQ(TextOf("AboutCanvas/Version"), Platform::Version() + ".P");
+}
+
+TEST_F(Hub, AChangeThatTheNewSceneAsksForRunsNext) {
+  StartAs(Profiles::Veteran);
+  Stage::instance->Define(SceneName::About,
+                          [](Object&) { GameController::ChangeScene(SceneName::World); });
+  GameController::ChangeScene(SceneName::About);
+  WaitForScene(SceneName::World);
+  EXPECT_EQ(Scene(), SceneName::World);
+}
+
+TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
+  StartAs();
+  GameController::ShowMessage("Long", ToastMode::Advice, 3.5f);
+  GameController::ShowMessage("Short", ToastMode::StyleItem, 650);
+  Wait(1);
+  const Object& toasts = Get("Toasts");
+  EXPECT_FALSE(toasts.child(0).ScreenRect().Overlaps(toasts.child(1).ScreenRect()));
+  Wait(1.1f);
+  EXPECT_TRUE(ShowsText("Long"));
+  EXPECT_FALSE(ShowsText("Short"));
+  Wait(1.5f);
+  EXPECT_FALSE(Shows("Toast"));
+}
+
+TEST_F(Hub, AWorldsPlaylistOpensWithItsOwnSongAndRepeatsNone) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.selectedWorld = 2;
+  });
+  GoTo(SceneName::About);
+  GoTo(SceneName::Board);
+  EXPECT_THAT(Songs(), ElementsAre("theme", "song5"));
+  EXPECT_LT(Music().volume, 0.4f);
+  GoTo(SceneName::Board);
+  Wait(2);
+  EXPECT_EQ(Music().volume, 1);
+
+  WaitUntil([&] { return !Music().isPlaying(); }, "the song's end", 125);
+  EXPECT_EQ(Music().volume, 0);
+  Wait(1.9f);
+  EXPECT_FALSE(Music().isPlaying());
+  for (int second = 0; second < 500 && Songs().size() < 6; ++second) Wait(1);
+  EXPECT_THAT(Songs(), UnorderedElementsAre("theme", "song5", "song1", "song8", "song10", "song6"));
+  GoTo(SceneName::About);
+  EXPECT_EQ(Songs().back(), "theme");
+}
+
+TEST_F(Hub, SoundStaysOffAcrossARestart) {
+  StartAs(Profiles::Veteran);
+  profile().musicOn = profile().effectsOn = false;
+  UserController::SaveInQueue();
+  sounds.clear();
+  Restart();
+  Tap("PlayButton");
+  WaitForScene(SceneName::World);
+  EXPECT_THAT(sounds, testing::IsEmpty());
+  EXPECT_EQ(AudioMixer::instance->Volume(AudioController::kEffectsVolume), AudioMixer::kSilent);
+}
+
+}  // namespace
+}  // namespace qv
