@@ -1,0 +1,83 @@
+// A rack on the shelf under the board: one kind of bomb and how many are left. It lifts and lights
+// its bomb when selected, and closes up to no width when it is empty.
+#pragma once
+
+#include "engine/object.h"
+
+namespace qv {
+
+class Animator;
+class Image;
+class InfoBubble;
+class ParticleSystem;
+class Text;
+
+class AmmoRackController : public Component {
+ public:
+  // As high as the shelf. The lowest 50 units are left free, for the mini racks and the slider.
+  static constexpr float kWidth = 180;
+  static constexpr float kHeight = 310;
+  // Of its hit area, whose grandparent is the rack.
+  static constexpr char kButtonTag[] = "BombButton";
+
+  // Adds a hidden, tinted rack to a horizontal LayoutGroup. Show it, then call InitFullRack or
+  // InitEmptyRack; a rack that only receives pickups stays hidden.
+  static AmmoRackController& Create(Object& strip, int type, int strength, int supply);
+
+  explicit AmmoRackController(Object& object);
+
+  int type = 0;
+  int strength = 1;
+  int supply = 0;
+  int index = 0;
+  int tempSupply = 0;  // items that are on the board or in the air
+  int maxSupply = 0;
+  bool rackLockedForRaycast = false;
+
+  void setSupply(int newSupply);
+  void setSupplyColor(bool enabled);
+  void setSupplyTextVisible(bool visible);
+  void setType(int newType);
+  // Also takes the picture anew, which for an egg follows the egg on its way.
+  void setStrength(int newStrength);
+
+  void setRackActive(bool active);
+  bool getRackActive() const { return active_; }
+  void SetRackLockedForRaycast(bool locked) { rackLockedForRaycast = locked; }
+  bool IsRackLockedForRaycast() const { return rackLockedForRaycast; }
+
+  void InitEmptyRack();
+  void InitFullRack();
+  void playThrowAnimation();
+  void playDissapearAnimation();
+  void playReappearAnimation();
+  // Only a selected rack's fuse burns.
+  void playFuse();
+
+  void EnableInfoBar();
+  void DisableInfoBar(bool instant = false);
+  void TriggerExplosion();
+  void ShowBombInfo() const;
+
+  // Its position is that of the bomb at rest.
+  Object& getBombButton() const { return *bombButton_; }
+  Object& getBomb() const { return *bomb_; }
+
+ private:
+  void Adjust(Placement& at) const override;
+
+  Object* bomb_;
+  Object* bombButton_;
+  Object* bombFuse_;
+  Image* bombImage_;
+  Text* bombCount_;
+  Text* bombStrength_;
+  ParticleSystem* sparks_;
+  InfoBubble* infoBar_;
+  Object* infoExplosion_;
+  Animator* animator_;
+  RoutineId reappearing_ = RoutineId::None;
+  bool active_ = false;
+};
+
+}  // namespace qv

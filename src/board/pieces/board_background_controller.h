@@ -1,0 +1,31 @@
+// The ground of one cell: a floor with its grid line, its hint tint and the litter at a
+// decoration's foot, or the rim that a wall shows towards the floor beside it.
+#pragma once
+
+#include "engine/sprite_renderer.h"
+#include "model/board_matrix.h"
+
+namespace qv {
+
+class BoardBackgroundController : public Component {
+ public:
+  static void Build(Object& object);
+
+  BoardBackgroundController(SpriteRenderer& ground, SpriteRenderer& border,
+                            SpriteRenderer& decoration)
+      : tileSprite_(ground), tileBorder_(border), decoration_(decoration) {}
+
+  // `spriteName` is TileCode::FloorTile, WallTile or CornerTile.
+  void SetValues(int spriteName, int spriteIndex, int row, int column, const CellStack& stack,
+                 int hintTileBomb);
+
+ private:
+  void SetFloor(int hintTileBomb);
+  void SetDecoration(int decoType, int row, int column);
+
+  SpriteRenderer& tileSprite_;
+  SpriteRenderer& tileBorder_;
+  SpriteRenderer& decoration_;
+};
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// What breaks off an obstacle with a layer: the parts of its drawing that stood for that layer, or
+// for the last layer the body itself.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets.h"
+
+namespace qv {
+
+struct LostPiece {
+  struct Part {
+    const Sprite* sprite;
+    bool colored;
+  };
+
+  // Back to front. None for a decoration, or a code that has no view.
+  std::vector<Part> parts;
+  Rect bounds;  // in the drawing's units, from the middle of its frame
+};
+
+LostPiece FindLostPiece(int kind, int displayLevel);
+
+}  // namespace qv
