@@ -6,9 +6,14 @@
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
+#include "progression/lives_manager.h"
 #include "progression/maps/level_map_scene.h"
 #include "progression/maps/world_map_scene.h"
+#include "progression/notification_controller.h"
+#include "progression/push_notifications.h"
 #include "progression/quests/story_controller.h"
+#include "progression/rewards/ads_controller.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/market_scene.h"
 #include "progression/shop/shop_scene.h"
 #include "progression/timers/timer_button_manager.h"
@@ -47,9 +52,14 @@ void AddService(Object& services, std::string_view name) {
 void AddServices(Object& services) {
   AddService<GameVariables>(services, "GameVariables");
   AddService<UserController>(services, "UserController");
+  AddService<LivesManager>(services, "LivesManager");
+  AddService<NotificationController>(services, "NotificationController");
   AddService<TimerButtonManager>(services, "TimerButtonManager");
   AddService<StoryController>(services, "StoryController");
   AddService<CalendarController>(services, "CalendarController");
+  AddService<AdsController>(services, "AdsController");
+  AddService<UnifiedAdController>(services, "UnifiedAdController");
+  AddService<PushNotificationsController>(services, "PushNotificationsController");
   AddService<PlayInstantController>(services, "PlayInstantController");
   AddService<AudioController>(services, "AudioController");
   AddService<ToastHost>(services, "ToastHost");

@@ -63,6 +63,8 @@ class DateTime {
   // Local time as "12/31/2026 23:59:00".
   static std::optional<DateTime> FromInvariantText(std::string_view text);
   std::string ToInvariantText() const;
+  // Local time as the player reads it: "Dec 31, 2026 23:59".
+  std::string ToDisplayText() const;
 
   CivilTime Local() const;
   // Ticks since the year 1 on the device's wall clock, and in UTC.

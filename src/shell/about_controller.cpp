@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/title_art.h"
-// INCLUDES
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 
@@ -11,7 +11,7 @@ void AboutController::Start() {
   versionText_.text = Platform::Version() + ".P";
   LogWarning("Version: {}", versionText_.text);
   quorvindelTitle_.sprite = TitleArt::Logo();
-  // GLIMOS
+  OptionsController::instance->UpdateGlimosValue();
 }
 
 }  // namespace qv

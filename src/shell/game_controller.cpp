@@ -7,11 +7,12 @@
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "platform/platform.h"
+#include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
 #include "shell/loader_controller.h"
 #include "shell/play_instant_controller.h"
-// INCLUDES
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -159,14 +160,19 @@ void GameController::GoToMarket() {
   AudioController::ButtonTap();
   if (!IsMessageDisplayed(MessageFlag::BotArrived))
     return ShowMessage(Localize("Msg.MarketClosed"), ToastMode::Error);
-  // MARKETBADGE
+  if (NotificationController::instance->CategoryHasUnreadNotifications(
+          NotificationCategory::Market)) {
+    NotificationController::instance->RemoveNotification(NotificationCategory::Market);
+    OptionsController::instance->UpdateNotificationLEDs();
+  }
   if (!Stage::instance->IsLoaded(SceneName::Developer))
     return TakeShoppingTrip(SceneName::Developer);
   ShowMessage(Localize("Msg.AlreadyMarket"), ToastMode::Info);
 }
 
 void GameController::AppendMarketNotification() {
-  // APPENDBADGE
+  NotificationController::instance->AppendNotification(NotificationCategory::Market);
+  OptionsController::instance->UpdateNotificationLEDs();
 }
 
 void GameController::OnPlayClicked() {

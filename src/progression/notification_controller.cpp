@@ -1,0 +1,87 @@
+#include "progression/notification_controller.h"
+
+#include <algorithm>
+
+#include "model/checked_prefs.h"
+#include "model/document.h"
+#include "shell/game_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr char kListKey[] = "notifications";
+constexpr char kCategoryKey[] = "notificationShopCategory";
+constexpr char kIndexKey[] = "notificationShopItemIndex";
+
+}  // namespace
+
+NotificationManager NotificationManager::CreateFromJSON(std::string_view text) try {
+  using namespace Document;
+  NotificationManager list;
+  const Json document = Parse(text);
+  for (const Json& entry : AsArray(Require(document, kListKey))) {
+    Notification badge;
+    Read(Require(entry, kCategoryKey), badge.notificationShopCategory);
+    Read(Require(entry, kIndexKey), badge.notificationShopItemIndex);
+    Util::AppendToNotificationsArray(list.notifications, badge);
+  }
+  return list;
+} catch (const Document::BadDocument&) {
+  return {};
+}
+
+std::string NotificationManager::SaveToString() const {
+  auto entries = Document::Json::array();
+  for (const Notification& badge : notifications) {
+    entries.push_back({{kCategoryKey, badge.notificationShopCategory},
+                       {kIndexKey, badge.notificationShopItemIndex}});
+  }
+  return Document::Write({{kListKey, entries}});
+}
+
+void NotificationController::ReadAndDisplayNotifications() {
+  notificationManager_.reset();
+  List();
+  NotificationsLoaded.Raise();
+}
+
+void NotificationController::AppendNotification(int category, int index) {
+  Util::AppendToNotificationsArray(List().notifications, {category, index});
+  SaveNotifications();
+}
+
+void NotificationController::RemoveNotification(int category, int index) {
+  Util::RemoveFromNotificationsArray(List().notifications, {category, index});
+  SaveNotifications();
+}
+
+bool NotificationController::CategoryHasUnreadNotifications(int category) const {
+  return std::ranges::count(GetNotifications(), category, &Notification::notificationShopCategory);
+}
+
+bool NotificationController::IsUnread(int category, int index) const {
+  return std::ranges::count(GetNotifications(), Notification{category, index});
+}
+
+std::span<const Notification> NotificationController::GetNotifications() const {
+  if (!notificationManager_) return {};
+  return notificationManager_->notifications;
+}
+
+std::string NotificationController::GetKeyName() {
+  return GameController::GetPrefsKeyName("Notifications");
+}
+
+void NotificationController::SaveNotifications() {
+  CheckedPrefs::SetString(GetKeyName(), List().SaveToString());
+}
+
+NotificationManager& NotificationController::List() {
+  if (!notificationManager_) {
+    notificationManager_ =
+        NotificationManager::CreateFromJSON(CheckedPrefs::GetString(GetKeyName()));
+  }
+  return *notificationManager_;
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+// What the reward panel sells: single items, for a player who needs one in the middle of a level.
+#pragma once
+
+#include <array>
+
+#include "model/interface_codes.h"
+#include "progression/calendar/calendar_controller.h"
+
+namespace qv {
+
+struct RewardOffer {
+  int caller;  // a RewardedAdCaller
+  int price;
+  int toastMode;
+  std::string (CalendarController::*grant)(int amount, int storyMode);
+  const char* panelName;
+  const char* sprite;
+  const char* nameKey;
+};
+
+inline constexpr std::array<RewardOffer, 4> kRewardOffers{{
+    {RewardedAdCaller::HintBomb, 8, ToastMode::HintBomb, &CalendarController::RewardHintBombs,
+     "HintOffer", "board/bombs/hint", "__Sys.HintBomb"},
+    {RewardedAdCaller::TimeBomb, 8, ToastMode::TimeBomb, &CalendarController::RewardTimeBombs,
+     "TimeOffer", "board/bombs/time", "__Sys.TimeBomb"},
+    {RewardedAdCaller::UndoBomb, 8, ToastMode::UndoBomb, &CalendarController::RewardUndoBombs,
+     "UndoOffer", "board/bombs/undo", "__Sys.UndoBomb"},
+    {RewardedAdCaller::Extractor, 5, ToastMode::Extractor, &CalendarController::RewardExtractor,
+     "ExtractorOffer", "ui/icons/extractorOff", ""},
+}};
+
+}  // namespace qv

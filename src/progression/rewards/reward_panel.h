@@ -1,0 +1,30 @@
+// The look of the reward panel, and the parts of it that UnifiedAdController changes.
+#pragma once
+
+#include <functional>
+
+namespace qv {
+
+class Animator;
+class Image;
+class Object;
+class Text;
+
+struct RewardPanel {
+  static constexpr char kIn[] = "AdPanelIn";
+  static constexpr char kOut[] = "AdPanelOut";
+
+  // Hidden at first. `buy` is given a RewardedAdCaller.
+  static RewardPanel Build(Object& parent, const std::function<void(int)>& buy,
+                           const std::function<void()>& close);
+
+  Animator* canvasAnimator = nullptr;
+  Object* content = nullptr;  // the panel with its close button and its blocker
+  Object* offers = nullptr;
+  Object* nothingOnSale = nullptr;
+  Image* extractorButton = nullptr;
+  Text* extractorText = nullptr;
+  Text* balance = nullptr;
+};
+
+}  // namespace qv

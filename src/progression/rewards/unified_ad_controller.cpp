@@ -1,0 +1,83 @@
+#include "progression/rewards/unified_ad_controller.h"
+
+#include "engine/animator.h"
+#include "engine/localization.h"
+#include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "shell/active_board.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/top_bar/options_controller.h"
+#include "shell/ui.h"
+
+namespace qv {
+
+void UnifiedAdController::Awake() {
+  const auto buy = [this](int caller) {
+    if (adPanelIn) PanelsController::instance->ShowRewardedVideo(caller);
+  };
+  panel_ = RewardPanel::Build(object(), buy, [this] { HideAdPanel(); });
+  panel_.canvasAnimator->Finished.Bind([this](std::string_view clip) {
+    if (clip == RewardPanel::kOut) PanelIsOut();
+  });
+}
+
+void UnifiedAdController::OnEnable() {
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { HideAdPanel(); });
+}
+
+// Glimos picked up on the board may still be arriving behind the panel.
+void UnifiedAdController::Update() {
+  const int glimos = GameVariables::instance->glimos;
+  if (adPanelIn && std::exchange(shownGlimos_, glimos) != glimos) {
+    panel_.balance->text = std::to_string(glimos);
+  }
+}
+
+void UnifiedAdController::ShowAdPanel() {
+  if (adPanelIn || LoaderController::instance->IsLeavingScene()) return;
+  GameVariables& vars = *GameVariables::instance;
+  const bool onSale = vars.IsMessageDisplayed(MessageFlag::BotArrived);
+  if (onSale && !vars.IsMessageDisplayed(MessageFlag::AdButtonUsed)) {
+    vars.SetMessageDisplayed(MessageFlag::AdButtonUsed);
+    UserController::SaveInQueue();
+    if (ActiveBoard::instance) ActiveBoard::instance->SetAddArrowActive(false);
+  }
+  SetExtractorImage();
+  AudioController::PanelIn();
+  panel_.offers->SetActive(onSale);
+  panel_.nothingOnSale->SetActive(!onSale);
+  panel_.extractorText->text = Localize("_03_Extractor") + " +1 " + Localize("_03_Day");
+
+  AudioController::ButtonTap();
+  SetPanelAdActive(true);
+  panel_.canvasAnimator->Restart(RewardPanel::kIn);
+  PanelIn.Raise();
+  adPanelIn = true;
+  if (ActiveBoard::instance) OptionsController::instance->RacksBlockingEnabled = true;
+}
+
+void UnifiedAdController::HideAdPanel() {
+  if (!adPanelIn) return;
+  AudioController::ButtonTap();
+  AudioController::PanelOut();
+  panel_.canvasAnimator->Play(RewardPanel::kOut);
+  PanelOut.Raise();
+  adPanelIn = false;
+}
+
+void UnifiedAdController::SetPanelAdActive(bool active) { panel_.content->SetActive(active); }
+
+void UnifiedAdController::SetExtractorImage() {
+  panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()
+                                       ? OptionsController::statusExtractorOn()
+                                       : OptionsController::statusExtractorOff();
+}
+
+void UnifiedAdController::PanelIsOut() {
+  SetPanelAdActive(false);
+  if (ActiveBoard::instance) OptionsController::instance->RacksBlockingEnabled = false;
+}
+
+}  // namespace qv
