@@ -15,6 +15,11 @@ inline constexpr std::array<int, 11> LEVELS_COUNT{21, 24, 22, 25, 23, 23, 24, 25
 inline constexpr int WORLDS_COUNT_FOR_DATA_REF = static_cast<int>(LEVELS_COUNT.size());
 inline constexpr int MAX_LEVELS_PER_WORLD = 30;
 
+inline constexpr std::array<const char*, WORLDS_COUNT_FOR_DATA_REF> WORLD_NAME_KEYS{
+    "World.Order",        "World.Tower",         "World.Pirate",    "World.Park",
+    "World.Rocket",       "World.Siege",         "World.Boilers",   "_World.Station",
+    "_World.SmallPlanet", "_World.MediumPlanet", "_World.BigPlanet"};
+
 // Entries in the pool of random drops: win, undo, time, hint, Glimos, surprise egg, life.
 inline constexpr std::array<int, 7> droppableItemsPoolCount{1, 3, 3, 3, 150, 50, 50};
 inline constexpr int DROP_CHANCE_EXRACTOR = 3;

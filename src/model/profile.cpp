@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/random.h"
+
 namespace qv {
 namespace {
 
@@ -11,8 +13,12 @@ constexpr int kMaxExtraDropChance = 100;
 constexpr int kEggQualityStep = 5;
 
 // By ShopCategory.
-constexpr int Profile::*kEquipped[] = {&Profile::glimoBeard, &Profile::glimoHat, &Profile::glimoGlasses, &Profile::glimoWeapon, &Profile::glimoHatColor, &Profile::glimoWeaponColor};
-constexpr int Profile::*kTriedOn[] = {&Profile::glimoBeardShop, &Profile::glimoHatShop, &Profile::glimoGlassesShop, &Profile::glimoWeaponShop, &Profile::glimoHatColorShop, &Profile::glimoWeaponColorShop};
+constexpr int Profile::*kEquipped[] = {&Profile::glimoBeard,    &Profile::glimoHat,
+                                       &Profile::glimoGlasses,  &Profile::glimoWeapon,
+                                       &Profile::glimoHatColor, &Profile::glimoWeaponColor};
+constexpr int Profile::*kTriedOn[] = {&Profile::glimoBeardShop,    &Profile::glimoHatShop,
+                                      &Profile::glimoGlassesShop,  &Profile::glimoWeaponShop,
+                                      &Profile::glimoHatColorShop, &Profile::glimoWeaponColorShop};
 constexpr std::size_t kJesterDigit[] = {2, 0, 1, 3};
 
 Abilities AbilitiesOf(const Profile& profile, int Profile::*const (&items)[ShopCategory::Count]) {
@@ -28,7 +34,9 @@ bool FlagExists(int flag) { return flag >= 0 && flag < MessageFlag::Count; }
 
 }  // namespace
 
-int Abilities::Count(int ability) const { return static_cast<int>(std::ranges::count(ofSlot, ability)); }
+int Abilities::Count(int ability) const {
+  return static_cast<int>(std::ranges::count(ofSlot, ability));
+}
 
 DateTime NoBonusDate() { return DateTime::FromLocal({.year = 1900}); }
 
@@ -40,13 +48,17 @@ Profile::Profile() : bonusExpiryDate(NoBonusDate()), lastPromoCodeDate(DateTime:
   SetShopPurchasableItemDefaultValues();
 }
 
-bool Profile::IsMessageDisplayed(int flag) const { return FlagExists(flag) && messagesStatus[flag] == 1; }
+bool Profile::IsMessageDisplayed(int flag) const {
+  return FlagExists(flag) && messagesStatus[flag] == 1;
+}
 
 void Profile::SetMessageDisplayed(int flag) {
   if (FlagExists(flag)) messagesStatus[flag] = 1;
 }
 
-bool Profile::IsLevelWon(int world, int level) const { return Const::LevelExists(world, level) && LevelStatus::IsWon(levelStatus[world][level]); }
+bool Profile::IsLevelWon(int world, int level) const {
+  return Const::LevelExists(world, level) && LevelStatus::IsWon(levelStatus[world][level]);
+}
 
 int Profile::Score() const {
   int score = 0;
@@ -60,11 +72,16 @@ int Profile::Score() const {
 
 int& Profile::StockOf(int bombType) {
   switch (bombType) {
-    case BombTypeCode::Undo: return clocks;
-    case BombTypeCode::Win: return eggs;
-    case BombTypeCode::Time: return vitamins;
-    case BombTypeCode::Hint: return hints;
-    default: return kinder;
+    case BombTypeCode::Undo:
+      return clocks;
+    case BombTypeCode::Win:
+      return eggs;
+    case BombTypeCode::Time:
+      return vitamins;
+    case BombTypeCode::Hint:
+      return hints;
+    default:
+      return kinder;
   }
 }
 
@@ -75,14 +92,17 @@ int Profile::TryOnItem(int category) const { return this->*kTriedOn[category]; }
 
 void Profile::SetShopPurchasableItemDefaultValues() {
   for (auto& items : shopItemsStatus) {
-    std::fill(&items[ShopCategory::FirstPremiumItem], &items[ShopCategory::ItemCount], ShopItemStatus::ForSale);
+    std::fill(&items[ShopCategory::FirstPremiumItem], &items[ShopCategory::ItemCount],
+              ShopItemStatus::ForSale);
   }
 }
 
 int Profile::JesterAbility(int category) const {
   const std::size_t at = kJesterDigit[category];
   const int ability = at < jesterAbilities.size() ? jesterAbilities[at] - '0' : 0;
-  return ability > StyleItemAbility::None && ability < StyleItemAbility::Jester ? ability : StyleItemAbility::None;
+  return ability > StyleItemAbility::None && ability < StyleItemAbility::Jester
+             ? ability
+             : StyleItemAbility::None;
 }
 
 void Profile::SetJesterAbility(int category, int ability) {
@@ -91,18 +111,30 @@ void Profile::SetJesterAbility(int category, int ability) {
   jesterAbilities[at] = static_cast<char>('0' + ability);
 }
 
+void Profile::RollJesterAbility(int category) {
+  const int slot = ShopCategory::HasAbility(category) ? category : ShopCategory::Hat;
+  const int old = JesterAbility(slot);
+  while (JesterAbility(slot) == old) {
+    SetJesterAbility(slot, Random::Range(StyleItemAbility::ExtraLife, StyleItemAbility::Jester));
+  }
+}
+
 Abilities Profile::EquippedAbilities() const { return AbilitiesOf(*this, kEquipped); }
 Abilities Profile::TryOnAbilities() const { return AbilitiesOf(*this, kTriedOn); }
 
 int Profile::GetDropChance() const {
   const Abilities abilities = EquippedAbilities();
   int bonuses = abilities.Count(StyleItemAbility::DropChance);
-  if (IsExtractorActive()) bonuses += abilities[ShopCategory::Beard] == StyleItemAbility::Extractor ? 2 : 1;
+  if (IsExtractorActive())
+    bonuses += abilities[ShopCategory::Beard] == StyleItemAbility::Extractor ? 2 : 1;
   const float factor = static_cast<float>(bonuses) / 5 + 1;
-  return static_cast<int>(std::floor(factor * static_cast<float>(extraDropChance + kBaseDropChance)));
+  return static_cast<int>(
+      std::floor(factor * static_cast<float>(extraDropChance + kBaseDropChance)));
 }
 
-void Profile::IncreaseExtraDropChance() { extraDropChance = std::min(extraDropChance + 1, kMaxExtraDropChance); }
+void Profile::IncreaseExtraDropChance() {
+  extraDropChance = std::min(extraDropChance + 1, kMaxExtraDropChance);
+}
 
 int Profile::EggQualityBonus() const {
   int steps = EquippedAbilities().Count(StyleItemAbility::BetterEggs);
@@ -111,6 +143,8 @@ int Profile::EggQualityBonus() const {
   return steps * kEggQualityStep;
 }
 
-float Profile::TimeBonusFactor() const { return 1 + 0.25f * static_cast<float>(EquippedAbilities().Count(StyleItemAbility::ExtraTime)); }
+float Profile::TimeBonusFactor() const {
+  return 1 + 0.25f * static_cast<float>(EquippedAbilities().Count(StyleItemAbility::ExtraTime));
+}
 
 }  // namespace qv

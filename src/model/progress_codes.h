@@ -12,6 +12,12 @@ inline constexpr int Normal = 20;
 inline constexpr int Hard = 30;
 
 inline constexpr std::array<int, 3> All{Easy, Normal, Hard};
+
+constexpr const char* NameKey(int difficulty) {
+  return difficulty == Hard     ? "__Sys.DiffHard"
+         : difficulty == Normal ? "__Sys.DiffNormal"
+                                : "__Sys.DiffEasy";
+}
 }  // namespace DifficultyCode
 
 namespace LevelStatus {

@@ -18,6 +18,9 @@ struct Reward {
   bool operator==(const Reward&) const = default;
 };
 
+// Draws so many bombs and extractor days into it, from the pool that eggs and stories share.
+void AddRandomItems(Reward& reward, int count);
+
 namespace RewardString {
 
 // A field that is missing or is no number reads as 0.

@@ -1,8 +1,63 @@
 #include "progression/timer_button_script.h"
 
-namespace qv {
+#include "engine/time.h"
+#include "model/game_variables.h"
+#include "progression/quests/story_controller.h"
+#include "progression/timer_button.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/top_bar/options_controller.h"
+#include "shell/ui.h"
 
-void TimerButtonScript::RefreshButton() {}
-void TimerButtonScript::Update() {}
+namespace qv {
+namespace {
+
+constexpr float kRefreshSeconds = 0.2f;
+
+}  // namespace
+
+void TimerButtonScript::Update() {
+  if (!initialized_) return;
+  currentTime_ += Time::Delta();
+  if (currentTime_ <= kRefreshSeconds) return;
+  currentTime_ = 0;
+  RefreshButton();
+}
+
+void TimerButtonScript::RefreshButton() {
+  if (!GameVariables::instance->dataLoaded) return;
+  if (buttonID_ == TimerButtonIDs::Kinder1) return RefreshEgg();
+  RefreshStory(buttonID_ == kMonthlyStory.timer ? kMonthlyStory : kDailyStory);
+}
+
+void TimerButtonScript::RefreshEgg() {
+  const bool ready = TimerButton::TimeExpired(buttonID_);
+  initialized_ = !ready;
+  if (parts_.buttonText.object().activeInHierarchy()) {
+    PanelsController::instance->ToggleKinderItems(!ready);
+    if (ready) OptionsController::instance->SetActiveIcon();
+  }
+  parts_.kinderImage.sprite = parts_.kinderImage2.sprite =
+      ui::BombSprite(BombTypeCode::SurpriseEgg, 1, GameVariables::instance->kinderType);
+  parts_.kinderImage.object().SetActive(!ready);
+  parts_.subtitle.SetActive(!ready);
+  parts_.kinderImage2.object().SetActive(ready);
+  parts_.sides.SetActive(ready);
+
+  std::string text = ready ? "" : TimerButton::GetRemainingText(buttonID_);
+  if (!ready && text != parts_.buttonText.text) PanelsController::instance->AnimatePulse();
+  parts_.buttonText.text = std::move(text);
+}
+
+void TimerButtonScript::RefreshStory(const StoryKind& kind) {
+  initialized_ = true;
+  StoryController::instance->RenewIfExpired(kind);
+  const StoryState state = StoryController::instance->StateOf(kind);
+  parts_.buttonText.text = TimerButton::GetRemainingText(buttonID_);
+  parts_.buttonText.object().SetActive(state != StoryState::Complete);
+  parts_.kinderImage.object().SetActive(state == StoryState::Running);
+  parts_.sides.SetActive(state == StoryState::Complete);
+  parts_.kinderImage2.object().SetActive(state == StoryState::Claimed);
+  parts_.subtitle.SetActive(state == StoryState::Claimed);
+}
 
 }  // namespace qv

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+struct StoryKind;
+
 class TimerButtonScript : public Component {
  public:
   struct Parts {
@@ -28,7 +30,7 @@ class TimerButtonScript : public Component {
   void Update() override;
 
   void RefreshEgg();
-  void RefreshStory(int storyMode);
+  void RefreshStory(const StoryKind& kind);
 
   int buttonID_;
   Parts parts_;

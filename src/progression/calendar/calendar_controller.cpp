@@ -1,16 +1,162 @@
 #include "progression/calendar/calendar_controller.h"
 
-namespace qv {
+#include <fmt/core.h>
 
-void CalendarController::ShowCalendar() {}
-void CalendarController::HideCalendar() {}
-bool CalendarController::IsRewardReady() const { return false; }
-TimeSpan CalendarController::GetRemainingTimeSpan() const { return {}; }
-std::string CalendarController::RewardHintBombs(int, int) { return {}; }
-std::string CalendarController::RewardUndoBombs(int, int) { return {}; }
-std::string CalendarController::RewardTimeBombs(int, int) { return {}; }
-std::string CalendarController::RewardWinBombs(int, int) { return {}; }
-std::string CalendarController::RewardGlimos(int, int) { return {}; }
-std::string CalendarController::RewardExtractor(int, int) { return {}; }
+#include "engine/localization.h"
+#include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "progression/calendar/calendar_popup.h"
+#include "progression/calendar/reward_payout.h"
+#include "progression/lives_manager.h"
+#include "progression/quests/story_controller.h"
+#include "progression/shop/developer_controller.h"
+#include "shell/active_board.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/game_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+struct DayReward {
+  std::string (CalendarController::*grant)(int amount, int storyMode);
+  int toastMode;
+};
+
+DayReward RewardOfDay(int dayNumber) {
+  switch (dayNumber) {
+    case 3:
+      return {&CalendarController::RewardUndoBombs, ToastMode::UndoBomb};
+    case 5:
+    case 11:
+      return {&CalendarController::RewardHintBombs, ToastMode::HintBomb};
+    case 7:
+    case 14:
+      return {&CalendarController::RewardExtractor, ToastMode::Extractor};
+    case 8:
+      return {&CalendarController::RewardTimeBombs, ToastMode::TimeBomb};
+    case 12:
+      return {&CalendarController::RewardWinBombs, ToastMode::WinBomb};
+    default:
+      return {&CalendarController::RewardGlimos, ToastMode::Glimos};
+  }
+}
+
+std::string Receipt(std::string_view name, int amount, int toastMode) {
+  const std::string received = fmt::format("{} {}", Localize("__Sys.YouReceived"), name);
+  if (toastMode != ToastMode::Extractor) return fmt::format("{} (x{})", received, amount);
+  return fmt::format("{} ({} {}) ->{}", received, amount, Localize("__Sys.Days"),
+                     GameVariables::instance->bonusExpiryDate.ToDisplayText());
+}
+
+}  // namespace
+
+void CalendarController::Awake() { payout_ = &object().Add<RewardPayout>(); }
+
+void CalendarController::OnEnable() {
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { Dismiss(); });
+}
+
+bool CalendarController::IsRewardReady() const { return CalendarManager::TimeExpired(); }
+
+TimeSpan CalendarController::GetRemainingTimeSpan() const {
+  return CalendarManager::GetRemainingTimeSpan();
+}
+
+void CalendarController::ShowCalendar() {
+  if (calendarPopup_) return;
+  calendarPopup_ = CalendarPopup::Create(
+      object(), {.dayClicked = [this](int dayNumber) { CalendarButtonClicked(dayNumber); },
+                 .closeClicked = [this] { HideCalendar(); }});
+  AudioController::PanelIn();
+  PanelsController::instance->calendarOnScreen = true;
+  PanelsController::instance->RaisePanelIn();
+}
+
+void CalendarController::HideCalendar() {
+  if (!calendarPopup_) return;
+  AudioController::ButtonTap();
+  AudioController::PanelOut();
+  GameVariables::instance->calendarDontAutoOpen = IsRewardReady();
+  Dismiss();
+}
+
+void CalendarController::Dismiss() {
+  if (!calendarPopup_) return;
+  std::exchange(calendarPopup_, {})->ClosePopup();
+  PanelsController::instance->calendarOnScreen = false;
+  PanelsController::instance->RaisePanelOut();
+}
+
+void CalendarController::CalendarButtonClicked(int dayNumber) {
+  if (!calendarPopup_) return;
+  AudioController::ButtonTap();
+  const int day = dayNumber - 1;
+  if (StateOfDay(day, CalendarManager::GetCurrentDay(), IsRewardReady()) != DayState::Ready) return;
+
+  // First, so that no save holds both the reward and the right to collect it.
+  CalendarManager::AdvanceDay();
+  const DayReward reward = RewardOfDay(dayNumber);
+  const int amount = CalendarManager::AllDays()[day].rewardValue;
+  const std::string name = (this->*reward.grant)(amount, StoryMode::None);
+  GameController::ShowMessage(Receipt(name, amount, reward.toastMode), reward.toastMode);
+  AudioController::Collect();
+  calendarPopup_->Refresh();
+}
+
+std::string CalendarController::Pay(int type, const char* nameKey, int amount, int storyMode) {
+  if (amount <= 0) return {};
+  payout_->Pay(type, amount, storyMode);
+  return Localize(nameKey);
+}
+
+std::string CalendarController::RewardHintBombs(int amount, int storyMode) {
+  return Pay(BombTypeCode::Hint, "__Sys.HintBomb", amount, storyMode);
+}
+
+std::string CalendarController::RewardUndoBombs(int amount, int storyMode) {
+  return Pay(BombTypeCode::Undo, "__Sys.UndoBomb", amount, storyMode);
+}
+
+std::string CalendarController::RewardTimeBombs(int amount, int storyMode) {
+  return Pay(BombTypeCode::Time, "__Sys.TimeBomb", amount, storyMode);
+}
+
+std::string CalendarController::RewardWinBombs(int amount, int storyMode) {
+  return Pay(BombTypeCode::Win, "__Sys.WinBomb", amount, storyMode);
+}
+
+std::string CalendarController::RewardGlimos(int amount, int storyMode) {
+  return Pay(BombTypeCode::Glimos, "Sys.Glimos", amount, storyMode);
+}
+
+std::string CalendarController::RewardExtractor(int days, int storyMode) {
+  if (days <= 0) return {};
+  DateTime& expiry = GameVariables::instance->bonusExpiryDate;
+  expiry = std::max(expiry, DateTime::Now()) + TimeSpan::FromDays(days);
+  if (storyMode != StoryMode::Daily) {
+    StoryController::instance->UpdateQuest(QuestId::DailyExtendExtractor);
+  }
+  LivesManager::instance->RestartRegeneration();
+  if (ActiveBoard::instance) ActiveBoard::instance->AddAndPickupExtractor();
+  if (DeveloperController::instance) {
+    DeveloperController::instance->UpdateDisplayedUserValues();
+  } else {
+    OptionsController::instance->EnabledWhenBotArrives();
+  }
+  UserController::SaveInQueue();
+  return Localize("__Sys.BombExtractor");
+}
+
+void CalendarController::RewardAll(const Reward& reward, int storyMode) {
+  RewardHintBombs(reward.hintBombs, storyMode);
+  RewardUndoBombs(reward.undoBombs, storyMode);
+  RewardWinBombs(reward.winBombs, storyMode);
+  RewardTimeBombs(reward.timeBombs, storyMode);
+  RewardGlimos(reward.glimos, storyMode);
+  RewardExtractor(reward.extractorDays, storyMode);
+}
 
 }  // namespace qv

@@ -7,8 +7,12 @@
 #include "engine/component.h"
 #include "model/date_time.h"
 #include "model/reward_codes.h"
+#include "model/reward_string.h"
 
 namespace qv {
+
+class CalendarPopup;
+class RewardPayout;
 
 class CalendarController : public SingletonComponent<CalendarController> {
  public:
@@ -27,6 +31,20 @@ class CalendarController : public SingletonComponent<CalendarController> {
   std::string RewardWinBombs(int amount, int storyMode = StoryMode::None);
   std::string RewardGlimos(int amount, int storyMode = StoryMode::None);
   std::string RewardExtractor(int days, int storyMode = StoryMode::None);
+  // All that a story or an egg holds.
+  void RewardAll(const Reward& reward, int storyMode = StoryMode::None);
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+
+  void CalendarButtonClicked(int dayNumber);
+  void Dismiss();
+  std::string Pay(int type, const char* nameKey, int amount, int storyMode);
+
+  RewardPayout* payout_ = nullptr;
+  // Let go of as soon as it starts to close.
+  Handle<CalendarPopup> calendarPopup_;
 };
 
 }  // namespace qv

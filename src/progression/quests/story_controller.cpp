@@ -1,12 +1,236 @@
 #include "progression/quests/story_controller.h"
 
-namespace qv {
+#include <span>
 
-void StoryController::UpdateQuest(int, int) {}
-bool StoryController::IsDailyStoryComplete() const { return true; }
-bool StoryController::IsMonthlyStoryComplete() const { return true; }
-void StoryController::RefreshDisplay() {}
-void StoryController::UpdateNotificationLEDs() {}
-void StoryController::AppendInitialStoryNotifications() {}
+#include "engine/localization.h"
+#include "model/game_variables.h"
+#include "model/json_util.h"
+#include "model/user_controller.h"
+#include "platform/random.h"
+#include "progression/calendar/calendar_controller.h"
+#include "progression/notification_controller.h"
+#include "progression/quests/stories_panel.h"
+#include "progression/timer_button.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/game_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+// Set while the monthly story on show has paid a style item.
+constexpr char kLastItemKey[] = "LastItem";
+
+GameVariables& profile() { return *GameVariables::instance; }
+
+// A story as the profile stores it.
+struct StoredStory {
+  std::span<int> ids, progress, targets;
+};
+
+StoredStory StoredOf(const StoryKind& kind) {
+  Profile& p = profile();
+  if (kind.mode == StoryMode::Daily) {
+    return {p.dailyStoryIds, p.dailyStoryProgress, p.dailyStoryTarget};
+  }
+  return {p.monthlyStoryIds, p.monthlyStoryProgress, p.monthlyStoryTarget};
+}
+
+// Empty when none was ever drawn, and when it asks for a level that does not exist.
+Story ReadStory(const StoryKind& kind) {
+  if ((profile().*kind.reward).empty()) return {};
+  const StoredStory stored = StoredOf(kind);
+  Story story;
+  for (std::size_t i = 0; i < stored.ids.size(); ++i) {
+    const int id = stored.ids[i];
+    const bool isLevel = QuestId::IsLevelQuest(id);
+    if (isLevel && !Const::LevelExists(QuestId::World(id), QuestId::Level(id))) return {};
+    story.push_back({id, stored.progress[i], stored.targets[i],
+                     isLevel ? profile().dailyStoryLevelDifficulty : 0});
+  }
+  return story;
+}
+
+void AppendBadge(const StoryKind& kind) {
+  NotificationController::instance->AppendNotification(kind.badge, 0);
+}
+
+void RemoveBadge(const StoryKind& kind) {
+  NotificationController::instance->RemoveNotification(kind.badge, 0);
+}
+
+void RedrawPanel() {
+  if (StoriesPanel::instance && StoriesPanel::instance->isRunning()) StoriesPanel::instance->Show();
+}
+
+void GiveStyleItem(int code) {
+  const int category = ShopItemCode::Category(code);
+  const int item = ShopItemCode::Item(code);
+  profile().shopItemsStatus[category][item] = ShopItemStatus::Bought;
+  if (item == StyleItemAbility::Jester) profile().RollJesterAbility(category);
+  NotificationController::instance->AppendNotification(category, item);
+  GameController::ShowMessage(Localize("_05_StyleItemReceived"), ToastMode::StyleItem, code);
+  CheckedPrefs::SetInt(kLastItemKey, 1);
+}
+
+void PayReward(const StoryKind& kind) {
+  Reward reward = RewardString::Parse(profile().*kind.reward);
+  if (kind.mode == StoryMode::Monthly) {
+    if (const std::vector<int> items = PremiumItemsForSale(profile()); !items.empty()) {
+      GiveStyleItem(Random::Pick(items));
+      reward.glimos = 0;
+    }
+  }
+  CalendarController::instance->RewardAll(reward, kind.mode);
+}
+
+}  // namespace
+
+void StoryController::OnEnable() {
+  Listen(JsonUtil::BeforeWriting, [this] { TransferStoriesToVariables(); });
+  // At once, so that no save writes the quests of the last profile into this one.
+  Listen(UserController::ProfileReplaced, [this] { LoadStoriesFromVariables(); });
+  Listen(PanelEvents::DataLoaded, [this] {
+    for (const StoryKind& kind : kStoryKinds) RenewIfExpired(kind);
+  });
+}
+
+void StoryController::LoadStoriesFromVariables() {
+  for (const StoryKind& kind : kStoryKinds) StoryOf(kind) = ReadStory(kind);
+}
+
+void StoryController::TransferStoriesToVariables() const {
+  for (const StoryKind& kind : kStoryKinds) {
+    const StoredStory stored = StoredOf(kind);
+    std::size_t i = 0;
+    for (const Quest& quest : QuestsOf(kind)) {
+      stored.ids[i] = quest.questId;
+      stored.progress[i] = quest.questProgress;
+      stored.targets[i++] = quest.questTarget;
+    }
+  }
+  if (!dailyStory_.empty()) profile().dailyStoryLevelDifficulty = dailyStory_[0].questDifficulty;
+}
+
+const Story& StoryController::QuestsOf(const StoryKind& kind) const {
+  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+}
+
+Story& StoryController::StoryOf(const StoryKind& kind) {
+  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+}
+
+StoryState StoryController::StateOf(const StoryKind& kind) const {
+  const Story& story = QuestsOf(kind);
+  if (story.empty()) return StoryState::None;
+  if (!IsStoryComplete(story)) return StoryState::Running;
+  return profile().*kind.claimed ? StoryState::Claimed : StoryState::Complete;
+}
+
+bool StoryController::MonthlyRewardIsItem() const {
+  return CheckedPrefs::HasKey(kLastItemKey) || !PremiumItemsForSale(profile()).empty();
+}
+
+void StoryController::CreateStory(const StoryKind& kind) {
+  const bool daily = kind.mode == StoryMode::Daily;
+  StoryOf(kind) = daily ? GenerateDailyStory(profile()) : GenerateMonthlyStory();
+  profile().*kind.reward = RewardString::Format(GenerateRewards(kind.mode));
+  profile().*kind.claimed = false;
+  if (!daily) CheckedPrefs::DeleteKey(kLastItemKey);
+  TimerButton::ResetTimer(kind.timer);
+  AppendBadge(kind);
+  UpdateNotificationLEDs();
+}
+
+void StoryController::RenewIfExpired(const StoryKind& kind) {
+  const StoryState state = StateOf(kind);
+  if (state == StoryState::None || state == StoryState::Complete) return;
+  if (!TimerButton::TimeExpired(kind.timer)) return;
+  CreateStory(kind);
+  RedrawPanel();
+}
+
+void StoryController::UpdateQuest(int questId, int quantity) {
+  if (QuestId::IsLevelQuest(questId) &&
+      !CountsForLevelQuest(profile().oldLevelStatus, profile().selectedDifficulty)) {
+    return;
+  }
+  bool advanced = false;
+  for (const StoryKind& kind : kStoryKinds) advanced |= Advance(kind, questId, quantity);
+  if (!advanced) return;
+  OptionsController::instance->PlayUpdateQuestAnimation();
+  UserController::SaveInQueue();
+  RedrawPanel();
+}
+
+bool StoryController::Advance(const StoryKind& kind, int questId, int quantity) {
+  Story& story = StoryOf(kind);
+  const auto quest = std::ranges::find(story, questId, &Quest::questId);
+  if (quest == story.end() || !quest->Advance(quantity)) return false;
+  if (IsStoryComplete(story)) {
+    AppendBadge(kind);
+    UpdateNotificationLEDs();
+  }
+  if (quest->IsQuestComplete()) AudioController::CompleteQuest();
+  return true;
+}
+
+void StoryController::CollectRewards() {
+  const StoryKind& kind = StoryKindOf(storyDialogMode);
+  if (StateOf(kind) != StoryState::Complete) return;
+  // First, so that no save holds both the reward and the right to collect it.
+  profile().*kind.claimed = true;
+  RemoveBadge(kind);
+  PayReward(kind);
+  OptionsController::instance->UpdateGlimosValue();
+  AudioController::Collect();
+  if (kind.mode == StoryMode::Daily) UpdateQuest(QuestId::MonthlyDailyStory);
+  UserController::SaveInQueue();
+  RenewIfExpired(kind);
+  RefreshDisplay();
+}
+
+void StoryController::JumpToLevel() {
+  if (dailyStory_.empty() || dailyStory_[0].questProgress != 0) return;
+  if (LoaderController::instance->IsLeavingScene()) return;
+  const Quest& quest = dailyStory_[0];
+  Profile& p = profile();
+  CheckedPrefs::SetInt(PrefKey::LevelBeforeJump,
+                       p.selectedDifficulty * 10000 + p.selectedWorld * 100 + p.selectedLevel);
+  p.selectedWorld = QuestId::World(quest.questId);
+  p.selectedLevel = QuestId::Level(quest.questId);
+  p.selectedDifficulty = quest.questDifficulty;
+  RemoveBadge(kDailyStory);
+  UpdateNotificationLEDs();
+  GameController::ChangeScene(SceneName::Board);
+}
+
+void StoryController::TogglePanelsClick(int storyType) {
+  AudioController::ButtonTap();
+  const StoryKind& other = storyType == StoryMode::Monthly ? kDailyStory : kMonthlyStory;
+  if (!IsStoryComplete(QuestsOf(other))) RemoveBadge(other);
+  ToggleStoryPanels(storyType);
+}
+
+void StoryController::ToggleStoryPanels(int storyType) {
+  storyDialogMode = storyType;
+  const StoryKind& kind = StoryKindOf(storyType);
+  if (StateOf(kind) == StoryState::None) CreateStory(kind);
+  UpdateNotificationLEDs();
+  if (StoriesPanel::instance) StoriesPanel::instance->Show();
+}
+
+void StoryController::UpdateNotificationLEDs() {
+  if (StoriesPanel::instance) StoriesPanel::instance->ShowBadges();
+  OptionsController::instance->UpdateNotificationLEDs();
+  PanelsController::instance->UpdateNotificationLEDs();
+}
+
+void StoryController::AppendInitialStoryNotifications() {
+  for (const StoryKind& kind : kStoryKinds) AppendBadge(kind);
+  UpdateNotificationLEDs();
+}
 
 }  // namespace qv

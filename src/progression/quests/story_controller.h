@@ -3,9 +3,12 @@
 #pragma once
 
 #include "engine/component.h"
-#include "model/reward_codes.h"
+#include "progression/quests/quest.h"
+#include "progression/quests/story_kind.h"
 
 namespace qv {
+
+enum class StoryState { None, Running, Complete, Claimed };
 
 class StoryController : public SingletonComponent<StoryController> {
  public:
@@ -14,12 +17,39 @@ class StoryController : public SingletonComponent<StoryController> {
 
   // By QuestId.
   void UpdateQuest(int questId, int quantity = 1);
-  bool IsDailyStoryComplete() const;
-  bool IsMonthlyStoryComplete() const;
+  bool IsDailyStoryComplete() const { return IsStoryComplete(dailyStory_); }
+  bool IsMonthlyStoryComplete() const { return IsStoryComplete(monthlyStory_); }
 
-  void RefreshDisplay();
+  const Story& QuestsOf(const StoryKind& kind) const;
+  StoryState StateOf(const StoryKind& kind) const;
+  // The monthly story gives, or has given, a style item in place of its Glimos.
+  bool MonthlyRewardIsItem() const;
+  // Draws a new story once the countdown is over, unless a reward is still to be collected.
+  void RenewIfExpired(const StoryKind& kind);
+
+  // What the dialog's buttons do.
+  void TogglePanelsClick(int storyType);
+  void CollectRewards();
+  void JumpToLevel();
+
+  // Opens a tab, and draws its story if it has none yet.
+  void ToggleStoryPanels(int storyType);
+  void RefreshDisplay() { ToggleStoryPanels(storyDialogMode); }
   void UpdateNotificationLEDs();
   void AppendInitialStoryNotifications();
+
+ private:
+  void OnEnable() override;
+
+  void LoadStoriesFromVariables();
+  void TransferStoriesToVariables() const;
+
+  Story& StoryOf(const StoryKind& kind);
+  void CreateStory(const StoryKind& kind);
+  bool Advance(const StoryKind& kind, int questId, int quantity);
+
+  Story dailyStory_;
+  Story monthlyStory_;
 };
 
 }  // namespace qv

@@ -1,0 +1,106 @@
+#include "progression/calendar/calendar_popup.h"
+
+#include "engine/ui/scroll_view.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr int kDaysAbreast = 3;
+
+// Brings the row of the current day into view.
+float ScrollPositionFor(int day) {
+  const int row = day / kDaysAbreast;
+  return row < 2 ? 0 : row == 2 ? 0.5f : 1;
+}
+
+std::optional<std::int64_t> SecondsToWait() {
+  if (CalendarManager::TimeExpired()) return std::nullopt;
+  return CalendarManager::GetRemainingTimeSpan().WholeSeconds();
+}
+
+void AddClips(Animator& animator) {
+  animator.unscaledTime = true;
+  animator
+      .Add(Clip("Open")
+               .Key("", Property::Alpha, {{0, 0}, {0.15f, 1}})
+               .Key("Calendar", Property::Scale, {{0, 0.7f}, {0.3f, 1}}, Ease::Overshoot))
+      .Add(Clip("Close")
+               .Key("", Property::Alpha, {{0, 1}, {0.25f, 0}})
+               .Key("Calendar", Property::Scale, {{0, 1}, {0.25f, 0.8f}}, Ease::In));
+  animator.defaultState = "Open";
+}
+
+}  // namespace
+
+CalendarPopup& CalendarPopup::Create(Object& parent, const Actions& actions) {
+  Object& canvas = Canvas::Create(parent, "CalendarCanvas", CanvasOrder::Calendar).object();
+  auto& popup = canvas.Add<CalendarPopup>(canvas, actions);
+  canvas.Wake();
+  popup.Refresh();
+  return popup;
+}
+
+CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions) {
+  ui::Blocker(canvas, "CalendarBlocker");
+  Object& panel =
+      ui::Picture(canvas, "Calendar", "ui/kit/panel", {0, -20, 940, 1440}, ui::kSheet).object();
+  BuildDays(panel, actions.dayClicked);
+  BuildHeader(panel, actions.closeClicked);
+  animator_ = &canvas.Add<Animator>();
+  AddClips(*animator_);
+  animator_->Finished.Bind([&canvas](std::string_view clip) {
+    if (clip == "Close") canvas.Destroy();
+  });
+}
+
+void CalendarPopup::BuildHeader(Object& panel, ui::Action closeClicked) {
+  ui::Ribbon(panel, "Title", "__Sys.DailyBonus", {0, 700}, 680);
+  ui::IconButton(panel, "CloseCalendar", "close", {420, 690}, std::move(closeClicked));
+  ui::Icon(panel, "Emblem", "calendar", {-310, 535}, 150);
+  const ui::Box headline{80, 500, 600, 84};
+  subtitleText_ = &ui::Label(panel, "Subtitle", "", {80, 578, 600, 56}, 40).object();
+  openNowText_ = &ui::Label(panel, "OpenNow", "__Sys.CollectNow", headline, 62).object();
+  remainingTime_ = &ui::Value(panel, "RemainingTime", headline, 68);
+}
+
+void CalendarPopup::BuildDays(Object& panel, const std::function<void(int)>& dayClicked) {
+  Object& well = ui::Picture(panel, "Well", "ui/kit/well", {0, -115, 860, 1090}).object();
+  auto& scroll = ScrollView::Create(ui::Group(well, "Days", {0, 0, 840, 1078}), Axis::Vertical);
+  auto& grid = scroll.content().Add<LayoutGroup>(Axis::Vertical, 10);
+  grid.abreast = kDaysAbreast;
+  grid.padding = 16;
+  grid.fitContent = true;
+  int dayNumber = 0;
+  for (const CalendarDayProperties& day : CalendarManager::AllDays()) {
+    ++dayNumber;
+    dayScripts_.emplace_back(scroll.content(), dayNumber, day,
+                             [dayClicked, dayNumber] { dayClicked(dayNumber); });
+  }
+  grid.Arrange();
+  scroll.SetNormalizedPosition(ScrollPositionFor(CalendarManager::GetCurrentDay()));
+}
+
+void CalendarPopup::Update() {
+  const std::optional<std::int64_t> wait = SecondsToWait();
+  if (wait == shownWait_) return;
+  Refresh();
+  if (wait) dayScripts_[CalendarManager::GetCurrentDay()].Animate();
+}
+
+void CalendarPopup::Refresh() {
+  shownWait_ = SecondsToWait();
+  const bool ready = !shownWait_;
+  const int currentDay = CalendarManager::GetCurrentDay();
+  for (int day = 0; day < std::ssize(dayScripts_); ++day) {
+    dayScripts_[day].Refresh(StateOfDay(day, currentDay, ready));
+  }
+  ui::Relabel(*subtitleText_, ready ? "__Sys.RewardReady" : "__Sys.RewardReadyIn");
+  openNowText_->SetActive(ready);
+  remainingTime_->text = ready ? "" : ClockText(TimeSpan::FromSeconds(*shownWait_));
+  OptionsController::instance->UpdateCalendarButton();
+}
+
+void CalendarPopup::ClosePopup() { animator_->Play("Close"); }
+
+}  // namespace qv

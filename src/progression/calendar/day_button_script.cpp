@@ -1,0 +1,76 @@
+#include "progression/calendar/day_button_script.h"
+
+#include <fmt/core.h>
+
+#include "shell/small_components.h"
+
+namespace qv {
+namespace {
+
+struct DayLook {
+  const char* sprite;
+  Tint tag;
+  Tint card;
+};
+// In the order of DayState.
+constexpr DayLook kLooks[] = {
+    {"ui/rewards/dayClaimed", ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
+    {"ui/rewards/dayAvailable", ColorCode::Green, ColorCode::Theme},
+    {"ui/rewards/dayCurrent", ColorCode::Orange, ColorCode::Theme},
+    {"ui/rewards/dayLocked", ColorCode::Grey6, ColorCode::Theme}};
+
+constexpr float kReadyTagScale = 1.1f;
+
+void AddClips(Animator& animator) {
+  animator.unscaledTime = true;
+  animator.Add(Clip("Pulse").Key("Tag", Property::Scale, {{0, 1}, {0.1f, 1.15f}, {0.35f, 1}}))
+      .Add(Clip("Beckon")
+               .Key("Reward", Property::Scale, {{0, 1}, {0.5f, 1.12f}, {1, 1}})
+               .Key("Reward", Property::Rotation, {{0, 0}, {0.25f, 4}, {0.75f, -4}, {1, 0}})
+               .Looping())
+      .Add(Clip("Stamp")
+               .Key("Tag", Property::Scale, {{0, 2}, {0.25f, 1}}, Ease::Overshoot)
+               .Key("Reward", Property::Scale, {{0, 1.35f}, {0.35f, 1}}));
+}
+
+}  // namespace
+
+DayButtonScript::DayButtonScript(Object& parent, int dayNumber, const CalendarDayProperties& day,
+                                 ui::Action clicked) {
+  Object& button = ui::Hotspot(parent, fmt::format("Day{}", dayNumber), {0, 0, kSize.x, kSize.y},
+                               std::move(clicked))
+                       .object();
+  card_ = &ui::Picture(button, "Card", "ui/kit/button", {0, 0, kSize.x - 12, kSize.y - 12});
+  selected_ = &ui::Picture(button, "Selected", "ui/kit/rays", {0, 24, 260, 260}, ui::kPrimary)
+                   .object()
+                   .Hidden();
+  selected_->Add<Rotator>(30);
+  rewardImage_ = &ui::Picture(button, "Reward", day.dayTexture, {0, 28, 150, 150});
+  ui::Value(button, "Amount", {0, -76, 200, 56}, 48).text = FormatValue(day.rewardValue);
+  dayBg_ = &ui::Picture(button, "Tag", "", {-90, 96, 84, 84});
+  dayText_ = &ui::Value(dayBg_->object(), "Number", {0, 0, 66, 56}, 40);
+  dayText_->text = std::to_string(dayNumber);
+  animator_ = &button.Add<Animator>();
+  AddClips(*animator_);
+}
+
+void DayButtonScript::Refresh(DayState state) {
+  const DayLook& look = kLooks[static_cast<int>(state)];
+  const bool ready = state == DayState::Ready;
+  dayBg_->sprite = LoadSprite(look.sprite);
+  dayBg_->object().Scaled(ready ? kReadyTagScale : 1);
+  ui::Recolor(*dayBg_, look.tag);
+  ui::Recolor(*card_, look.card);
+  ui::Recolor(*rewardImage_, look.card);
+  dayText_->object().SetActive(state != DayState::Claimed);
+  selected_->SetActive(ready);
+
+  if (ready) {
+    animator_->Play("Beckon");
+  } else if (state_ == DayState::Ready) {
+    animator_->Restart("Stamp");
+  }
+  state_ = state;
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+#include "progression/quests/mission_controller.h"
+
+namespace qv {
+
+MissionController::MissionController(Object& parent, std::string_view name, ui::Box box,
+                                     ui::Action quickGo)
+    : missionImage_(ui::Picture(parent, name, "ui/kit/card", box)) {
+  Object& row = missionImage_.object();
+  // The monthly story's four rows are lower than the daily story's two.
+  const bool roomy = box.height > 200;
+  const float pictureSize = roomy ? 130 : 96;
+  const float left = -box.width / 2 + pictureSize + 44;
+  const float right = box.width / 2 - (roomy ? 168 : 124);
+  const float middle = (left + right) / 2;
+  const float barY = -box.height / 2 + (roomy ? 56 : 36);
+  const Vec2 corner{(right + box.width / 2) / 2 - 4, 0};
+
+  picture_ =
+      &ui::Picture(row, "Picture", "", {left - pictureSize / 2 - 20, 0, pictureSize, pictureSize});
+  missionText_ = &ui::Value(row, "Description",
+                            {middle, roomy ? 34.0f : 21.0f, right - left, roomy ? 150.0f : 76.0f},
+                            roomy ? 42 : 36);
+  missionText_->style.alignment = Anchor::Left;
+  missionText_->style.minSize = 28;
+  missionProgress_ = &ui::ProgressBar(row, "Bar", {middle - 45, barY, right - left - 90, 36});
+  missionProgressValue_ = &ui::Value(row, "Progress", {right - 40, barY, 84, 44}, 34);
+  missionCheckmark_ =
+      &ui::Picture(row, "Checkmark", "ui/rewards/done", {corner.x, 0, 96, 96}).object();
+  if (quickGo) {
+    missionQuickGo_ =
+        &ui::IconButton(row, "QuickGo", "play", corner, std::move(quickGo), ui::kPrimary).object();
+  }
+}
+
+void MissionController::SetValues(const Quest& quest) {
+  const bool done = quest.IsQuestComplete();
+  ui::Recolor(missionImage_, done ? ColorCode::Theme : ColorCode::Muted);
+  picture_->sprite = LoadSprite(QuestPicture(quest.questId));
+  missionText_->text = GetQuestDescription(quest);
+  missionProgress_->fillAmount =
+      done ? 1 : static_cast<float>(quest.questProgress) / quest.questTarget;
+  missionProgressValue_->text =
+      QuestId::IsLevelQuest(quest.questId) ? "..." : std::to_string(quest.questProgress);
+  missionCheckmark_->SetActive(done);
+  if (missionQuickGo_) missionQuickGo_->SetActive(!done);
+}
+
+}  // namespace qv
