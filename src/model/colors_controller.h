@@ -12,6 +12,8 @@ namespace qv::ColorsController {
 // Asked when the egg's rack is coloured. The board sets it to the SurpriseEggType it has just
 // rolled, which then counts instead of the profile's.
 inline Event<int&> GeneratedEggTypeAsked;
+// The egg on its way to the rack, or else the one the player holds.
+int CurrentEggType();
 
 // In the player's theme. An unknown code is a glaring green.
 Color GetColor(int code, int subCode = ColorCode::NormalView);

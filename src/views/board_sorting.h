@@ -25,5 +25,7 @@ inline constexpr Sorting FloorBorder{SortingLayer::Default, 1};
 inline constexpr Sorting Wall{SortingLayer::Default, 2};
 // Over all obstacles, and under the interface.
 inline constexpr Sorting Effects{SortingLayer::Obstacles, 1'000'000};
+inline constexpr Sorting Explosion{SortingLayer::Obstacles, Effects.order + 1};
+inline constexpr Sorting Debris{SortingLayer::Obstacles, Effects.order + 2};
 
 }  // namespace qv::BoardSorting

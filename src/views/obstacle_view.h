@@ -56,6 +56,7 @@ class ObstacleView : public Component {
   std::vector<std::string_view> animations_;
   Animator* animator_ = nullptr;
   Cycle cycle_ = Cycle::Off;
+  std::string_view clip_;  // awaited or playing
   float wait_ = 0;
   float animationOffset_ = 0;
 };

@@ -25,8 +25,7 @@ class BombToMapController : public Component {
   void OnEnable() override;
   void Update() override;
 
-  void UpdateEnd();
-  void MoveAlongCurve();
+  void MoveAlongCurve(float scale, float degrees);
   void FlyToBoard();
   void FlyToRack();
   void Explode();

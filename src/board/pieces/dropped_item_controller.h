@@ -12,6 +12,7 @@ class MiniAmmoRackController;
 class ObjectPooler;
 class ParticleSystem;
 class SpriteRenderer;
+struct Sprite;
 
 class DroppedItemController : public Component {
  public:
@@ -38,8 +39,9 @@ class DroppedItemController : public Component {
 
   void Update() override;
 
+  void SetImage(const Sprite* sprite);
   void ThrowAway(Vec2 start, bool fromNothing);
-  void Lift(Vec2 start, State state);
+  void TakeOff(Vec2 start, State state);
   void Appear();
   void Tumble();
   void HandToFlyer();

@@ -21,6 +21,7 @@ class HpLossMover : public Graphic {
   void OnEnable() override;
   void Update() override;
   void Paint(Painter& painter, const Placement& at) override;
+  void Move();
 
   ParticleSystem& smokeTrail_;
   LostPiece flyingObject_;

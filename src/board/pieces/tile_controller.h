@@ -55,7 +55,8 @@ class TileController : public Component {
   Object* tileSprite() const { return tileSprite_; }
 
  private:
-  void DropView();
+  void Attach(Object& view, bool flip);
+  void Clear();
 
   ObjectPooler& pool_;
   BoxCollider& collider_;
