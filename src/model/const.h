@@ -14,6 +14,10 @@ namespace Const {
 inline constexpr std::array<int, 11> LEVELS_COUNT{21, 24, 22, 25, 23, 23, 24, 25, 30, 30, 30};
 inline constexpr int WORLDS_COUNT_FOR_DATA_REF = static_cast<int>(LEVELS_COUNT.size());
 inline constexpr int MAX_LEVELS_PER_WORLD = 30;
+inline constexpr std::array<const char*, WORLDS_COUNT_FOR_DATA_REF> WORLD_NAME_KEYS{
+    "World.Order",        "World.Tower",         "World.Pirate",    "World.Park",
+    "World.Rocket",       "World.Siege",         "World.Boilers",   "_World.Station",
+    "_World.SmallPlanet", "_World.MediumPlanet", "_World.BigPlanet"};
 
 inline constexpr std::array<const char*, WORLDS_COUNT_FOR_DATA_REF> WORLD_NAME_KEYS{
     "World.Order",        "World.Tower",         "World.Pirate",    "World.Park",
