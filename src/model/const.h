@@ -19,11 +19,6 @@ inline constexpr std::array<const char*, WORLDS_COUNT_FOR_DATA_REF> WORLD_NAME_K
     "World.Rocket",       "World.Siege",         "World.Boilers",   "_World.Station",
     "_World.SmallPlanet", "_World.MediumPlanet", "_World.BigPlanet"};
 
-inline constexpr std::array<const char*, WORLDS_COUNT_FOR_DATA_REF> WORLD_NAME_KEYS{
-    "World.Order",        "World.Tower",         "World.Pirate",    "World.Park",
-    "World.Rocket",       "World.Siege",         "World.Boilers",   "_World.Station",
-    "_World.SmallPlanet", "_World.MediumPlanet", "_World.BigPlanet"};
-
 // Entries in the pool of random drops: win, undo, time, hint, Glimos, surprise egg, life.
 inline constexpr std::array<int, 7> droppableItemsPoolCount{1, 3, 3, 3, 150, 50, 50};
 inline constexpr int DROP_CHANCE_EXRACTOR = 3;
