@@ -16,6 +16,18 @@ constexpr float kDotPitch = 19;
 constexpr float kFirstGap = 33;  // from the badge's middle to the nearest dot's
 constexpr int kHighestNumber = 9;
 
+// A wide obstacle has room for a larger badge, and its dots need it.
+constexpr float kWideScale = 1.25f;
+
+float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
+
+// The colour, darkened as far as it takes to read a digit in it on that paper.
+Color Legible(Color color, Color paper) {
+  constexpr float kLeastContrast = 100;
+  const float excess = Brightness(color) - (Brightness(paper) - kLeastContrast);
+  return excess > 0 ? Lerp(color, Color{0, 0, 0}, excess / Brightness(color)) : color;
+}
+
 Placement Moved(Placement at, Vec2 by) {
   at.toScreen.origin = at.toScreen.Point(by);
   return at;
@@ -32,19 +44,20 @@ void HpCounterController::SetValues(int tileCode, int row, int column, int tileL
   const int tileColor = Util::GetTileColor(tileCode);
   paper_ = GetColor(ColorCode::Theme);
   color = GetColor(tileColor);
-  // Yellow on paper cannot be read, in either theme.
-  numberColor_ = tileColor == ColorCode::Yellow ? GetColor(ColorCode::Text) : color;
+  numberColor_ = Legible(color, paper_);
   number_ = LoadSprite(fmt::format("board/counter/number{}", std::min(tileLevel, kHighestNumber)));
 
-  const bool isDifferentColors =
-      tileColor != TileCode::NoColor && Util::GetObstacleSize(tileCode).IsMultiCell();
+  const Util::Size size = Util::GetObstacleSize(tileCode);
+  wide_ = size.sizeY > 1;
+  const bool isDifferentColors = tileColor != TileCode::NoColor && size.IsMultiCell();
   dotCount_ = isDifferentColors ? std::min<int>(tileLevel, dots_.size()) : 0;
   for (int i = 0; i < dotCount_; ++i) dots_[i] = GetColor(Util::GetTileColor(stack[i + 1]));
 }
 
 void HpCounterController::Paint(Painter& painter, const Placement& at) {
   Placement badge = at;
-  badge.toScreen = at.toScreen * Affine::Of(kBadgePlace * kCellUnit, 0, Vec2(kCellUnit));
+  const float unit = wide_ ? kWideScale * kCellUnit : kCellUnit;
+  badge.toScreen = at.toScreen * Affine::Of(kBadgePlace * kCellUnit, 0, Vec2(unit));
   if (dotCount_ > 0) PaintDots(painter, badge);
   painter.DrawSprite(badge, *background_, paper_);
   painter.DrawSprite(badge, *outline_, color);
@@ -52,7 +65,9 @@ void HpCounterController::Paint(Painter& painter, const Placement& at) {
 }
 
 // The dots run towards the badge, so the layer on top is the one beside its number.
-void HpCounterController::PaintDots(Painter& painter, const Placement& at) const {
+void HpCounterController::PaintDots(Painter& painter, Placement at) const {
+  // On a narrow obstacle they stand above it, clear of the neighbour's badge.
+  if (!wide_) at.toScreen = at.toScreen * Affine::Of({0, 0}, -90, {1, 1});
   const float firstX = -kFirstGap - kDotPitch * static_cast<float>(dotCount_ - 1);
   const Vec2 half = colorsBg_->size / 2.0f;
   const float cap = colorsBg_->borderMin.x;

@@ -21,7 +21,7 @@ class HpCounterController : public Graphic {
 
  private:
   void Paint(Painter& painter, const Placement& at) override;
-  void PaintDots(Painter& painter, const Placement& at) const;
+  void PaintDots(Painter& painter, Placement at) const;
 
   const Sprite* background_ = LoadSprite("board/counter/background");
   const Sprite* outline_ = LoadSprite("board/counter/outline");
@@ -32,6 +32,7 @@ class HpCounterController : public Graphic {
   Color numberColor_;
   std::array<Color, 5> dots_;
   int dotCount_ = 0;
+  bool wide_ = false;
 };
 
 }  // namespace qv

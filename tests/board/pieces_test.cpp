@@ -1,0 +1,225 @@
+// The board's pieces on a bare stage: a pool, a camera and a strip of racks, with no rules.
+#include "board/pieces/ammo_rack_controller.h"
+#include "board/pieces/bomb_to_map_controller.h"
+#include "board/pieces/dropped_item_controller.h"
+#include "board/pieces/effects.h"
+#include "board/pieces/hp_counter_controller.h"
+#include "board/pieces/mini_ammo_rack_controller.h"
+#include "board/pieces/object_pooler.h"
+#include "board/pieces/tile_controller.h"
+#include "engine/camera.h"
+#include "engine/raycast.h"
+#include "engine/stage.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "game_test.h"
+#include "model/colors_controller.h"
+
+namespace qv {
+namespace {
+
+using ColorsController::GetColor;
+using testing::ElementsAre;
+
+class PiecesTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAs(Profiles::Veteran);
+    Stage::instance->Define("Pieces", [this](Object& root) {
+      root.AddChild("Camera").Add<Camera>(8.5f, Color{});
+      pool_ = &root.AddChild("Board").Add<ObjectPooler>();
+      pool_->initializePool();
+      strip_ = &Canvas::Create(root, "Canvas", 0).object().AddChild("Strip").At(0, -800);
+      strip_->Add<LayoutGroup>(Axis::Horizontal).fitContent = true;
+    });
+    Stage::instance->Load("Pieces");
+    Frames(2);
+  }
+
+  TileController& AddTile(const CellStack& stack, bool flip = false) {
+    const int level = static_cast<int>(stack.size()) - 1;
+    auto& tile = pool_->Take<TileController>(PoolCode::Tile);
+    tile.SetBoardCoords(0, 0, level, level);
+    tile.SetSprite(stack.back(), Util::GetTileColor(stack.back()), 0, flip, stack, 0);
+    tile.object().SetActive(true);
+    return tile;
+  }
+
+  AmmoRackController& AddRack(int type, int supply = 3) {
+    auto& rack = AmmoRackController::Create(*strip_, type, 2, supply);
+    rack.object().SetActive(true);
+    supply > 0 ? rack.InitFullRack() : rack.InitEmptyRack();
+    Frames();
+    return rack;
+  }
+
+  DroppedItemController& Drop(AmmoRackController& rack, bool doAnimation) {
+    auto& item = pool_->Take<DroppedItemController>(PoolCode::DroppedItem);
+    item.ShowDroppedItem(0, 0, {1, 2}, rack, nullptr, doAnimation);
+    return item;
+  }
+
+  ObjectPooler* pool_ = nullptr;
+  Object* strip_ = nullptr;
+};
+
+TEST_F(PiecesTest, ThePoolHandsOutOnlyWhatIsHiddenAndReusesIt) {
+  EXPECT_EQ(pool_->getPooledObject(511), nullptr);
+  Object* first = pool_->getPooledObject(PoolCode::Tile);
+  EXPECT_EQ(pool_->getPooledObject(PoolCode::Tile), first);
+  EXPECT_NE(pool_->getPooledObject(PoolCode::Tile, true), first);
+
+  std::set<Object*> views;
+  std::vector<TileController*> tiles;
+  for (int i = 0; i < 100; ++i) {
+    tiles.push_back(&AddTile({TileCode::Floor, TileCode::Barrel}));
+    views.insert(tiles.back()->tileSprite());
+  }
+  EXPECT_EQ(views.size(), 100u);
+
+  // A hidden tile keeps its view, for an undo.
+  for (TileController* tile : tiles) tile->object().SetActive(false);
+  EXPECT_FALSE(views.contains(pool_->getPooledObject(TileCode::Barrel)));
+
+  for (TileController* tile : tiles) tile->Release();
+  const int copies = pool_->object().childCount();
+  for (int i = 0; i < 100; ++i)
+    views.insert(AddTile({TileCode::Floor, TileCode::Barrel}).tileSprite());
+  EXPECT_EQ(pool_->object().childCount(), copies);
+  EXPECT_LT(views.size(), 110u);
+}
+
+TEST_F(PiecesTest, ATileCentresItsViewAndCountsItsLayers) {
+  const auto cannon = [](int color) { return TileCode::Colored(TileCode::Cannon, color); };
+  TileController& tile =
+      AddTile({TileCode::Floor, cannon(ColorCode::Green), cannon(ColorCode::Blue)}, true);
+  const auto& counter = *tile.object().GetInChildren<HpCounterController>();
+  EXPECT_EQ(Vec2(tile.getSizeX(), tile.getSizeY()), Vec2(2, 1));
+  EXPECT_EQ(tile.tileSprite()->position, Vec2(0.5f, 0));
+  EXPECT_EQ(tile.tileSprite()->scale.x, -1);
+  EXPECT_EQ(counter.object().position.x, 1);
+  EXPECT_EQ(counter.number()->id(), "number2");
+  EXPECT_THAT(counter.dots(), ElementsAre(GetColor(ColorCode::Green), GetColor(ColorCode::Blue)));
+
+  tile.SetSprite(TileCode::Snail, ColorCode::Red, 0, false, {TileCode::Floor, 523, 523}, 0);
+  EXPECT_FALSE(Shows("CannonController"));
+  EXPECT_EQ(counter.object().position.x, 0);
+  EXPECT_TRUE(counter.dots().empty());
+
+  tile.SetSprite(TileCode::DecoPark, 0, 0, false, {TileCode::Floor, TileCode::DecoPark}, 0);
+  EXPECT_FALSE(counter.object().activeSelf());
+}
+
+TEST_F(PiecesTest, AThrownBombArcsExplodesOnItsCellAndLeavesNothingBehind) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Red);
+  const Vec2 cell(2, 1);
+  auto& flyer = pool_->Take<BombToMapController>(PoolCode::FlyingBomb);
+  flyer.SetValues({0, -7}, cell, rack.type, rack.strength, false, rack);
+  flyer.object().SetActive(true);
+  ShowTapMark(*pool_, cell, rack.type);
+  ShowPuff(*pool_, cell);
+  ShowHpLoss(*pool_, AddTile({TileCode::Floor, TileCode::Barrel}), 1);
+
+  Frames(20);
+  EXPECT_LT(Length(flyer.object().WorldPosition() - Vec2(1, 3)), 0.01f);
+  Frames(21);
+  EXPECT_FALSE(Shows("Explosion"));
+  Frames(1);
+  EXPECT_EQ(Get("Explosion").WorldPosition(), cell);
+  EXPECT_TRUE(Heard("explosion0") || Heard("explosion1") || Heard("explosion2"));
+
+  Wait(2.1f);
+  for (const char* effect : {"BombToMap", "TapMark", "Puff", "HpLoss"}) EXPECT_FALSE(Shows(effect));
+}
+
+TEST_F(PiecesTest, APickedItemFollowsItsRackAsTheStripMoves) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Undo);
+  DroppedItemController& item = Drop(rack, false);
+  item.MapToBomb(item.object().WorldPosition());
+  Wait(0.3f);
+  EXPECT_FALSE(Shows("DroppedItem"));
+  const Object& flyer = Get("BombToMap");
+  strip_->position.x = 400;
+  WaitUntil([&] { return !flyer.activeSelf(); }, "the landing", 0.5f);
+  EXPECT_LT(Length(flyer.WorldPosition() - rack.getBombButton().WorldPosition()), 1);
+}
+
+TEST_F(PiecesTest, AnItemThrownAwayAsItAppearsCannotBePickedAgain) {
+  DroppedItemController& item = Drop(AddRack(BombTypeCode::Glimos), true);
+  Frames(5);
+  const Vec2 point = PointOf(item.object());
+  ASSERT_THAT(RaycastColliders(point), ElementsAre(&item.object()));
+  item.Throw(item.object().WorldPosition());
+  EXPECT_TRUE(RaycastColliders(point).empty());
+  Wait(0.6f);
+  EXPECT_FALSE(Shows("DroppedItem"));
+}
+
+TEST_F(PiecesTest, ARackClosesUpWhenEmptyAndOpensForAnItem) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Red, 1);
+  AddRack(BombTypeCode::Blue);
+  AddRack(BombTypeCode::Hint, 0);
+  EXPECT_EQ(strip_->size.x, 360);
+  rack.setRackActive(true);
+  EXPECT_TRUE(Shows("Fuse"));
+
+  rack.setSupply(0);
+  rack.playDissapearAnimation();
+  Wait(0.35f);
+  EXPECT_EQ(TextOf("BombCount"), "1");
+  EXPECT_EQ(strip_->size.x, 180);
+
+  rack.playReappearAnimation();
+  Wait(0.6f);
+  EXPECT_EQ(strip_->size.x, 360);
+  EXPECT_FALSE(rack.getBomb().activeSelf());
+  Wait(0.1f);
+  rack.playFuse();
+  EXPECT_TRUE(CanTap(rack.getBombButton()));
+  EXPECT_FALSE(Shows("Fuse"));
+}
+
+TEST_F(PiecesTest, TheLaterOfEmptyingAndRefillingWins) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Red, 0);
+  auto& mini = MiniAmmoRackController::Create(*strip_, rack.type);
+  rack.playReappearAnimation();
+  mini.playReappearAnimation();
+  Wait(0.5f);
+  rack.playDissapearAnimation();
+  mini.playDissapearAnimation();
+  Wait(0.1f);
+  mini.playReappearAnimation();
+  Wait(1);
+  EXPECT_FALSE(rack.getBomb().activeSelf());
+  EXPECT_TRUE(mini.object().activeSelf());
+}
+
+TEST_F(PiecesTest, TheBubbleShrinksFromWhereItIsAndEveryBombHasItsText) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Red);
+  rack.EnableInfoBar();
+  Wait(0.5f);
+  EXPECT_EQ(Get("InfoBar").scale.x, 2);
+  rack.DisableInfoBar(true);
+  rack.EnableInfoBar();
+  Wait(0.1f);
+  const float size = Get("InfoBar").scale.x;
+  rack.DisableInfoBar();
+  Frames(2);
+  EXPECT_LT(Get("InfoBar").scale.x, size);
+  Wait(0.25f);
+  EXPECT_FALSE(Shows("InfoBar"));
+
+  for (const int type :
+       {900, 901, 902, 903, 920, 923, 905, 906, 907, 908, 930, 931, 932, 933, 936, 937}) {
+    rack.setType(type);
+    rack.ShowBombInfo();
+    Wait(0.5f);
+    EXPECT_TRUE(ShowsText(": ")) << type;
+    EXPECT_FALSE(ShowsText("missing")) << type;
+    AuditTexts();
+    WaitUntil([&] { return !ShowsText(": "); }, "the toast to go");
+  }
+}
+
+}  // namespace
+}  // namespace qv

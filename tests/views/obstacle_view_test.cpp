@@ -1,0 +1,140 @@
+#include "views/obstacle_view.h"
+
+#include "engine/stage.h"
+#include "game_test.h"
+#include "model/colors_controller.h"
+#include "model/tile_codes.h"
+#include "views/board_sorting.h"
+#include "views/lost_piece.h"
+
+namespace qv {
+namespace {
+
+using ColorsController::GetColor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ObstacleViewTest : public GameTest {
+ protected:
+  void SetUp() override { StartAs(Profiles::Veteran); }
+
+  ObstacleView& Show(int kind, int displayLevel, int level = 0) {
+    Object& object = Stage::instance->mainScene().AddChild("View").Hidden();
+    auto& view = ObstacleView::Build(object, *FindViewKind(kind));
+    view.SetValues({0, 0, kind, ColorCode::Blue, level ? level : displayLevel, displayLevel});
+    object.SetActive(true);
+    return view;
+  }
+
+  template <class Visit>
+  static void ForEach(Object& object, const Visit& visit) {
+    visit(object);
+    for (Object& child : object.children()) ForEach(child, visit);
+  }
+
+  static std::set<std::string> ShownParts(const ObstacleView& view) {
+    std::set<std::string> shown;
+    ForEach(view.object(), [&](Object& part) {
+      if (part.activeInHierarchy() && part.Get<SpriteRenderer>()) shown.insert(part.name);
+    });
+    return shown;
+  }
+
+  static bool IsPosed(const ObstacleView& view) {
+    bool posed = false;
+    ForEach(view.object(), [&](Object& part) { posed |= part.pose != Pose{}; });
+    return posed;
+  }
+};
+
+TEST_F(ObstacleViewTest, EveryKindMatchesItsDrawing) {
+  EXPECT_EQ(AllViewKinds().size(), 33u);
+  for (const ViewKind& kind : AllViewKinds()) {
+    if (kind.code == TileCode::Deco) continue;
+    SCOPED_TRACE(kind.name);
+    ObstacleView& view = Show(kind.code, 5, 6);
+    const auto parts = Assets::instance->Parts(kind.drawing());
+    EXPECT_LE(std::ssize(parts), BoardSorting::kColumnStep);
+    EXPECT_EQ(parts.front()->size * kCellUnit,
+              Vec2(view.footprint().sizeX, view.footprint().sizeY));
+
+    for (const auto part : std::views::split(kind.colorParts, ' ')) {
+      const Object* found = view.object().Find({part.begin(), part.end()});
+      ASSERT_TRUE(found);
+      EXPECT_EQ(found->Get<SpriteRenderer>()->color, GetColor(ColorCode::Blue));
+    }
+    // A missing clip or target is one of the driver's problems.
+    for (const std::string_view clip : view.animations()) {
+      view.object().GetInChildren<Animator>()->Restart(clip);
+    }
+  }
+}
+
+TEST_F(ObstacleViewTest, WhatFliesOffIsWhatTheLayerBelowLacks) {
+  for (const ViewKind& kind : AllViewKinds()) {
+    if (kind.code == TileCode::Deco) continue;
+    std::set<std::string> below{"shadow"};
+    for (int level = 1; level <= kTopDisplayLevel; ++level) {
+      std::set<std::string> shown = ShownParts(Show(kind.code, level));
+      std::set<std::string> lacking, lost;
+      std::ranges::set_difference(shown, below, std::inserter(lacking, lacking.end()));
+      for (const auto& part : FindLostPiece(kind.code, level).parts)
+        lost.emplace(part.sprite->id());
+      EXPECT_FALSE(lost.empty()) << kind.name << level;
+      EXPECT_EQ(lost, lacking) << kind.name << level;
+      below = shown;
+    }
+    EXPECT_EQ(ShownParts(Show(kind.code, 9)), below) << kind.name;
+  }
+  EXPECT_THAT(FindLostPiece(TileCode::Deco, 1).parts, IsEmpty());
+}
+
+TEST_F(ObstacleViewTest, SetUpAgainItTakesAllFromItsNewCell) {
+  ObstacleView& view = Show(TileCode::GeometricShape, 3);
+  EXPECT_THAT(view.animations(), ElementsAre("ShapeBlink", "EyesLeft", "EyesRight"));
+  const SpriteRenderer& shape = *view.object().Find("geometricOne")->Get<SpriteRenderer>();
+  const int order = shape.sorting->order;
+
+  view.SetValues({2, 3, TileCode::GeometricShape, ColorCode::Green, 1, 1});
+  EXPECT_EQ(shape.sorting->order, order + 380);
+  EXPECT_EQ(shape.color, GetColor(ColorCode::Green));
+  EXPECT_THAT(ShownParts(view),
+              ElementsAre("geometricEyes", "geometricOne", "geometricPupils", "shadow"));
+  EXPECT_THAT(view.animations(), ElementsAre("ShapeBlink"));
+}
+
+TEST_F(ObstacleViewTest, ABarrelShakesOnlyOnTopOfAnotherKindAndThenRests) {
+  ObstacleView& onGround = Show(TileCode::Barrel, 2);
+  ObstacleView& hiding = Show(TileCode::Barrel, 2, 3);
+  const Animator& animator = *hiding.object().GetInChildren<Animator>();
+  const auto shaking = [&] {
+    EXPECT_FALSE(IsPosed(onGround));
+    return animator.IsIn("BarrelShake");
+  };
+  WaitUntil(shaking, "the first shake", 10.1f);
+  WaitUntil([&] { return !shaking(); }, "its end", 3);
+  for (int frame = 0; frame < 590; ++frame, Frames()) ASSERT_FALSE(shaking());
+  WaitUntil([&] { return IsPosed(hiding); }, "the second shake", 11);
+
+  hiding.object().SetActive(false);
+  EXPECT_FALSE(IsPosed(hiding));
+}
+
+TEST_F(ObstacleViewTest, APupilWandersWithinItsEyeAndComesHome) {
+  ObstacleView& vase = Show(TileCode::ThreeEyedVase, 1);
+  const Object& pupil = *vase.object().Find("tevEye3Pupil");
+  const Vec2 home = pupil.WorldPosition();
+  const auto away = [&] { return Length(pupil.WorldPosition() - home); };
+
+  WaitUntil([&] { return away() > 0; }, "a glance", 10.1f);
+  Wait(0.6f);
+  EXPECT_THAT(away(), testing::AllOf(testing::Ge(0.0449f), testing::Le(0.0586f)));
+  WaitUntil([&] { return away() == 0; }, "the way back", 2);
+
+  WaitUntil([&] { return away() > 0.04f; }, "another glance", 21);
+  vase.object().SetActive(false);
+  EXPECT_EQ(away(), 0);
+}
+
+}  // namespace
+}  // namespace qv
