@@ -58,6 +58,8 @@ const Level& GetLevelObject(int world, int level) {
   return loaded;
 }
 
+bool IsTimedLevel(int world, int level) { return CurrentVariant(world, level).hasLimitedTime(); }
+
 // Every level that loads has a list of hints, if only an empty one.
 bool IsNoHintLevel(int world, int level) {
   return world > 0 && !CurrentVariant(world, level).IsPlayable();

@@ -47,6 +47,7 @@ namespace Util {
 // With `check`, a boss that has been beaten no longer counts.
 bool IsBossLevel(int world, int level, bool check = true);
 bool IsNoHintLevel(int world, int level);
+bool IsTimedLevel(int world, int level);
 bool IsWithGlimosRewardLevel(int world, int level);
 bool IsWithStyleItemsLevel(int world, int level);
 constexpr bool IsDistortionsHasDifferentColorsLevel(int /*world*/, int /*level*/) { return false; }

@@ -1,0 +1,29 @@
+// The mascot on a level map. He hovers over the selected level, and banks away towards another when
+// it is chosen.
+#pragma once
+
+#include <optional>
+
+#include "engine/component.h"
+#include "progression/maps/hover.h"
+
+namespace qv {
+
+class LevelMapMascot : public Component {
+ public:
+  explicit LevelMapMascot(Vec2 anchor) : coordsObject_(anchor) {}
+
+  // He stays there; the scene is about to change.
+  void TravelTo(Vec2 target);
+
+ private:
+  void Update() override;
+
+  Hover hover_;
+  Vec2 coordsObject_;
+  std::optional<Vec2> newCoordsObject_;
+  float count_ = 0;
+  float lastRotation_ = 0;
+};
+
+}  // namespace qv
