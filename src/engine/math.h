@@ -34,7 +34,7 @@ inline float PingPong(float t, float length) {
 
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
-inline Vec2 Direction(float degrees) {
+inline Vec2 UnitVector(float degrees) {
   const float radians = degrees * (std::numbers::pi_v<float> / 180);
   return {std::cos(radians), std::sin(radians)};
 }
@@ -58,7 +58,7 @@ struct Affine {
   Vec2 origin{0, 0};
 
   static Affine Of(Vec2 position, float rotation, Vec2 scale) {
-    const Vec2 along = rotation == 0 ? Vec2(1, 0) : Direction(rotation);
+    const Vec2 along = rotation == 0 ? Vec2(1, 0) : UnitVector(rotation);
     return {along * scale.x, Vec2(-along.y, along.x) * scale.y, position};
   }
 

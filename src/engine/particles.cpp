@@ -64,7 +64,7 @@ void ParticleSystem::Emit() {
   if (settings_.sprites.empty()) return;
   const Affine frame = settings_.trails ? object().LocalToWorld() : Affine{};
   const float unit = Length(frame.y);
-  const Vec2 heading = Direction(Roll(settings_.direction)) * unit;
+  const Vec2 heading = UnitVector(Roll(settings_.direction)) * unit;
   const float spin = Roll(settings_.spin);
   particles_.push_back({.sprite = Random::Pick(settings_.sprites),
                         .position = frame.origin + heading * Roll({0, settings_.radius}),

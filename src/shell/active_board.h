@@ -36,6 +36,37 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual void ShowDeleteHintBombs() = 0;
   virtual void SetAddArrowActive(bool active) = 0;
 
+  // The rest is for the steps of tutorials.
+
+  // Ends a reward's message with the dialog that it held back.
+  virtual void RaiseGameWonPanel(int dialogType) = 0;
+  // Sets a MessageFlag, and saves if that is news.
+  virtual void SetMessageDisplayed(int msgNo) = 0;
+  // Leaves for the level map.
+  virtual void ButtonPressedBack() = 0;
+
+  virtual void SetBlockingPanelTutorialBottom(bool active) = 0;
+  virtual void SetPickup(bool allowed) = 0;
+  // A special bomb's strength is 1.
+  virtual void SetRackedLockedForRaycast(int rackType, int rackStrength, bool locked) = 0;
+
+  // The time, hint or win bomb of its lesson, and the market lesson's gifts. Elsewhere, or once the
+  // lesson is done, they do nothing.
+  virtual void AddFreeBomb(int bombType) = 0;
+  virtual void AddFreeGlimos() = 0;
+
+  // One arrow serves both; the point is (column, rows - row).
+  virtual void ShowTutorialBoardArrowAtPosition(int position) = 0;
+  virtual void ShowHintArrow(Vec2 point) = 0;
+  virtual void HideTutorialBoardArrow() = 0;
+  // At the rack of that index.
+  virtual void ShowTutorialCanvasArrowAtPosition(int position) = 0;
+  virtual void HideTutorialCanvasArrow() = 0;
+
+  virtual void SetDeleteHintBombsDialogShown(bool shown) = 0;
+  // Forgets the hint bombs used on this level, and restarts it.
+  virtual void DeleteHintBombsNumber() = 0;
+
  protected:
   ~ActiveBoard() = default;
 };

@@ -61,6 +61,13 @@ void ObjectPooler::emptyPool(int objCode) {
   found->second.cursor = 0;
 }
 
+void ObjectPooler::HideEffects() {
+  for (const auto& [code, entry] : pooledObject_) {
+    if (entry.container == &object() || entry.container == spareViews_) continue;
+    for (Object* copy : entry.objects) copy->SetActive(false);
+  }
+}
+
 void ObjectPooler::Shelve(Object& view) { view.Hidden().SetParent(*spareViews_); }
 
 void ObjectPooler::Define(int objCode, std::string_view name, Object& container, int pooledAmount,

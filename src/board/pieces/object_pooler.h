@@ -35,6 +35,8 @@ class ObjectPooler : public Component {
   // Forgets the copies without destroying them.
   void emptyPool(int objCode);
 
+  // Ends every flight, burst and dropped item.
+  void HideEffects();
   // Hides a view and takes it off its tile.
   void Shelve(Object& view);
 

@@ -1,0 +1,48 @@
+// What points the player's way on the board: one arrow at a cell, one at a rack, and the reward
+// panel's button with its own first-time arrow.
+#pragma once
+
+#include "engine/object.h"
+
+namespace qv {
+
+class BoardArrows {
+ public:
+  struct Parts {
+    Object& tutorialBoardArrow;  // a child of the board
+    Object& tutorialCanvasArrow;
+    Object& adButtonScroll;
+    Object& AdArrow;
+  };
+
+  explicit BoardArrows(const Parts& parts) : parts_(parts) {}
+
+  // `point` is in the board's frame.
+  void ShowHintArrow(Vec2 point);
+  // The positions are the numbers that the first lessons know their cells by.
+  void ShowTutorialBoardArrowAtPosition(int position);
+  void HideTutorialBoardArrow() { parts_.tutorialBoardArrow.SetActive(false); }
+
+  // With no bomb to point at, it shows where it last was.
+  void ShowTutorialCanvasArrow(Object* bomb);
+  void HideTutorialCanvasArrow() { parts_.tutorialCanvasArrow.SetActive(false); }
+
+  void ShowAdButton(bool shown, bool withArrow);
+  void SetAddArrowActive(bool active) { parts_.AdArrow.SetActive(active); }
+
+ private:
+  Parts parts_;
+};
+
+// Keeps its object on another that scrolls, outside the mask that cuts the other.
+class Follower : public Component {
+ public:
+  Handle<Object> target;
+
+ private:
+  void LateUpdate() override {
+    if (target) object().SetWorldPosition(target->WorldPosition());
+  }
+};
+
+}  // namespace qv

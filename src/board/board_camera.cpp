@@ -1,0 +1,92 @@
+#include "board/board_camera.h"
+
+#include "engine/screen.h"
+#include "model/game_variables.h"
+#include "shell/active_editor.h"
+#include "shell/game_controller.h"
+#include "shell/panel_events.h"
+
+namespace qv {
+namespace {
+
+// The canvas between the shelf with its offer button and the top bar's hanging icons.
+constexpr Rect kWindow{{-516, -566}, {516, 672}};
+// A tiny board is not blown up beyond its art.
+constexpr float kClosestStart = 5;
+constexpr float kClosestZoom = 3.5f;
+constexpr float kZoomOutFactor = 1.5f;
+
+constexpr int kCellsWithinBaseLimits = 11;
+constexpr float kBaseHalfWidth = 8.75f;
+constexpr float kVerticalSlack = 4;
+
+// The scenery is the level map, enlarged, with the level's button in the middle.
+constexpr float kMapUnitsPerCell = 36.25f;
+constexpr float kSceneryZoom = 1.4f;
+constexpr float kSceneryReach = 18;
+// It lies far behind: it keeps its size on the screen, and drifts a little as the board is panned.
+constexpr float kSceneryCanvasScale = 1;
+constexpr float kSceneryDrift = 0.1f;
+
+float Overhang(int cells) {
+  return static_cast<float>(std::max(0, cells - kCellsWithinBaseLimits)) / 2;
+}
+
+}  // namespace
+
+void BoardCamera::OnEnable() {
+  world_ = GameVariables::instance->selectedWorld;
+  level_ = GameVariables::instance->selectedLevel;
+  Listen(PanelEvents::RefreshColors,
+         [this] { background_.sprite = GameController::LevelBackground(world_); });
+  if (ActiveEditor::instance) return;
+  RecallZoom();
+  Listen(camera_.Resized, [this](Vec2) { UpdateCameraSize(); });
+}
+
+void BoardCamera::RecallZoom() {
+  if (!CheckedPrefs::HasKey(keyNameW)) return;
+  if (CheckedPrefs::GetInt(keyNameW) == world_ && CheckedPrefs::GetInt(keyNameL) == level_) {
+    ppCameraSize_ = CheckedPrefs::GetFloat(keyNameSize);
+  } else {
+    for (const char* key : {keyNameW, keyNameL, keyNameSize}) CheckedPrefs::DeleteKey(key);
+  }
+}
+
+void BoardCamera::UpdateCameraSize() {
+  CheckedPrefs::SetInt(keyNameW, world_);
+  CheckedPrefs::SetInt(keyNameL, level_);
+  CheckedPrefs::SetFloat(keyNameSize, camera_.orthographicSize());
+}
+
+void BoardCamera::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
+  if (std::exchange(framed_, content) == content) return;
+  camera_.limits.reset();
+  camera_.Fit({content, kWindow}, kClosestStart);
+
+  const float size = camera_.orthographicSize();
+  const Vec2 reach(Overhang(matrix.cols()) + kBaseHalfWidth,
+                   Overhang(matrix.rows()) + size + kVerticalSlack);
+  camera_.limits = Rect{-reach, reach};
+  camera_.minSize = kClosestZoom;
+  camera_.maxSize = size * kZoomOutFactor;
+  if (ppCameraSize_ > 0) camera_.ResizeTo(ppCameraSize_);
+}
+
+void BoardCamera::SetLevelBackgroundPosition() {
+  const Vec2 offset =
+      GameVariables::instance->levelButtonCoords[level_] / -kMapUnitsPerCell * kSceneryZoom;
+  background_.sprite = GameController::LevelBackground(world_);
+  background_.unit = kSceneryZoom / kMapUnitsPerCell;
+  background_.object().At(std::clamp(offset.x, -kSceneryReach, kSceneryReach),
+                          std::clamp(offset.y, -kSceneryReach, kSceneryReach));
+}
+
+void BoardCamera::LateUpdate() {
+  const float worldPerCanvas = camera_.ViewSize().y / Screen::kCanvasSize.y;
+  object()
+      .At(camera_.position() * (1 - kSceneryDrift))
+      .Scaled(worldPerCanvas * kSceneryCanvasScale / background_.unit);
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+// The board's view: all of it in sight at the start, limits to pan in, a zoom that is remembered
+// for as long as the player stays on one level, and the scenery behind.
+#pragma once
+
+#include "engine/camera.h"
+#include "engine/sprite_renderer.h"
+#include "model/board_matrix.h"
+
+namespace qv {
+
+class BoardCamera : public Component {
+ public:
+  static constexpr char keyNameW[] = "cameraSizeBoardW";
+  static constexpr char keyNameL[] = "cameraSizeBoardL";
+  static constexpr char keyNameSize[] = "cameraSizeBoardSize";
+
+  // Its object is the frame of the scenery, and must come after the camera's.
+  BoardCamera(Camera& camera, SpriteRenderer& background)
+      : camera_(camera), background_(background) {}
+
+  // Shows `content`, a part of the world. A board that the editor rebuilds in the same size keeps
+  // the view it has.
+  void SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content);
+  // Shows the scenery around the level's button on its map.
+  void SetLevelBackgroundPosition();
+
+ private:
+  void OnEnable() override;
+  void LateUpdate() override;
+  void RecallZoom();
+  void UpdateCameraSize();
+
+  Camera& camera_;
+  SpriteRenderer& background_;
+  std::optional<Rect> framed_;
+  int world_ = 0;
+  int level_ = 0;
+  float ppCameraSize_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,20 @@
+// The luck of a landing: each broken piece rolls for a drop, and a cell that has become free may
+// leave a special bomb, a Glimo, a life or a surprise egg.
+#pragma once
+
+#include <vector>
+
+#include "board/tile_grid.h"
+
+namespace qv {
+
+class DroppedItemController;
+class Play;
+
+// Returns what it has put on the board.
+std::vector<DroppedItemController*> RollDrops(Play& play, const std::vector<BrokenLayer>& broken);
+
+// The SurpriseEggType for a roll from 0 to 99.
+int EggQuality(int roll, int bonus);
+
+}  // namespace qv

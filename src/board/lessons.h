@@ -1,0 +1,48 @@
+// The board's side of the tutorials: it starts a level's tutorial, sets the player's special bombs
+// aside during the first levels, and follows the lesson that teaches the undo bomb.
+#pragma once
+
+namespace qv {
+
+class AmmoRackController;
+class Play;
+
+class Lessons {
+ public:
+  explicit Lessons(Play& play) : play_(play) {}
+
+  void TriggerTutorial();
+  void SetTutorialSpecialConditions();
+  // Brings back the stocks that TriggerTutorial set aside, whatever has happened since.
+  void RestoreStocks();
+  // Adds a reward to the stock that is set aside, if one is.
+  void KeepGrantedBomb(int bombType);
+
+  // The undo bomb is being taught.
+  bool InUndoLesson() const;
+  // The lesson's one drop: an undo bomb, the first time that it is asked.
+  bool TakeLessonDrop();
+
+  void OnRackTapped();
+  void OnThrowAttempt(AmmoRackController& rack);
+  void OnColorBombLanded();
+  void OnUndoLanded();
+  void OnPickupStarted();
+  void OnPickupLanded();
+
+  // The present of the lesson that teaches this kind of bomb, on that lesson's level only.
+  void AddFreeBomb(int bombType);
+  void AddFreeGlimos();
+
+ private:
+  bool IsOnUndoLevel() const;
+
+  Play& play_;
+  bool stocksSetAside_ = false;
+  bool tutorialSpecialBombs_BombDropped_ = false;
+  bool tutorialSpecialBombs_BombPicked_ = false;
+  bool tutorialSpecialBombs_BlackBombThrown_ = false;
+  bool tutorialSpecialBombs_ClockBombUsed_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+// How a level ends: the test for a win or a loss, what a win opens, and the one-time reward whose
+// message plays before the victory dialog.
+#pragma once
+
+#include "model/interface_codes.h"
+
+namespace qv {
+
+class Play;
+struct BossLevel;
+struct FlaggedLevel;
+struct StyleItemLevel;
+
+class Outcome {
+ public:
+  explicit Outcome(Play& play) : play_(play) {}
+
+  // True while leaving the board costs no life.
+  bool victory = true;
+
+  bool isOver() const { return isOver_; }
+  // Nothing is left, in a rack or on its way to one, that could change the board.
+  bool isGameLost() const;
+
+  // Starts the level's clock, once.
+  void StartGame();
+  // Asks for the test, which waits until the last bomb in the air has landed.
+  void RequestTest() { testDue_ = true; }
+  void RunDueTest();
+  // Opens the next level, but earns no star.
+  void WinByBomb();
+  // Shows the dialog that a reward's message has held back, or else this one.
+  void RaiseGameWonPanel(int dialogType);
+
+ private:
+  void Win();
+  void Lose();
+  void BeforeRaiseGamePanelWon(int dialogType);
+  void UnlockShopItem(const StyleItemLevel& reward, int dialogType);
+  void UnlockMessageAfterWin(const BossLevel& boss, int dialogType);
+  void GiveGlimos(const FlaggedLevel& reward, int dialogType);
+  void EndWithoutReward(int dialogType);
+
+  Play& play_;
+  bool isGameStarted_ = false;
+  bool testDue_ = false;
+  bool isOver_ = false;
+  int itemUnlockDialogType_ = DialogType::None;
+};
+
+}  // namespace qv

@@ -1,0 +1,85 @@
+#include "board/rack_shelf.h"
+
+#include "board/rack_strip.h"
+#include "engine/ui/image.h"
+#include "model/colors_controller.h"
+
+namespace qv {
+
+void RackShelf::Load(const std::vector<Bomb>& boardAmmo) {
+  for (const Bomb& ammo : boardAmmo) {
+    const Racks pair = LoadAmmoRack(ammo);
+    AmmoRackController& rack = *pair.ammoRack;
+    rack.index = static_cast<int>(racks_.size());
+    racks_.push_back(pair);
+    rack.object().SetActive(true);
+    if (rack.supply > 0) {
+      pair.miniAmmoRack->object().SetActive(true);
+      rack.InitFullRack();
+      ++activeRacks_;
+    } else {
+      rack.InitEmptyRack();
+    }
+  }
+  for (const int type : {BombTypeCode::Glimos, BombTypeCode::Life}) {
+    hiddenRacks_.push_back(LoadAmmoRack(Bomb(1, type, 0)));
+  }
+  strip_.Reset(activeRacks_);
+}
+
+Racks RackShelf::LoadAmmoRack(const Bomb& ammo) {
+  // A solution that spends more bombs than its level holds leaves a debt, which is no supply.
+  const int supply = std::max(0, ammo.supply);
+  return {
+      &AmmoRackController::Create(strip_.ammoRackContainer(), ammo.bombtype, ammo.strength, supply),
+      &MiniAmmoRackController::Create(strip_.miniRackContainer(), ammo.bombtype)};
+}
+
+void RackShelf::Clear() {
+  strip_.ammoRackContainer().DestroyChildren();
+  strip_.miniRackContainer().DestroyChildren();
+}
+
+Racks RackShelf::getRacksByType(int type, int strength) const {
+  for (const Racks& pair : BombTypeCode::IsHiddenRack(type) ? hiddenRacks_ : racks_) {
+    if (pair.ammoRack->type == type && pair.ammoRack->strength == strength) return pair;
+  }
+  return {};
+}
+
+int RackShelf::GetNumberOfNonSpecialBombs() const {
+  int bombs = 0;
+  for (const Racks& pair : racks_) {
+    if (!BombTypeCode::IsSpecial(pair.ammoRack->type)) bombs += pair.ammoRack->supply;
+  }
+  return bombs;
+}
+
+void RackShelf::Toggle(int index) {
+  AmmoRackController* tapped = racks_.at(index).ammoRack;
+  if (selected_) selected_->setRackActive(false);
+  selected_ = tapped == selected_ ? nullptr : tapped;
+  if (selected_) selected_->setRackActive(true);
+}
+
+void RackShelf::Close(Racks pair) {
+  pair.ammoRack->playDissapearAnimation();
+  pair.miniAmmoRack->playDissapearAnimation();
+  selected_ = nullptr;
+  strip_.SetNumberOfActiveRacks(--activeRacks_);
+}
+
+void RackShelf::Reopen(Racks pair) {
+  pair.ammoRack->playReappearAnimation();
+  pair.miniAmmoRack->playReappearAnimation();
+  strip_.SetNumberOfActiveRacks(++activeRacks_);
+}
+
+void RackShelf::RefreshEgg() {
+  const Racks egg = getSpecialRacks(BombTypeCode::SurpriseEgg);
+  egg.ammoRack->setStrength(1);
+  egg.miniAmmoRack->getImage().color =
+      ColorsController::GetColor(ColorCode::SurpriseEgg, ColorCode::RackView);
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// The racks of one board: the level's own, the five special ones, and two hidden ones that only
+// stand for Glimos and lives. It knows which is selected, and keeps the strip told how many show.
+#pragma once
+
+#include <vector>
+
+#include "board/pieces/ammo_rack_controller.h"
+#include "board/pieces/mini_ammo_rack_controller.h"
+#include "model/level.h"
+
+namespace qv {
+
+class RackStrip;
+
+struct Racks {
+  AmmoRackController* ammoRack = nullptr;
+  MiniAmmoRackController* miniAmmoRack = nullptr;
+};
+
+class RackShelf {
+ public:
+  explicit RackShelf(RackStrip& strip) : strip_(strip) {}
+
+  void Load(const std::vector<Bomb>& boardAmmo);
+  void Clear();
+
+  // In the order of the shelf, without the hidden two.
+  const std::vector<Racks>& ammoRackControllers() const { return racks_; }
+  // The first that matches. Nulls when none does.
+  Racks getRacksByType(int type, int strength) const;
+  Racks getSpecialRacks(int type) const { return getRacksByType(type, 1); }
+  AmmoRackController* GetRackByType(int type, int strength) const {
+    return getRacksByType(type, strength).ammoRack;
+  }
+  int GetNumberOfNonSpecialBombs() const;
+
+  // Null while no rack is.
+  AmmoRackController* selected() const { return selected_; }
+  // Selects the rack, or deselects it if it is the selected one.
+  void Toggle(int index);
+
+  // Takes a rack that has run out off the shelf.
+  void Close(Racks pair);
+  // Brings an empty rack back for a bomb that is on its way.
+  void Reopen(Racks pair);
+  // Takes the egg's picture and colour anew.
+  void RefreshEgg();
+
+ private:
+  Racks LoadAmmoRack(const Bomb& ammo);
+
+  RackStrip& strip_;
+  std::vector<Racks> racks_;
+  std::vector<Racks> hiddenRacks_;
+  AmmoRackController* selected_ = nullptr;
+  int activeRacks_ = 0;
+};
+
+}  // namespace qv

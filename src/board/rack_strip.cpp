@@ -1,0 +1,105 @@
+#include "board/rack_strip.h"
+
+#include "engine/time.h"
+#include "shell/active_board.h"
+#include "shell/small_components.h"
+
+namespace qv {
+namespace {
+
+constexpr float kWidestSlider = 890;
+constexpr float kSliderMargin = 60;
+constexpr float kGlideRate = 5;
+constexpr float kWidthEasing = 10;
+// An arrow goes when the strip is this near its end.
+constexpr float kEndZone = 0.05f;
+
+}  // namespace
+
+void RackStrip::OnEnable() {
+  Listen(parts_.ammoScrollList.Scrolled, [this] {
+    SetSlider();
+    ActiveBoard::RackScrolling.Raise();
+  });
+  Listen(parts_.ammoSlider.ValueChanged, [this](float value) { SetScrollRect(value); });
+}
+
+void RackStrip::Reset(int activeRacks) {
+  StopRoutine(stripGlide_);
+  parts_.ammoScrollList.SetNormalizedPosition(0);
+  SetNumberOfActiveRacks(activeRacks);
+  parts_.ammoSlider.object().size.x = SliderTargetWidth();
+}
+
+void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
+  activeRacks_ = activeRacks;
+  Slider& slider = parts_.ammoSlider;
+  if (Overflows()) {
+    StopRoutine(sliderGlide_);
+  } else if (slider.interactable) {
+    sliderGlide_ = StartRoutine(
+        Glide(slider.value(), 0.5f, [&slider](float value) { slider.SetValue(value); }));
+  }
+  slider.interactable = Overflows();
+  SetSlider();
+  UpdateArrows();
+}
+
+float RackStrip::SliderTargetWidth() const {
+  const float stripWidth = static_cast<float>(activeRacks_) * kRackWidth;
+  return std::clamp((stripWidth + kSliderMargin) * kSliderScale, kNarrowestSlider, kWidestSlider);
+}
+
+void RackStrip::Update() {
+  float& width = parts_.ammoSlider.object().size.x;
+  width = Lerp(width, SliderTargetWidth(), kWidthEasing * Time::Delta());
+}
+
+void RackStrip::SetSlider() {
+  if (!parts_.ammoSlider.interactable) return;
+  // The slider's answer must not come back to the strip, whose fling it would stop.
+  mirroring_ = true;
+  parts_.ammoSlider.SetValue(parts_.ammoScrollList.normalizedPosition());
+  mirroring_ = false;
+}
+
+void RackStrip::SetScrollRect(float value) {
+  if (parts_.ammoSlider.interactable && !mirroring_) {
+    parts_.ammoScrollList.SetNormalizedPosition(value);
+  }
+  UpdateArrows();
+}
+
+void RackStrip::UpdateArrows() {
+  const float value = parts_.ammoSlider.value();
+  parts_.leftArrow.Play(Overflows() && value >= kEndZone ? "ArrowAppear" : "ArrowDissapear");
+  parts_.rightArrow.Play(Overflows() && value <= 1 - kEndZone ? "ArrowAppearR" : "ArrowDissapearR");
+}
+
+void RackStrip::ScrollToRack(const Object& rack) {
+  GlideTo(UIExtensions::ScrollToCenter(parts_.ammoScrollList, rack));
+}
+
+void RackStrip::ScrollByPage(int direction) {
+  const ScrollView& strip = parts_.ammoScrollList;
+  if (strip.Travel() == 0) return;
+  const float page = (kRacksInView - 1) * kRackWidth / strip.Travel();
+  GlideTo(Clamp01(strip.normalizedPosition() + static_cast<float>(direction) * page));
+}
+
+void RackStrip::GlideTo(float position) {
+  ScrollView& strip = parts_.ammoScrollList;
+  StopRoutine(stripGlide_);
+  stripGlide_ = StartRoutine(Glide(strip.normalizedPosition(), position,
+                                   [&strip](float at) { strip.SetNormalizedPosition(at); }));
+}
+
+Routine RackStrip::Glide(float from, float to, std::function<void(float)> apply) {
+  for (float progress = 0; progress < 1;) {
+    co_await NextFrame{};
+    progress += kGlideRate * Time::Delta();
+    apply(Lerp(from, to, progress));
+  }
+}
+
+}  // namespace qv

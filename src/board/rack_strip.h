@@ -1,0 +1,60 @@
+// The scrolling of the racks: the slider that mirrors it and carries the mini racks, and the arrows
+// that say which way there are more.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+
+namespace qv {
+
+class RackStrip : public Component {
+ public:
+  static constexpr int kRacksInView = 5;
+  static constexpr float kRackWidth = 180;
+  // The slider is the strip in miniature.
+  static constexpr float kSliderScale = 0.22131148f;
+  static constexpr float kNarrowestSlider = 210;
+
+  struct Parts {
+    ScrollView& ammoScrollList;
+    Slider& ammoSlider;
+    Object& miniRackContainer;
+    Animator& leftArrow;
+    Animator& rightArrow;
+  };
+
+  explicit RackStrip(const Parts& parts) : parts_(parts) {}
+
+  const ScrollView& ammoScrollList() const { return parts_.ammoScrollList; }
+  Object& ammoRackContainer() const { return parts_.ammoScrollList.content(); }
+  Object& miniRackContainer() const { return parts_.miniRackContainer; }
+
+  // For a new set of racks.
+  void Reset(int activeRacks);
+  // The slider's width and the arrows follow, and the slider is off while all the racks fit.
+  void SetNumberOfActiveRacks(int activeRacks);
+  void ScrollToRack(const Object& rack);
+  // To the right for 1, to the left for -1.
+  void ScrollByPage(int direction);
+
+ private:
+  void OnEnable() override;
+  void Update() override;
+
+  bool Overflows() const { return activeRacks_ > kRacksInView; }
+  float SliderTargetWidth() const;
+  void SetSlider();
+  void SetScrollRect(float value);
+  void UpdateArrows();
+  void GlideTo(float position);
+  Routine Glide(float from, float to, std::function<void(float)> apply);
+
+  Parts parts_;
+  int activeRacks_ = 0;
+  bool mirroring_ = false;
+  RoutineId sliderGlide_ = RoutineId::None;
+  RoutineId stripGlide_ = RoutineId::None;
+};
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// The live board and the tiles that draw it. The tiles are made once; from then on they are only
+// shown and hidden, so that what is on show is always the top of each cell's stack.
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "model/level.h"
+
+namespace qv {
+
+class ObjectPooler;
+class TileController;
+
+struct Coords {
+  int row = 0;
+  int col = 0;
+
+  bool operator==(const Coords&) const = default;
+};
+
+// A layer that a bomb has taken off.
+struct BrokenLayer {
+  Coords cell;  // a big obstacle's anchor
+  int tileCode;
+  int area;
+  bool freedCell;
+};
+
+class TileGrid {
+ public:
+  TileGrid(Object& board, ObjectPooler& pool) : board_(board), pool_(pool) {}
+
+  // A big obstacle's layers are in every cell that it covers.
+  const BoardMatrix& boardMatrix() const { return boardMatrix_; }
+  const std::vector<TileController*>& boardTiles() const { return boardTiles_; }
+  Vec2 WorldPosition(Coords cell) const { return board_.position + LocalPosition(cell); }
+  // The part of the world that holds anything but bare wall; `withWalls`, all of the board.
+  Rect ContentBounds(bool withWalls) const;
+
+  void SetBoardPosition(int width, int height);
+  void DrawBoard(BoardMatrix matrix, const std::vector<Hint>& hintsForTiles);
+  // Gives every tile back to the pool.
+  void Clear();
+
+  // Sets a colour bomb off, with all that there is to see of it.
+  std::vector<BrokenLayer> Explode(Coords cell, int strength, int bombType, Modifiers modifiers);
+  // Goes back to an earlier matrix; what returns does so in a puff.
+  void Restore(const BoardMatrix& earlier);
+  // Blows every obstacle off the screen, and leaves the matrix as it is.
+  void ExplodeAll();
+
+ private:
+  // A tile, and the place in its cell's stack of the code that it stands for.
+  struct Slot {
+    TileController* tile;
+    std::size_t index;
+  };
+  // The anchor first, then the parts on the other cells of a big obstacle.
+  using Layer = std::vector<Slot>;
+
+  struct TileLook {
+    int code = 0;
+    int spriteIndex = 0;
+    int color = 0;
+    int level = 0;
+    int displayLevel = 0;
+    int hintTileBomb = 0;
+  };
+
+  Vec2 LocalPosition(Coords cell) const;
+  TileController& CreateNewTile(Coords cell, const TileLook& look);
+  void DrawLayers(Coords cell);
+  void DrawWall(Coords cell);
+  void DrawFloor(Coords cell, const std::vector<Hint>& hintsForTiles);
+  void SpreadOverFootprint(Layer& layer);
+
+  CellStack& StackOf(const Slot& slot);
+  bool IsInStack(const Slot& slot) { return slot.index < StackOf(slot).size(); }
+  void ShowCrossedCells();
+  void MatchTilesToMatrix();
+
+  Object& board_;
+  ObjectPooler& pool_;
+  BoardMatrix boardMatrix_;
+  std::vector<TileController*> boardTiles_;
+  std::vector<Layer> layers_;
+  std::vector<TileController*> floors_;
+  Coords flippedCell_{-1, -1};
+  bool gFlip_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+#include "board/undo.h"
+
+#include "board/pieces/effects.h"
+#include "board/play.h"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kHistoryLimit = 100;
+
+}  // namespace
+
+void RecordMove(Play& play, StateData snapshot) {
+  std::vector<StateData>& history = play.stateDataList;
+  history.push_back(std::move(snapshot));
+  if (history.back().previousBoardMatrix && history.size() >= kHistoryLimit) {
+    history.erase(history.begin());
+  }
+}
+
+void Undo(Play& play) {
+  if (play.stateDataList.empty()) return;
+  play.lessons.OnUndoLanded();
+  const StateData snapshot = std::move(play.stateDataList.back());
+  play.stateDataList.pop_back();
+
+  if (snapshot.previousBoardMatrix) play.tiles.Restore(*snapshot.previousBoardMatrix);
+  for (DroppedItemController* item : snapshot.previousDroppedItems) play.pickups.TakeBack(*item);
+  if (!snapshot.bombCameBack) {
+    play.pickups.ReturnBomb(snapshot.previousRacks, snapshot.previousBombCell);
+    ShowPuff(play.parts.pool, play.tiles.WorldPosition(snapshot.previousBombCell));
+  }
+  play.SetModifiers(snapshot.modifiers);
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "driver/board_play.h"
+
+#include "board/pieces/dropped_item_controller.h"
+#include "engine/raycast.h"
+#include "model/explosion.h"
+
+namespace qv::BoardPlay {
+namespace {
+
+// Long enough for the strip to close the gap that an emptied rack leaves, or to open one.
+constexpr float kStripSettles = 0.35f;
+
+AmmoRackController& LoadedRack(Driver& driver, int bombType, int strength) {
+  AmmoRackController* found = nullptr;
+  const auto isLoaded = [&] {
+    for (const Racks& pair : Current().racks.ammoRackControllers()) {
+      found = pair.ammoRack;
+      if (found->type == bombType && found->strength == strength && found->supply > 0) return true;
+    }
+    return false;
+  };
+  driver.WaitUntil(isLoaded, fmt::format("a bomb {} of strength {}", bombType, strength), 2);
+  return *found;
+}
+
+bool IsItemAt(Vec2 point) {
+  return std::ranges::any_of(RaycastColliders(point), [](const Object* hit) {
+    return hit->Get<DroppedItemController>() != nullptr;
+  });
+}
+
+}  // namespace
+
+void OpenLevel(Driver& driver, int world, int level, int difficulty) {
+  Profile& profile = Driver::profile();
+  profile.selectedWorld = world;
+  profile.selectedLevel = level;
+  profile.selectedDifficulty = difficulty;
+  driver.GoTo(SceneName::Board);
+}
+
+void TapRack(Driver& driver, int bombType, int strength) {
+  driver.Tap(LoadedRack(driver, bombType, strength).getBombButton());
+}
+
+Vec2 PointOfCell(int row, int col) {
+  return Screen::FromWorld().Point(Current().tiles.WorldPosition({row, col}));
+}
+
+void TapCell(Driver& driver, int row, int col) { driver.TapAt(PointOfCell(row, col)); }
+
+void Launch(Driver& driver, int bombType, int strength, int row, int col) {
+  if (IsItemAt(PointOfCell(row, col))) {
+    TapCell(driver, row, col);
+    driver.Wait(kStripSettles);
+  }
+  if (Current().racks.selected() != &LoadedRack(driver, bombType, strength)) {
+    TapRack(driver, bombType, strength);
+  }
+  TapCell(driver, row, col);
+}
+
+void WaitForLanding(Driver& driver) {
+  driver.WaitUntil([] { return !BoardController::instance->HasBombsInFlight(); }, "the landing");
+}
+
+void Throw(Driver& driver, int bombType, int strength, int row, int col) {
+  Launch(driver, bombType, strength, row, col);
+  WaitForLanding(driver);
+}
+
+void PlayToWin(Driver& driver) {
+  for (const Hint& move : std::vector(Current().hintBombs.hints)) {
+    Throw(driver, move.bombType, move.bombStrength, move.row, move.col);
+  }
+  if (Util::CountBoardObstacles(Current().tiles.boardMatrix()) > 0) {
+    throw std::runtime_error(fmt::format("The solution leaves obstacles in level {}-{}",
+                                         Current().world + 1, Current().level + 1));
+  }
+}
+
+}  // namespace qv::BoardPlay

@@ -1,0 +1,50 @@
+#include "driver/board_play.h"
+#include "tour/tour.h"
+
+namespace qv {
+namespace {
+
+using namespace BoardPlay;
+
+void StartWithBombs(Tour& tour) {
+  tour.StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.clocks = 3;
+    profile.hints = 2;
+    profile.vitamins = profile.eggs = 1;
+  });
+}
+
+const TourStop kSmall("board-small", [](Tour& tour) {
+  tour.StartAs(Profiles::Veteran);
+  OpenLevel(tour, 0, 0);
+  tour.Shot("board-first-level");
+  OpenLevel(tour, 0, 18, DifficultyCode::Hard);
+  TapRack(tour, BombTypeCode::Green);
+  tour.Wait(0.5f);
+  tour.Shot("board-selected");
+});
+
+const TourStop kThrow("board-throw", [](Tour& tour) {
+  StartWithBombs(tour);
+  OpenLevel(tour, 0, 20, DifficultyCode::Hard);
+  const Hint move = Current().hintBombs.hints.front();
+  Launch(tour, move.bombType, move.bombStrength, move.row, move.col);
+  tour.Wait(0.4f);
+  tour.Shot("board-throw-flight");
+  tour.Wait(0.45f);
+  tour.Shot("board-throw-blast");
+});
+
+const TourStop kHint("board-hint", [](Tour& tour) {
+  StartWithBombs(tour);
+  tour.profile().messagesStatus[MessageFlag::AdButtonUsed] = 0;
+  OpenLevel(tour, 0, 20, DifficultyCode::Hard);
+  const Hint move = Current().hintBombs.hints.front();
+  Throw(tour, BombTypeCode::Hint, 1, move.row, move.col);
+  tour.Wait(1);
+  tour.Shot("board-hint");
+});
+
+}  // namespace
+}  // namespace qv
