@@ -12,6 +12,7 @@ namespace {
 
 // The two ends of a strip together stop this far short of the buttons' middles.
 constexpr float kTuck = 130;
+constexpr ui::Box kFigureBox{0, 0, 1800, 2600};
 
 // The number in the name of each connector's sprite.
 using Order = std::array<int, Const::MAX_LEVELS_PER_WORLD - 1>;
@@ -90,6 +91,7 @@ void AddConstellation(Object& parent, int world, std::span<const Vec2> buttonPos
   const Sheets& sheets = kSheets[world];
   const auto dots = LoadSheet(sheets.dots);
   const auto lines = LoadSheet(sheets.lines);
+  ui::Picture(parent, "Figure", fmt::format("constellations/figure{}", world), kFigureBox);
   Object& constellation = parent.AddChild("Constellation");
   for (int level = 0; level + 1 < std::ssize(buttonPositions); ++level) {
     const std::size_t index =

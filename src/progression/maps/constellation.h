@@ -10,7 +10,7 @@ namespace qv {
 
 class Object;
 
-// Adds "Constellation", whose child i joins levels i and i + 1.
+// Adds the "Figure" that they outline, and "Constellation", whose child i joins levels i and i + 1.
 void AddConstellation(Object& parent, int world, std::span<const Vec2> buttonPositions);
 
 }  // namespace qv

@@ -83,9 +83,10 @@ void LevelButtonController::SetValues(int levelNumber) {
   }
   ShowMarker(vars.selectedWorld, levelNumber);
   numberText_.text = std::to_string(levelNumber + 1);
-  // Ink would be lost on a locked button.
-  ui::Recolor(numberText_, locked ? ColorCode::Theme : ColorCode::Text);
-  numberText_.object().alpha = locked ? 0.75f : 1;
+  // Ink would be lost on a dark button.
+  const bool darkFace = locked || (vars.isDarkMode && status == LevelStatus::Open);
+  ui::Recolor(numberText_, darkFace ? ColorCode::White : ColorCode::Text);
+  numberText_.object().alpha = locked ? 0.6f : 1;
   SetSelectedLevel(levelNumber);
 }
 

@@ -22,7 +22,7 @@ constexpr Vec2 kLabelPosition{0, -1400};
 LevelMapMascot& AddMascot(Object& canvas, Vec2 anchor) {
   Object& glimo = canvas.AddChild("Glimo").At(anchor);
   // Above his anchor, so that he never hides the selected level's number.
-  Mascot::AddInShip(glimo, "Mascot").At(0, 215).Scaled(0.31f);
+  Mascot::AddInShip(glimo, "Mascot").At(0, 235).Scaled(0.36f);
   return glimo.Add<LevelMapMascot>(anchor);
 }
 

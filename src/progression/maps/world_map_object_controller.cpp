@@ -28,7 +28,7 @@ constexpr float kWarpedOut = 3.2f;
 MapView ViewOf(const WorldLayout& layout) {
   return {.limits = Rect::Around({0, 0}, layout.size),
           .closest = 850,
-          .initial = 1280,
+          .initial = 1220,
           .widest = 1700,
           .zoomKey = "cameraSizeWorld"};
 }

@@ -21,7 +21,7 @@ Object& AddPortal(Object& root) {
                            float spin) {
     ui::Picture(portal, name, sprite, {0, 0, size, size}, tint).object().Add<Rotator>(spin);
   };
-  addDisc("Glow", "ui/kit/rays", 1000, ColorCode::Orchid, 60);
+  addDisc("Glow", "ui/kit/rays", 900, ColorCode::Violet, 60);
   addDisc("BlackHole", "world/props/blackHole", 400, ColorCode::Theme, 420);
   addDisc("BlackStars", "world/props/blackStars", 520, ColorCode::Theme, 200);
   return portal;

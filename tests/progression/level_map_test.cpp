@@ -1,0 +1,139 @@
+#include "driver/map_play.h"
+#include "engine/camera.h"
+#include "engine/localization.h"
+#include "game_test.h"
+#include "model/interface_codes.h"
+#include "model/level.h"
+#include "model/level_catalogue.h"
+#include "progression/maps/level_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/panel_events.h"
+#include "shell/ui.h"
+#include "tutorial/event_manager.h"
+
+namespace qv {
+namespace {
+
+class LevelMapTest : public GameTest {
+ protected:
+  void SetUp() override { StartAs(Profiles::Veteran); }
+
+  void OpenAt(int world, int level) {
+    MapPlay::AdvanceTo(profile(), world, level);
+    GoTo(SceneName::Level);
+    sounds.clear();
+  }
+
+  Object& ButtonOf(int level) { return MapPlay::LevelButton(*this, level); }
+  std::string_view Connector(int index) { return Get("Constellation").child(index).Get<Image>()->sprite->id(); }
+  // The sprite of one of a button's parts; empty when that part is not on show.
+  std::string_view Part(int level, std::string_view part) {
+    const Object* found = Find(fmt::format("CanvasLevel/Level{}/{}", level + 1, part));
+    return found ? found->Get<Image>()->sprite->id() : "";
+  }
+  static bool IsLeaving() { return LoaderController::instance->IsLeavingScene(); }
+};
+
+TEST_F(LevelMapTest, EveryMapShowsAllItsButtonsApartAndClearOfTheTopBar) {
+  for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
+    SCOPED_TRACE(world);
+    const int levels = Const::LEVELS_COUNT[world];
+    OpenAt(world, levels - 1);
+    Wait(1);
+    AuditTexts();
+    const Rect screen{Vec2(0.01f), Screen::Size() - 0.01f};
+    EXPECT_EQ(Intersection(Get("CanvasLevel/Background").ScreenRect(), screen), screen);
+    ASSERT_EQ(Get("Constellation").childCount(), levels - 1);
+    for (int level = 0; level < levels; ++level) {
+      const Object& button = ButtonOf(level);
+      EXPECT_TRUE(CanTap(button)) << level;
+      EXPECT_EQ(Intersection(button.ScreenRect(), screen), button.ScreenRect()) << level;
+      EXPECT_GE(Screen::FromCanvas().Inverse().Bounds(button.ScreenRect()).size().x, 96);
+      for (int other = 0; other < level; ++other) {
+        EXPECT_GT(Length(profile().levelButtonCoords[level] - profile().levelButtonCoords[other]), button.size.x)
+            << level << " and " << other;
+      }
+    }
+  }
+}
+
+TEST_F(LevelMapTest, AConnectorTurnsSolidOnceTheLevelItLeavesIsWon) {
+  OpenAt(0, 0);
+  EXPECT_EQ(Connector(0), "UniversityDots_4");
+  OpenAt(0, 1);
+  EXPECT_EQ(Connector(0), "UniversityLines_4");
+  EXPECT_EQ(Connector(1), "UniversityDots_3");
+  OpenAt(5, 22);
+  EXPECT_EQ(Connector(13), "BattleSnailLines_10");
+  EXPECT_EQ(Connector(16), "BattleSnailLines_10");
+}
+
+TEST_F(LevelMapTest, ButtonsCarryTheirBadgeAndOneMarker) {
+  constexpr int kBoss = 20;
+  OpenAt(0, 3);
+  for (const auto& [level, stars] : {std::pair{0, "easy"}, {1, "normal"}, {2, "hard"}, {3, ""}}) {
+    EXPECT_EQ(Part(level, "Stars"), stars);
+    EXPECT_EQ(Part(level, "Selected").empty(), level != 3);
+  }
+  EXPECT_EQ(Part(LevelCatalogue::StyleItemLevels().front().level, "Icon"), "styleItem");
+  EXPECT_EQ(Part(kBoss, "Icon"), "boss");
+
+  profile().levelStatus[0][kBoss] = LevelStatus::WonEasy;
+  GoTo(SceneName::Level);
+  EXPECT_EQ(Part(kBoss, "Icon"), "");
+
+  Level timed = Util::GetLevelObject(0, 0);
+  timed.limitedTimeValue = 60;
+  LevelBuffer::instance->Replace(0, kBoss, timed);
+  OpenAt(0, 3);
+  EXPECT_EQ(Part(kBoss, "Icon"), "clock");
+}
+
+TEST_F(LevelMapTest, ALockedLevelRefusesAndAnotherIsFlownToAndSaved) {
+  OpenAt(0, 10);
+  Tap(ButtonOf(11));
+  Wait(0.3f);
+  EXPECT_TRUE(ShowsText(Localize("Msg.LevelLocked")));
+  EXPECT_FALSE(IsLeaving());
+
+  const float height = Get("CanvasLevel/Glimo").position.y;
+  Tap(ButtonOf(4));
+  Wait(0.3f);
+  EXPECT_TRUE(Heard("wind"));
+  EXPECT_LT(Get("CanvasLevel/Glimo").position.y, height - 100);
+  EXPECT_EQ(Part(4, "Selected"), "selected");
+  EXPECT_EQ(Part(10, "Selected"), "");
+  WaitForScene(SceneName::Board);
+  Restart();
+  EXPECT_TRUE(profile().IsSelected(0, 4));
+}
+
+TEST_F(LevelMapTest, TheSelectedLevelOpensWithoutAFlight) {
+  OpenAt(0, 10);
+  MapPlay::OpenLevel(*this, 10);
+  EXPECT_FALSE(Heard("wind"));
+}
+
+TEST_F(LevelMapTest, AFirstVisitHoldsTheButtonsFromADialogUntilItsTutorialEnds) {
+  std::vector<std::string> events;
+  const Subscription listening = EventManager::EventListeners.Subscribe(
+      [&](std::string_view name) { events.emplace_back(name); });
+  profile().messagesStatus[MessageFlag::LevelWelcome] = 0;
+  OpenAt(0, 0);
+  EXPECT_THAT(events, testing::Contains("LevelWelcome"));
+
+  PanelEvents::PanelIn.Raise();
+  PanelEvents::PanelOut.Raise();
+  TapAt(PointOf(ButtonOf(0)));
+  EXPECT_FALSE(IsLeaving());
+  EXPECT_FALSE(Camera::instance->panAndZoom);
+
+  LevelController::instance->EnableAfterTutorial();
+  EXPECT_TRUE(Camera::instance->panAndZoom);
+  MapPlay::OpenLevel(*this, 0);
+  EXPECT_THAT(events, testing::Contains("LevelLessonFinished"));
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::LevelWelcome));
+}
+
+}  // namespace
+}  // namespace qv
