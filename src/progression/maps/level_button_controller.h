@@ -14,7 +14,7 @@ class LevelButtonController : public Component {
   // Builds the button's parts under `button`.
   explicit LevelButtonController(Object& button);
 
-  // Levels count from 0, in the selected world.
+  // Levels count from 0, in the selected world. A button is given its values once.
   void SetValues(int levelNumber);
   void SetSelectedLevel(int levelNumber);
 
