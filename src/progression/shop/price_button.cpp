@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
+#include "progression/shop/market_offers.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -25,12 +26,21 @@ PriceButton PriceButton::Add(Object& parent, std::string_view name, ui::Box box,
   constexpr float kGem = 58;
   constexpr float kMargin = 14;
   Object& key = ui::Key(parent, name, box, std::move(action), ui::kPrimary).object();
-  ui::Picture(key, "Glimo", "board/bombs/glimo", {kMargin + (kGem - box.width) / 2, 6, kGem, kGem});
   PriceButton button;
+  button.icon_ = &ui::Picture(key, "Icon", "board/bombs/glimo", {kMargin + (kGem - box.width) / 2, 6, kGem, kGem});
   button.text_ = &ui::Value(key, "Price", {kGem / 2, 6, box.width - kGem - 2 * kMargin, 70},
                             box.height * 0.4f);
   button.text_->style.wrap = false;
   return button;
+}
+
+void PriceApplyer::OnEnable() {
+  Text* text = object().Get<Text>();
+  if (!text) return;
+  if (priceId_ == kRemoveAds) text->text = PriceText(MarketOffers::kRemoveAdsPrice);
+  if (priceId_ == kExtraLifeSlot) {
+    text->text = PriceText(OptionsController::instance->GetExtraLifePrice());
+  }
 }
 
 }  // namespace qv

@@ -22,9 +22,26 @@ class PriceButton {
   Object& object() const { return *text_->object().parent(); }
   Text& text() const { return *text_; }
   void SetPrice(int glimos) const { text_->text = PriceText(glimos); }
+  // In place of the Glimo.
+  void SetIcon(std::string_view sprite) const { icon_->sprite = LoadSprite(sprite); }
 
  private:
+  Image* icon_ = nullptr;
   Text* text_ = nullptr;
+};
+
+// Writes one of the market's prices into the Text on its object, each time that comes on show.
+class PriceApplyer : public Component {
+ public:
+  static constexpr int kRemoveAds = 1;
+  static constexpr int kExtraLifeSlot = 2;
+
+  explicit PriceApplyer(int priceId) : priceId_(priceId) {}
+
+ private:
+  void OnEnable() override;
+
+  int priceId_;
 };
 
 }  // namespace qv

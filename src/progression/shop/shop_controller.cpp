@@ -1,8 +1,159 @@
 #include "progression/shop/shop_controller.h"
 
-namespace qv {
+#include "engine/animator.h"
+#include "engine/localization.h"
+#include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "platform/log.h"
+#include "progression/lives_manager.h"
+#include "progression/notification_controller.h"
+#include "progression/shop/item_shelf.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/mascot.h"
+#include "shell/top_bar/options_controller.h"
 
-bool ShopController::isChangedData() const { return false; }
-void ShopController::SaveData() {}
+namespace qv {
+namespace {
+
+GameVariables& Vars() { return *GameVariables::instance; }
+
+bool Owns(int category, int item) {
+  return ShopItemStatus::IsOwned(Vars().shopItemsStatus[category][item]);
+}
+
+void Refuse(std::string_view key) { UserController::ShowMessage(Localize(key), ToastMode::Error); }
+
+}  // namespace
+
+void ShopController::Awake() {
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    const int worn = Vars().EquippedItem(category);
+    Vars().TryOnItem(category) = ShopCatalogue::Stocks(category, worn) ? worn : 0;
+  }
+}
+
+void ShopController::OnEnable() {
+  Listen(Localization::LanguageChanged, [this] { Redraw(); });
+}
+
+void ShopController::Start() {
+  const int requested = std::exchange(Vars().shopCategory, ShopCategory::None);
+  SetActiveScroll(requested == ShopCategory::None ? ShopCategory::Hat : requested);
+}
+
+void ShopController::SetActiveScroll(int shopCategory) {
+  currentActiveCategory_ = shopCategory;
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    shelves_[category]->SetOpen(category == shopCategory);
+  }
+  instantScroll_ = true;
+  shelves_[shopCategory]->scroll().ScrollTo(Vars().TryOnItem(shopCategory), true);
+  instantScroll_ = false;
+  Redraw();
+}
+
+void ShopController::SetScrollValue() {
+  if (instantScroll_) return;
+  const int item = shelves_[currentActiveCategory_]->scroll().currentIndex();
+  triedOn_.set(currentActiveCategory_);
+  Vars().TryOnItem(currentActiveCategory_) = item;
+  ImageController::OutfitChanged.Raise();
+  mascot_->Restart("TryOn");
+  MarkSeen(item);
+}
+
+void ShopController::UpdateNotificationLEDs(int item) {
+  ButtonTap();
+  MarkSeen(item);
+}
+
+void ShopController::MarkSeen(int item) {
+  if (NotificationController::instance->IsUnread(currentActiveCategory_, item)) {
+    NotificationController::instance->RemoveNotification(currentActiveCategory_, item);
+    OptionsController::instance->UpdateNotificationLEDs();
+  }
+  Redraw();
+}
+
+void ShopController::SaveData() {
+  ButtonTap();
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    if (!triedOn_[category] || Owns(category, Vars().TryOnItem(category))) continue;
+    OptionsController::instance->previousAction.clear();
+    return Refuse("Msg.EquippedLocked");
+  }
+  UpdateOnTheFly(ShopCatalogue::LifeEffectsOfTryOn(Vars()));
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    Vars().EquippedItem(category) = Vars().TryOnItem(category);
+  }
+  triedOn_.reset();
+  OptionsController::instance->UpdatePortrait();
+  PanelsController::instance->UpdatePortrait();
+  LivesManager::instance->StartAfterDataLoad();
+  UserController::SaveInQueue();
+  mascot_->Restart("ShowOff");
+  Redraw();
+}
+
+// A new slot must be waited for, and so must a life whose interval has changed.
+void ShopController::UpdateOnTheFly(ShopCatalogue::LifeEffects effects) {
+  LivesManager& lives = *LivesManager::instance;
+  if (effects.onMaximum) LogInfo("Applying glimo updates...");
+  if (effects.onInterval) LogInfo("Applying vampire updates...");
+  const int maximum = lives.getMaxNumberOfLives();
+  const bool opensSlot = effects.onMaximum && Vars().currentLives == maximum &&
+                         maximum < lives.getMaxNumberOfShopLives();
+  if (opensSlot || effects.onInterval) {
+    lives.setLifeRegenerationTimer(lives.Get_REFILL_LIFE_SECONDS_SHOP());
+  }
+}
+
+void ShopController::OnGlimosButtonClick(int category, int item) {
+  TriggerEvent(std::to_string(ShopItemCode::Of(category, item)));
+}
+
+void ShopController::BuyItem(int code) {
+  const int category = ShopItemCode::Category(code);
+  const int item = ShopItemCode::Item(code);
+  if (!ShopCatalogue::Stocks(category, item) || Owns(category, item)) return;
+  if (!PayGlimos(ShopCatalogue::GetGlimosPrice(category, item))) return;
+  Vars().shopItemsStatus[category][item] = ShopItemStatus::Bought;
+  if (item == StyleItemAbility::Jester && ShopCategory::HasAbility(category)) RollJester(category);
+  UserController::ShowMessage(Localize("Msg.ItemPurchased"), ToastMode::StyleItem, code);
+  UserController::SaveInQueue();
+  PleaseKeeper();
+  Redraw();
+}
+
+void ShopController::GenerateJesterItem() {
+  ButtonTap();
+  const int slot = currentActiveCategory_;
+  if (!ShopCategory::HasAbility(slot) || Vars().EquippedItem(slot) != StyleItemAbility::Jester) {
+    return Refuse("_01_MustEquipItem");
+  }
+  if (!PayGlimos(ShopCatalogue::kRerollPrice)) return;
+  RollJester(slot);
+  UserController::ShowMessage(Localize("_01_NewAbility"), ToastMode::Info);
+  UpdateOnTheFly({.onMaximum = true, .onInterval = true});
+  LivesManager::instance->StartAfterDataLoad();
+  UserController::SaveInQueue();
+  mascot_->Restart("ShowOff");
+  Redraw();
+}
+
+void ShopController::RollJester(int slot) {
+  Vars().SetJesterAbility(slot, ShopCatalogue::RollJesterAbility(Vars().JesterAbility(slot)));
+}
+
+void ShopController::Redraw() {
+  for (ItemShelf* shelf : shelves_) shelf->Refresh();
+  card_->Show(currentActiveCategory_, Vars().TryOnItem(currentActiveCategory_));
+  buttonApply_->SetActive(isChangedData());
+}
+
+void ShopController::OnLockedButtonClick() { Refuse("Msg.UnlockItem"); }
+void ShopController::OnShopLoadingClick() { Refuse("Msg.PurchasesLoad"); }
+void ShopController::ButtonTap() { AudioController::ButtonTap(); }
 
 }  // namespace qv

@@ -1,16 +1,71 @@
-// The style shop, where the mascot tries on, buys and puts on his outfit.
+// The style shop, where the mascot tries on, buys and puts on his outfit. Trying on is free and
+// lasts until the scene is left; only SaveData changes what he wears.
+//
+// The price button buys nothing itself. It raises the tutorial event named by the item's
+// ShopItemCode in decimal ("5" for beard 5, "105" for hat 5), and the confirmation that listens for
+// it calls BuyItem with that code. ShopCatalogue has the codes on sale, their names and prices.
 #pragma once
 
-#include "engine/component.h"
+#include <array>
+#include <bitset>
+#include <optional>
+
+#include "progression/shop/item_card.h"
+#include "progression/shop/shop_catalogue.h"
+#include "progression/shop/storefront.h"
 
 namespace qv {
 
-class ShopController : public SingletonComponent<ShopController> {
+class ItemShelf;
+
+class ShopController : public SingletonComponent<ShopController>, public Storefront {
  public:
+  // Builds the scene under `root`.
+  explicit ShopController(Object& root);
+
+  // Opens a ShopCategory.
+  void SetActiveScroll(int shopCategory);
+  // Tries on the item in the middle of the open category.
+  void SetScrollValue();
   // Something has been tried on and not yet applied.
-  bool isChangedData() const;
+  bool isChangedData() const { return triedOn_.any(); }
   // Applies the try-on, unless it includes something that the player does not own.
   void SaveData();
+
+  static void OnGlimosButtonClick(int category, int item);
+  // By ShopItemCode. What is already owned costs nothing, and what is bought is not yet worn.
+  void BuyItem(int code);
+  // Sells a new ability for the jester item worn in the open category.
+  void GenerateJesterItem();
+  // An item of the open category was tapped, and so has been seen.
+  void UpdateNotificationLEDs(int item);
+
+  static void OnLockedButtonClick();
+  static void OnShopLoadingClick();
+  static void ButtonTap();
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+
+  void AddFittingRoom(Object& canvas);
+  void AddShelves(Object& canvas);
+  void AddCard(Object& canvas);
+
+  void MarkSeen(int item);
+  void UpdateOnTheFly(ShopCatalogue::LifeEffects effects);
+  void RollJester(int slot);
+  void Redraw();
+
+  std::array<ItemShelf*, ShopCategory::Count> shelves_{};
+  std::optional<ItemCard> card_;
+  Object* buttonApply_ = nullptr;
+  Animator* mascot_ = nullptr;
+
+  int currentActiveCategory_ = ShopCategory::Hat;
+  bool instantScroll_ = false;
+  std::bitset<ShopCategory::Count> triedOn_;
 };
 
 }  // namespace qv

@@ -1,0 +1,48 @@
+#include "progression/shop/item_card.h"
+
+#include "engine/localization.h"
+#include "engine/ui/layout_group.h"
+#include "model/game_variables.h"
+#include "progression/shop/shop_catalogue.h"
+
+namespace qv {
+namespace {
+
+PriceButton AddRerollButton(Object& row, ui::Action reroll) {
+  const auto button = PriceButton::Add(row, "RerollButton", {0, 0, 290, 108}, std::move(reroll));
+  button.SetIcon("ui/icons/dice");
+  button.SetPrice(ShopCatalogue::kRerollPrice);
+  return button;
+}
+
+}  // namespace
+
+ItemCard::ItemCard(Object& canvas, const Actions& actions)
+    : card_(ui::Picture(canvas, "ItemCard", "ui/kit/card", {0, -798, 1030, 300}, ui::kSheet).object()),
+      name_(ui::Value(card_, "ItemName", {0, 104, 960, 64}, 52)),
+      itemDescriptionText_(ui::Value(card_, "ItemDescription", {0, 30, 960, 88}, 36)),
+      buttons_(ui::Group(card_, "Buttons", {0, -76, 960, 110})),
+      ownership_(ui::Value(buttons_, "Ownership", {0, 0, 520, 90}, 40, {ColorCode::StarEasy, ColorCode::Text})),
+      lockedButton_(ui::IconButton(buttons_, "LockedButton", "lock", {0, 0}, actions.explainLock).object()),
+      glimosShopButton_(PriceButton::Add(buttons_, "PriceButton", {0, 0, 380, 108}, actions.buy)),
+      generateButton_(AddRerollButton(buttons_, actions.reroll)) {
+  buttons_.Add<LayoutGroup>(Axis::Horizontal, 24.0f);
+}
+
+void ItemCard::Show(int category, int item) {
+  const Profile& profile = *GameVariables::instance;
+  const int status = profile.shopItemsStatus[category][item];
+  const bool owned = ShopItemStatus::IsOwned(status);
+
+  name_.text = ShopCatalogue::ItemName(category, item);
+  itemDescriptionText_.text = ShopCatalogue::ItemDescription(category, item);
+  ownership_.object().SetActive(owned);
+  ownership_.text = Localize(profile.EquippedItem(category) == item ? "Shop.Worn" : "Shop.Owned");
+  lockedButton_.SetActive(status == ShopItemStatus::Locked);
+  glimosShopButton_.object().SetActive(!owned);
+  glimosShopButton_.SetPrice(ShopCatalogue::GetGlimosPrice(category, item));
+  generateButton_.object().SetActive(ShopCategory::HasAbility(category) &&
+                                     item == StyleItemAbility::Jester);
+}
+
+}  // namespace qv

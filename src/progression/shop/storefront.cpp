@@ -1,0 +1,44 @@
+#include "progression/shop/storefront.h"
+
+#include "engine/animator.h"
+#include "engine/sprite_renderer.h"
+#include "shell/audio_controller.h"
+#include "shell/game_controller.h"
+#include "shell/title_art.h"
+#include "shell/top_bar/options_controller.h"
+#include "shell/ui.h"
+#include "tutorial/event_manager.h"
+
+namespace qv {
+
+void Storefront::TriggerEvent(std::string_view name) {
+  AudioController::ButtonTap();
+  EventManager::TriggerEvent(name);
+}
+
+void Storefront::HideLastDialogue() { EventManager::HideLastDialogue(); }
+void Storefront::AddADGlimos() { OptionsController::instance->AddADGlimos(); }
+void Storefront::ShowRewardedVideo() { OptionsController::instance->ShowRewardedVideo(); }
+void Storefront::SetBlockingPanel(bool active) { blockingPanel_->SetActive(active); }
+
+Object& Storefront::AddRoom(Object& root, std::string_view canvasName, std::string_view room) {
+  Object& canvas = TitleArt::AddBackdrop(root, canvasName, GameController::StarImage(false));
+  ui::Picture(canvas, "Room", room, {}).object().Stretched();
+  return canvas;
+}
+
+void Storefront::AddKeeper(Object& canvas, std::string_view drawing, Vec2 at) {
+  Object& figure = canvas.AddChild("Keeper").At(at);
+  for (SpriteRenderer* part : AddParts(figure, drawing)) part->object().Add<Colorizer>();
+  keeper_ = &figure.Add<Animator>(Assets::instance->Clips(drawing));
+  keeper_->defaultState = "Idle";
+  keeper_->Finished.Bind([keeper = keeper_](std::string_view) { keeper->Play("Idle"); });
+}
+
+void Storefront::AddBlockingPanel(Object& canvas) {
+  blockingPanel_ = &ui::Blocker(canvas, "BlockingPanel").Hidden();
+}
+
+void Storefront::PleaseKeeper() { keeper_->Restart("Pleased"); }
+
+}  // namespace qv
