@@ -15,8 +15,8 @@ inline constexpr int None = 50;
 
 inline constexpr int Count = 6;
 inline constexpr int SlotCount = 4;  // the categories that carry an ability come first
-inline constexpr int ItemCount = 10;
-inline constexpr int StoredItemCount = 15;  // the save game has room for more items than exist
+inline constexpr int ItemCount = 10;  // of dyes, and of the items that have a StyleItemAbility
+inline constexpr int StoredItemCount = 15;  // the items past those are only for show
 inline constexpr int FirstPremiumItem = 5;
 
 constexpr bool HasAbility(int category) { return category >= Beard && category <= Weapon; }

@@ -55,7 +55,7 @@ RewardPanel RewardPanel::Build(Object& parent, const std::function<void(int)>& b
 
   panel.offers = &sheet.AddChild("Offers");
   for (int i = 0; const RewardOffer& offer : kRewardOffers) {
-    const Vec2 at(i % 2 == 0 ? -212 : 212, i < 2 ? 145 : -279);
+    const Vec2 at(i % 2 == 0 ? -212 : 212, i < 2 ? 135 : -299);
     AddOffer(panel, offer, at, [buy, caller = offer.caller] { buy(caller); });
     ++i;
   }

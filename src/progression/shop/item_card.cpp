@@ -6,26 +6,16 @@
 #include "progression/shop/shop_catalogue.h"
 
 namespace qv {
-namespace {
-
-PriceButton AddRerollButton(Object& row, ui::Action reroll) {
-  const auto button = PriceButton::Add(row, "RerollButton", {0, 0, 290, 108}, std::move(reroll));
-  button.SetIcon("ui/icons/dice");
-  button.SetPrice(ShopCatalogue::kRerollPrice);
-  return button;
-}
-
-}  // namespace
-
 ItemCard::ItemCard(Object& canvas, const Actions& actions)
     : card_(ui::Picture(canvas, "ItemCard", "ui/kit/card", {0, -798, 1030, 300}, ui::kSheet).object()),
       name_(ui::Value(card_, "ItemName", {0, 104, 960, 64}, 52)),
       itemDescriptionText_(ui::Value(card_, "ItemDescription", {0, 30, 960, 88}, 36)),
       buttons_(ui::Group(card_, "Buttons", {0, -76, 960, 110})),
-      ownership_(ui::Value(buttons_, "Ownership", {0, 0, 520, 90}, 40, {ColorCode::StarEasy, ColorCode::Text})),
+      ownership_(ui::Value(buttons_, "Ownership", {0, 0, 440, 90}, 40, {ColorCode::StarEasy, ColorCode::Text})),
       lockedButton_(ui::IconButton(buttons_, "LockedButton", "lock", {0, 0}, actions.explainLock).object()),
-      glimosShopButton_(PriceButton::Add(buttons_, "PriceButton", {0, 0, 380, 108}, actions.buy)),
-      generateButton_(AddRerollButton(buttons_, actions.reroll)) {
+      glimosShopButton_(PriceButton::Add(buttons_, "PriceButton", {0, 0, 330, 108}, actions.buy)),
+      generateButton_(PriceButton::Add(buttons_, "RerollButton", {0, 0, 500, 108}, actions.reroll)) {
+  generateButton_.SetIcon("ui/icons/dice");
   buttons_.Add<LayoutGroup>(Axis::Horizontal, 24.0f);
 }
 
@@ -41,6 +31,7 @@ void ItemCard::Show(int category, int item) {
   lockedButton_.SetActive(status == ShopItemStatus::Locked);
   glimosShopButton_.object().SetActive(!owned);
   glimosShopButton_.SetPrice(ShopCatalogue::GetGlimosPrice(category, item));
+  generateButton_.text().text = Replace(Localize("Shop.Reroll"), "{0}", PriceText(ShopCatalogue::kRerollPrice));
   generateButton_.object().SetActive(ShopCategory::HasAbility(category) &&
                                      item == StyleItemAbility::Jester);
 }

@@ -30,6 +30,18 @@ const Mark* MarkOf(const Profile& profile, int category, int item) {
   return status == ShopItemStatus::ForSale ? &kForSale : &kLocked;
 }
 
+// Weapons are long and thin, so they lean across their square.
+Object& AddGoods(Object& parent, int category, int item, float size) {
+  const bool leans = category == ShopCategory::Weapon;
+  return Mascot::AddItem(parent, "Goods", category, item, leans ? size * 1.25f : size).Rotated(leans ? -35 : 0);
+}
+
+// Fills the empty shelf beyond the first or the last item.
+void AddSign(Object& cell, float side, const std::string& key) {
+  Object& sign = ui::Picture(cell, "Sign", "shop/marks/sign", {side * 330, -6, 340, 236}).object();
+  ui::Label(sign, "Text", key, {0, 24, 270, 110}, 46, ColorCode::Theme);
+}
+
 }  // namespace
 
 ItemShelf& ItemShelf::Add(Object& canvas, const ShopCatalogue::Department& department, Vec2 tabAt,
@@ -40,10 +52,12 @@ ItemShelf& ItemShelf::Add(Object& canvas, const ShopCatalogue::Department& depar
   shelf.scroll_ = &ScrollView::Create<SnapScrollView>(row, Axis::Horizontal);
   shelf.scroll_->Scrolled.Bind([&shelf] { shelf.SwellTheMiddle(); });
   for (int item = 0; item < department.itemCount; ++item) shelf.AddCell(item);
+  AddSign(shelf.scroll_->content().child(0), -1, "Shop." + name);
+  AddSign(shelf.scroll_->content().child(department.itemCount - 1), 1, "Shop." + name);
 
   shelf.tab_ = &ui::Key(canvas, name + "Tab", {tabAt.x, tabAt.y, 162, 136}, std::move(open)).object();
   shelf.tabFace_ = shelf.tab_->GetInChildren<Image>();
-  Mascot::AddItem(*shelf.tab_, "Emblem", department.category, department.emblem, 100).At(0, 7);
+  AddGoods(*shelf.tab_, department.category, department.emblem, 100).At(0, 7);
   shelf.tabBadge_ = &ui::Badge(*shelf.tab_, "Badge", {62, 54});
   return shelf;
 }
@@ -51,9 +65,9 @@ ItemShelf& ItemShelf::Add(Object& canvas, const ShopCatalogue::Department& depar
 void ItemShelf::AddCell(int item) {
   Object& cell = scroll_->AddItem(fmt::format("Item{}", item), kCellSize);
   ui::Picture(cell, "Shadow", "ui/kit/shadow", {0, -100, 150, 28});
-  Object& picture = Mascot::AddItem(cell, "Goods", category_, item, 188);
+  Object& picture = AddGoods(cell, category_, item, 188);
   cells_.push_back({&picture, &ui::Picture(cell, "Status", "", {70, -76, 70, 70}),
-                    &ui::Badge(cell, "Badge", {76, 84})});
+                    &ui::Badge(cell, "Badge", {70, 70})});
 }
 
 void ItemShelf::SetOpen(bool open) {

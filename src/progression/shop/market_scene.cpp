@@ -91,7 +91,7 @@ void DeveloperController::AddLifeSlotOffer(Object& canvas) {
 }
 
 void DeveloperController::AddRemoveAdsOffer(Object& canvas) {
-  Object& card = AddCard(canvas, "RemoveAdsCard", {-370, 270, 300, 300});
+  Object& card = AddCard(canvas, "RemoveAdsCard", {-352, 272, 320, 304});
   ui::Icon(card, "Picture", "noAds", {0, 86}, 96);
   ui::Label(card, "Name", "Market.RemoveAds", {0, 4, 270, 72}, 32);
   AddPrice(card, kRemoveAdsEvent, {0, -86, 270, 100})

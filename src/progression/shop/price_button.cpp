@@ -23,12 +23,12 @@ bool PayGlimos(int price) {
 
 PriceButton PriceButton::Add(Object& parent, std::string_view name, ui::Box box,
                              ui::Action action) {
-  constexpr float kGem = 58;
+  constexpr float kGem = 54;
   constexpr float kMargin = 14;
   Object& key = ui::Key(parent, name, box, std::move(action), ui::kPrimary).object();
   PriceButton button;
   button.icon_ = &ui::Picture(key, "Icon", "board/bombs/glimo", {kMargin + (kGem - box.width) / 2, 6, kGem, kGem});
-  button.text_ = &ui::Value(key, "Price", {kGem / 2, 6, box.width - kGem - 2 * kMargin, 70},
+  button.text_ = &ui::Value(key, "Price", {kGem / 2 - 2, 6, box.width - kGem - 3 * kMargin, 70},
                             box.height * 0.4f);
   button.text_->style.wrap = false;
   return button;

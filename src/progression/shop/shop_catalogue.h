@@ -24,7 +24,7 @@ inline constexpr std::array<Department, ShopCategory::Count> kDepartments{{
     {ShopCategory::Hat, "Hat", ShopCategory::StoredItemCount, 1, 150},
     {ShopCategory::Glasses, "Glasses", ShopCategory::StoredItemCount, 1, kPlainPrice},
     {ShopCategory::Beard, "Beard", ShopCategory::StoredItemCount, 12, kPlainPrice},
-    {ShopCategory::Weapon, "Weapon", ShopCategory::StoredItemCount, 2, 150},
+    {ShopCategory::Weapon, "Weapon", ShopCategory::StoredItemCount, 10, 150},
     {ShopCategory::HatColor, "HatColor", Const::hatColorsArray.size(), 4, kPlainPrice},
     {ShopCategory::WeaponColor, "WeaponColor", Const::weaponColorsArray.size(), 5, kPlainPrice},
 }};

@@ -14,9 +14,8 @@ constexpr float kTabPitch = 174;
 
 // The figure stands on its object, so that it squashes and stretches from the feet.
 Animator& AddModel(Object& canvas) {
-  constexpr float kScale = 1.0f;
   Object& model = canvas.AddChild("Model").At(0, -78);
-  Mascot::AddFigure(model, "Mascot", Outfit::TriedOn).At(0, 400 * kScale).Scaled(kScale);
+  Mascot::AddFigure(model, "Mascot", Outfit::TriedOn).At(0, 400);
   auto& sparkles = model.AddChild("Sparkles").At(0, 380).Add<ParticleSystem>(
       ParticleSettings{.sprites = {LoadSprite("board/effects/sparkle")},
                        .burst = 18,
@@ -63,7 +62,7 @@ void ShopController::AddFittingRoom(Object& canvas) {
   mascot_ = &AddModel(canvas);
 
   buttonApply_ = &ui::TextButton(canvas, "ApplyButton", "Shop.Apply", {372, -88, 310, 116},
-                                 [this] { SaveData(); }, ColorCode::Lime)
+                                 [this] { SaveData(); }, ColorCode::Mint)
                       .object();
   auto& animator = buttonApply_->Add<Animator>();
   animator.Add(Clip("Appear").Key("", Property::Scale, {{0, 0.6f}, {0.2f, 1}}, Ease::Overshoot));
