@@ -107,6 +107,8 @@ void BoardController::AddAndPickupBomb(int bombType, int storyMode) {
   play_->pickups.AddAndPickupBomb(bombType, storyMode);
 }
 
+void BoardController::CreditWhatIsOwed() { play_->pickups.CreditWhatIsOwed(); }
+
 void BoardController::AddAndPickupGlimo() { play_->pickups.AddAndPickupGlimo(kRewardOrigin); }
 
 void BoardController::AddAndPickupExtractor() {

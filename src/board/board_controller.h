@@ -46,6 +46,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   void AddAndPickupBomb(int bombType, int storyMode) override;
   void AddAndPickupGlimo() override;
   void AddAndPickupExtractor() override;
+  void CreditWhatIsOwed() override;
   int GetActiveHintBombsNumber() const override;
   void ShowDeleteHintBombs() override;
   void SetAddArrowActive(bool active) override;

@@ -116,8 +116,8 @@ Routine Pickups::AddSupplyFromPickup(Delivery delivery, bool instantPick) {
   const auto entry = deliveries_.insert(deliveries_.end(), delivery);
   const Seconds flight = instantPick ? kInstantFlightToRack : kFlightToRack;
   co_await flight;
+  Credit(*entry);
   deliveries_.erase(entry);
-  Credit(delivery);
   play_.lessons.OnPickupLanded();
   if (!delivery.rack->getBomb().activeSelf()) {
     delivery.rack->getBomb().SetActive(true);
@@ -125,7 +125,8 @@ Routine Pickups::AddSupplyFromPickup(Delivery delivery, bool instantPick) {
   }
 }
 
-void Pickups::Credit(const Delivery& delivery) {
+void Pickups::Credit(Delivery& delivery) {
+  if (std::exchange(delivery.credited, true)) return;
   Profile& profile = *GameVariables::instance;
   AmmoRackController& rack = *delivery.rack;
   if (rack.supply < rack.maxSupply) rack.setSupply(rack.supply + 1);
@@ -162,7 +163,7 @@ void Pickups::RewardGlimosFromBomb(int rewardValue, Coords cell) {
 }
 
 Routine Pickups::PayGlimos(int amount, Coords cell) {
-  for (; amount > 0; --amount) {
+  for (; amount > 0 && glimosOwed_ > 0; --amount) {
     --glimosOwed_;
     AddGlimos(1);
     AddAndPickupGlimo(play_.tiles.WorldPosition(cell));
@@ -172,7 +173,7 @@ Routine Pickups::PayGlimos(int amount, Coords cell) {
 }
 
 void Pickups::CreditWhatIsOwed() {
-  for (const Delivery& delivery : std::exchange(deliveries_, {})) Credit(delivery);
+  for (Delivery& delivery : deliveries_) Credit(delivery);
   if (glimosOwed_ == 0) return;
   AddGlimos(std::exchange(glimosOwed_, 0));
   UserController::SaveInQueue();

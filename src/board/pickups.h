@@ -48,6 +48,7 @@ class Pickups {
   struct Delivery {
     AmmoRackController* rack;
     int storyMode;
+    bool credited = false;
   };
 
   DroppedItemController& Show(Racks target, Coords cell, Vec2 at, bool doAnimation = false);
@@ -57,7 +58,7 @@ class Pickups {
   void CashGlimo(DroppedItemController& item);
   void SendToRack(DroppedItemController& item, bool instantPick, int storyMode = StoryMode::None);
   Routine AddSupplyFromPickup(Delivery delivery, bool instantPick);
-  void Credit(const Delivery& delivery);
+  void Credit(Delivery& delivery);
   Routine PayGlimos(int amount, Coords cell);
 
   Play& play_;

@@ -31,6 +31,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   // These two only show the flight; the caller credits the reward.
   virtual void AddAndPickupGlimo() = 0;
   virtual void AddAndPickupExtractor() = 0;
+  // Credits now what is still on its way to the player. The flights go on, for show.
+  virtual void CreditWhatIsOwed() = 0;
 
   virtual int GetActiveHintBombsNumber() const = 0;
   virtual void ShowDeleteHintBombs() = 0;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/random.h"
 
 namespace qv {
@@ -36,6 +37,7 @@ class QuestRules : public testing::Test {
 Range RangeOf(const std::set<int>& values) { return {*values.begin(), *values.rbegin()}; }
 
 TEST_F(QuestRules, ALevelQuestAsksForTheNextStarOfAnUnfinishedLevel) {
+  const LogCapture quiet([](LogLevel, std::string_view) {});
   profile.levelStatus[0][9] = LevelStatus::WonEasy;
   EXPECT_THAT(LevelQuests(), ElementsAre(Range{101, 10})) << "only lessons are open";
 

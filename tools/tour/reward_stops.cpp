@@ -48,9 +48,10 @@ const TourStop calendar("calendar", [](Tour& tour) {
   CalendarController::instance->ShowCalendar();
   Shoot(tour, "calendar-ready");
   tour.Tap("Day5");
-  tour.Reveal(tour.Get("Day15"));
-  tour.Reveal(tour.Get("Day6"));
   Shoot(tour, "calendar-waiting");
+  tour.Wait(2);
+  tour.Reveal(tour.Get("Day15"));
+  Shoot(tour, "calendar-end");
 });
 
 }  // namespace

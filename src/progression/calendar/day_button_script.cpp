@@ -11,13 +11,17 @@ struct DayLook {
   const char* sprite;
   Tint tag;
   Tint card;
+  Tint number = ColorCode::Text;
 };
 // In the order of DayState.
 constexpr DayLook kLooks[] = {
     {"ui/rewards/dayClaimed", ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
     {"ui/rewards/dayAvailable", ColorCode::Green, ColorCode::Theme},
     {"ui/rewards/dayCurrent", ColorCode::Orange, ColorCode::Theme},
-    {"ui/rewards/dayLocked", ColorCode::Grey6, ColorCode::Theme}};
+    {"ui/rewards/dayLocked",
+     ColorCode::Grey6,
+     ColorCode::Theme,
+     {ColorCode::Text, ColorCode::White}}};
 
 constexpr float kReadyTagScale = 1.1f;
 
@@ -60,6 +64,7 @@ void DayButtonScript::Refresh(DayState state) {
   dayBg_->sprite = LoadSprite(look.sprite);
   dayBg_->object().Scaled(ready ? kReadyTagScale : 1);
   ui::Recolor(*dayBg_, look.tag);
+  ui::Recolor(*dayText_, look.number);
   ui::Recolor(*card_, look.card);
   ui::Recolor(*rewardImage_, look.card);
   dayText_->object().SetActive(state != DayState::Claimed);

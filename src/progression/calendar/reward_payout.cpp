@@ -27,30 +27,29 @@ void RewardPayout::Pay(int type, int amount, int storyMode) {
 
 Routine RewardPayout::PayInUnits(Debt owed) {
   const auto debt = debts_.insert(debts_.end(), owed);
-  while (debt->amount > 0) {
-    ActiveBoard* board = ActiveBoard::instance;
-    if (owed.type == BombTypeCode::Glimos) {
-      --debt->amount;
-      Credit({owed.type, 1, owed.storyMode});
-      if (board) board->AddAndPickupGlimo();
+  const bool glimos = owed.type == BombTypeCode::Glimos;
+  // Off the board there is nothing to see of a bomb, so they all come together.
+  while (debt->amount > 0 && (glimos || ActiveBoard::instance)) {
+    --debt->amount;
+    Credit({owed.type, 1, owed.storyMode});
+    if (glimos) {
+      if (ActiveBoard::instance) ActiveBoard::instance->AddAndPickupGlimo();
       co_await NextFrame{};
-    } else if (board) {
-      --debt->amount;
-      board->AddAndPickupBomb(owed.type, owed.storyMode);
-      co_await Seconds{kSecondsBetweenBombs};
     } else {
-      Credit({owed.type, std::exchange(debt->amount, 0), owed.storyMode});
+      co_await Seconds{kSecondsBetweenBombs};
     }
   }
+  Credit(*debt);
   debts_.erase(debt);
   UserController::SaveInQueue();
 }
 
 void RewardPayout::Settle() {
-  if (debts_.empty()) return;
   StopAllRoutines();
-  for (const Debt& debt : std::exchange(debts_, {})) Credit(debt);
-  UserController::SaveInQueue();
+  for (const Debt& debt : debts_) Credit(debt);
+  if (!debts_.empty()) UserController::SaveInQueue();
+  debts_.clear();
+  if (ActiveBoard::instance) ActiveBoard::instance->CreditWhatIsOwed();
 }
 
 void RewardPayout::Credit(Debt debt) {
@@ -58,13 +57,16 @@ void RewardPayout::Credit(Debt debt) {
   if (debt.type == BombTypeCode::Glimos) {
     profile.glimos += debt.amount;
     OptionsController::instance->UpdateGlimosValue(debt.amount, debt.storyMode);
-    return;
+  } else if (ActiveBoard* board = ActiveBoard::instance) {
+    // The racks write their supplies over the stocks, so a bomb must go through its rack.
+    for (int i = 0; i < debt.amount; ++i) board->AddAndPickupBomb(debt.type, debt.storyMode);
+  } else {
+    profile.StockOf(debt.type) += debt.amount;
+    if (debt.storyMode != StoryMode::Monthly) {
+      StoryController::instance->UpdateQuest(QuestId::MonthlySpecialBombsCollect, debt.amount);
+    }
+    OptionsController::instance->UpdateGlimosValue();
   }
-  profile.StockOf(debt.type) += debt.amount;
-  if (debt.storyMode != StoryMode::Monthly) {
-    StoryController::instance->UpdateQuest(QuestId::MonthlySpecialBombsCollect, debt.amount);
-  }
-  OptionsController::instance->UpdateGlimosValue();
 }
 
 }  // namespace qv
