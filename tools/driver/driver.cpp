@@ -282,6 +282,7 @@ void Driver::AuditTexts() {
 
 void Profiles::Veteran(Profile& profile) {
   std::ranges::fill(profile.messagesStatus, 1);
+  profile.calendarDontAutoOpen = true;
   for (std::size_t world = 0; world < profile.worldStatus.size(); ++world) {
     profile.worldStatus[world] = WorldStatus::Open;
     std::fill_n(profile.levelStatus[world].begin(), Const::LEVELS_COUNT[world], LevelStatus::Open);

@@ -118,7 +118,8 @@ class Driver {
 // Profiles to start as.
 namespace Profiles {
 
-// Every lesson and one-time message is behind them, and every world and level is open.
+// Every lesson and one-time message is behind them, and every world and level is open. The calendar
+// does not open by itself until the next restart.
 void Veteran(Profile& profile);
 
 }  // namespace Profiles

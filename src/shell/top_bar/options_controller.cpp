@@ -1,82 +1,225 @@
 #include "shell/top_bar/options_controller.h"
 
+#include "engine/localization.h"
+#include "engine/stage.h"
+#include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "progression/calendar/calendar_controller.h"
+#include "progression/lives_manager.h"
+#include "progression/notification_controller.h"
+#include "progression/quests/story_controller.h"
+#include "progression/rewards/ads_controller.h"
+#include "shell/active_board.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/game_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/mascot.h"
+#include "shell/top_bar/language_selector.h"
+#include "shell/top_bar/life_requests.h"
+#include "shell/top_bar/navigation.h"
+#include "shell/top_bar/top_bar.h"
+#include "tutorial/event_manager.h"
+
 namespace qv {
 
-void OptionsController::UpdateButtons(std::string_view) {}
-void OptionsController::OnBackClick() {}
-void OptionsController::OnRestartClick() {}
-void OptionsController::OnSettingsClick() {}
-void OptionsController::OnProfileClick() {}
-void OptionsController::OnDifficultyClick() {}
-void OptionsController::OnMenuClicked() {}
-void OptionsController::CollapseMenu() {}
-void OptionsController::ShowAbout() {}
-void OptionsController::GoToShop() {}
-void OptionsController::GoToMarket() {}
-void OptionsController::SetLanguage(std::string_view) {}
-void OptionsController::OnResumeButtonClick() {}
-void OptionsController::UpdateResumeButton() {}
-void OptionsController::SetWarning() {}
-void OptionsController::UpdateDiffButtonImage() {}
-void OptionsController::SetCompletedStarColor() {}
-void OptionsController::SetPortraitActive(bool) {}
-void OptionsController::SetOptionsButtonInteractibility(bool) {}
-void OptionsController::SetDifficultyArrowActive(bool) {}
-void OptionsController::SetEndEditorPlaymodeButtonActive(bool) {}
-void OptionsController::ShowDeleteHintBombs() {}
-void OptionsController::OnEditorPlaymodeButtonClicked() {}
-bool OptionsController::LastBombIsThrowing() { return {}; }
-void OptionsController::StopTimerLoss() {}
-void OptionsController::FreezeTime() {}
-void OptionsController::UnFreezeTime() {}
-bool OptionsController::freezeActive() const { return {}; }
-void OptionsController::SetStatusNoWin(bool) {}
-void OptionsController::SetStatusNoHint(bool) {}
-void OptionsController::SetStatusBossColors(bool) {}
-void OptionsController::SetStatusStyleItem(bool) {}
-void OptionsController::SetGlimosItem(bool) {}
-void OptionsController::SetPuP(int, bool) {}
-void OptionsController::SetPuP(const Modifiers&) {}
-void OptionsController::ClearPuPNow() {}
-void OptionsController::UpdateHintBombsValue(int) {}
-void OptionsController::UpdateGlimosValue(int, int) {}
-void OptionsController::AddADGlimos() {}
-void OptionsController::EnabledWhenBotArrives() {}
-void OptionsController::UpdateNotificationLEDs() {}
-std::string OptionsController::GetExtractorMessage(std::string_view) const { return {}; }
-void OptionsController::ShowMessage(int) {}
-void OptionsController::OnShowStoriesDialog() {}
-void OptionsController::OnShowStoriesDialog(int) {}
-void OptionsController::PlayUpdateQuestAnimation() {}
-void OptionsController::UpdatePortrait() {}
-void OptionsController::RefillOneLife() {}
-void OptionsController::LoseOneLife() {}
-void OptionsController::RefillAllLives() {}
-void OptionsController::AddLife() {}
-void OptionsController::BuyUnlimitedLives() {}
-void OptionsController::ResetLives() {}
-void OptionsController::UpdateProfileValues() {}
-bool OptionsController::CanPlay() const { return true; }
-int OptionsController::GetExtraLifePrice() const { return {}; }
-void OptionsController::BuyExtraLifeSlot() {}
-void OptionsController::ShowKinderButton() {}
-void OptionsController::HideKinderButton() {}
-void OptionsController::SetActiveIcon() {}
-bool OptionsController::IsKinderReady() const { return {}; }
-void OptionsController::ShowKinderButtonDelayed() {}
-void OptionsController::ShowKinderDialogWithAClick() {}
-void OptionsController::ShowKinderDialog() {}
-bool OptionsController::IsCalendarRewardReady() const { return {}; }
-void OptionsController::UpdateCalendarButton() {}
-void OptionsController::ShowCalendar() {}
-void OptionsController::ShowCalendarAndEgg() {}
-void OptionsController::TriggerShowRewardedVideo() {}
-void OptionsController::ShowRewardedVideo() {}
-Object& OptionsController::kinderButton() const { return object(); }
-Object& OptionsController::statusExtractor() const { return object(); }
-Object& OptionsController::glimosBg() const { return object(); }
-Object& OptionsController::energy() const { return object(); }
-const Sprite* OptionsController::statusExtractorOn() { return {}; }
-const Sprite* OptionsController::statusExtractorOff() { return {}; }
+void OptionsController::OnEnable() {
+  Listen(LoaderController::SceneChanged, [this](std::string_view scene) { UpdateButtons(scene); });
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { CollapseMenu(); });
+  Listen(PanelEvents::PanelXPressed, [this] { CollapseMenu(); });
+  Listen(UserController::UserStatusChanged, [this] { CollapseMenu(); });
+  Listen(ActiveBoard::ItemUnlocked, [this] { UpdateNotificationLEDs(); });
+  Listen(NotificationController::NotificationsLoaded, [this] { UpdateNotificationLEDs(); });
+  Listen(LivesManager::UpdateValues, [this] { UpdateProfileValues(); });
+}
+
+void OptionsController::Start() { UpdateButtons(Stage::instance->activeScene()); }
+
+// Navigation and layout.
+
+void OptionsController::UpdateButtons(std::string_view sceneName) {
+  PanelsController::instance->DisableBlockingPanelTransitions();
+  ShowCalendarAndEgg();
+  bar_.LayOut(sceneName);
+}
+
+void OptionsController::OnBackClick() { Navigation::Back(); }
+
+void OptionsController::OnRestartClick() {
+  if (!Navigation::IsRefused()) RestartClicked.Raise();
+}
+
+void OptionsController::OnSettingsClick() {
+  if (!Navigation::IsRefused()) SettingsClicked.Raise();
+}
+
+void OptionsController::OnProfileClick() {
+  if (!Navigation::IsRefused()) ProfileClicked.Raise();
+}
+
+void OptionsController::OnDifficultyClick() {
+  if (Navigation::IsRefused()) return;
+  Navigation::NoteFirstUse(MessageFlag::DifficultyButtonUsed);
+  SetDifficultyArrowActive(false);
+  DifficultyClicked.Raise();
+}
+
+void OptionsController::GoToShop() {
+  if (!Navigation::IsRefused()) GameController::GoToShop();
+}
+
+void OptionsController::GoToMarket() {
+  if (!Navigation::IsRefused()) GameController::GoToMarket();
+}
+
+void OptionsController::ShowDeleteHintBombs() {
+  AudioController::ButtonTap();
+  if (ActiveBoard::instance) ActiveBoard::instance->ShowDeleteHintBombs();
+}
+
+void OptionsController::OnMenuClicked() { bar_.menu.Toggle(); }
+void OptionsController::CollapseMenu() { bar_.menu.Collapse(); }
+void OptionsController::ShowAbout() { Navigation::ShowAbout(); }
+void OptionsController::SetLanguage(std::string_view langId) { ChooseLanguage(langId); }
+void OptionsController::OnResumeButtonClick() { Navigation::Resume(); }
+void OptionsController::UpdateResumeButton() { bar_.plate.UpdateResumeButton(); }
+void OptionsController::UpdateDiffButtonImage() { bar_.status.UpdateDiffButtonImage(); }
+void OptionsController::SetCompletedStarColor() { bar_.plate.SetCompletedStarColor(); }
+void OptionsController::SetPortraitActive(bool active) { bar_.portrait.SetActive(active); }
+void OptionsController::OnEditorPlaymodeButtonClicked() { Navigation::EndEditorPlaymode(); }
+bool OptionsController::LastBombIsThrowing() { return Navigation::LastBombIsThrowing(); }
+
+void OptionsController::SetOptionsButtonInteractibility(bool value) {
+  bar_.menu.SetInteractable(value);
+}
+
+void OptionsController::SetDifficultyArrowActive(bool active) {
+  bar_.status.SetDifficultyArrowActive(active);
+}
+
+void OptionsController::SetEndEditorPlaymodeButtonActive(bool active) {
+  bar_.endEditorPlaymodeButton.object.SetActive(active);
+}
+
+// The level's clock.
+
+void OptionsController::StopTimerLoss() { bar_.timer.StopTimerLoss(); }
+void OptionsController::FreezeTime() { bar_.timer.FreezeTime(); }
+void OptionsController::UnFreezeTime() { bar_.timer.UnFreezeTime(); }
+bool OptionsController::freezeActive() const { return bar_.timer.freezeActive(); }
+
+// Status icons, badges and Glimos.
+
+void OptionsController::SetStatusNoWin(bool on) { bar_.status.Set(StatusTap::NoWin, on); }
+void OptionsController::SetStatusNoHint(bool on) { bar_.status.Set(StatusTap::NoHint, on); }
+void OptionsController::SetStatusStyleItem(bool on) { bar_.status.Set(StatusTap::StyleItem, on); }
+void OptionsController::SetGlimosItem(bool on) { bar_.status.Set(StatusTap::GlimosLevel, on); }
+
+void OptionsController::SetStatusBossColors(bool on) {
+  bar_.status.Set(StatusTap::Multicolors, on);
+}
+
+void OptionsController::SetPuP(int modifier, bool active) { bar_.powerUps.Set(modifier, active); }
+
+void OptionsController::SetPuP(const Modifiers& armed) {
+  for (const int modifier : BombTypeCode::AllModifiers) SetPuP(modifier, armed.Has(modifier));
+}
+
+void OptionsController::ClearPuPNow() { bar_.powerUps.ClearNow(); }
+void OptionsController::UpdateHintBombsValue(int value) { bar_.status.UpdateHintBombsValue(value); }
+void OptionsController::EnabledWhenBotArrives() { bar_.ShowBotExtras(); }
+void OptionsController::UpdateNotificationLEDs() { bar_.menu.UpdateNotificationLEDs(); }
+void OptionsController::PlayUpdateQuestAnimation() { bar_.bot.PulseStories(); }
+void OptionsController::UpdatePortrait() { ImageController::OutfitChanged.Raise(); }
+
+void OptionsController::UpdateGlimosValue(int glimos, int storyMode) {
+  bar_.currency.Update(glimos, storyMode);
+}
+
+void OptionsController::AddADGlimos() {
+  GameVariables::instance->earnedGlimos = 0;
+  UpdateGlimosValue();
+}
+
+std::string OptionsController::GetExtractorMessage(std::string_view messageId) const {
+  return FillExtractorMessage(Localize(messageId), GameVariables::instance->EquippedAbilities());
+}
+
+void OptionsController::ShowMessage(int statusTap) {
+  AudioController::ButtonTap();
+  if (statusTap == StatusTap::Extractor) return bar_.bot.OpenExtractor();
+  StatusIcons::Explain(statusTap);
+}
+
+void OptionsController::OnShowStoriesDialog() {
+  AudioController::ButtonTap();
+  bar_.bot.OpenStories();
+}
+
+void OptionsController::OnShowStoriesDialog(int dialogMode) {
+  StoryController::instance->storyDialogMode = dialogMode;
+  OnShowStoriesDialog();
+}
+
+// Lives.
+
+void OptionsController::RefillOneLife() {
+  LifeRequests::RefillOne("Debug: You already have full lives!");
+}
+
+void OptionsController::AddLife() {
+  LifeRequests::RefillOne("Debug: You already have full lives.");
+}
+
+void OptionsController::LoseOneLife() { LifeRequests::LoseOne(); }
+void OptionsController::RefillAllLives() { LifeRequests::RefillAll(); }
+void OptionsController::BuyUnlimitedLives() { LifeRequests::BuyUnlimited(); }
+void OptionsController::ResetLives() { LivesManager::instance->ResetLives(); }
+void OptionsController::UpdateProfileValues() { bar_.lives.UpdateProfileValues(); }
+bool OptionsController::CanPlay() const { return LifeRequests::CanPlay(); }
+void OptionsController::BuyExtraLifeSlot() { LifeRequests::BuyExtraSlot(); }
+
+int OptionsController::GetExtraLifePrice() const {
+  return LifeRequests::ExtraSlotPrice(GameVariables::instance->extraLives);
+}
+
+// The egg, the calendar and the reward button.
+
+void OptionsController::ShowKinderButton() { bar_.rewards.ShowKinderButton(); }
+void OptionsController::HideKinderButton() { kinderButton().SetActive(false); }
+void OptionsController::SetActiveIcon() { bar_.rewards.SetActiveIcon(); }
+bool OptionsController::IsKinderReady() const { return RewardButtons::IsKinderReady(); }
+void OptionsController::ShowKinderDialog() { RewardButtons::ShowKinderDialog(); }
+void OptionsController::UpdateCalendarButton() { bar_.rewards.UpdateCalendarButton(); }
+void OptionsController::ShowCalendar() { RewardButtons::ShowCalendar(); }
+void OptionsController::ShowCalendarAndEgg() { bar_.rewards.ShowCalendarAndEgg(); }
+void OptionsController::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
+
+void OptionsController::ShowKinderButtonDelayed() {
+  StartRoutine(bar_.rewards.ShowKinderButtonDelayed());
+}
+
+void OptionsController::ShowKinderDialogWithAClick() {
+  AudioController::ButtonTap();
+  ShowKinderDialog();
+}
+
+bool OptionsController::IsCalendarRewardReady() const {
+  return CalendarController::instance->IsRewardReady();
+}
+
+void OptionsController::TriggerShowRewardedVideo() {
+  Navigation::NoteFirstUse(MessageFlag::AdButtonUsed);
+  AudioController::ButtonTap();
+  EventManager::TriggerEvent("SeeAd");
+}
+
+Object& OptionsController::kinderButton() const { return bar_.rewards.kinderButton(); }
+Object& OptionsController::statusExtractor() const { return bar_.bot.statusExtractor(); }
+Object& OptionsController::glimosBg() const { return bar_.currency.object(); }
+Object& OptionsController::energy() const { return bar_.lives.object(); }
+
+const Sprite* OptionsController::statusExtractorOn() { return bar::IconSprite("extractorOn"); }
+const Sprite* OptionsController::statusExtractorOff() { return bar::IconSprite("extractorOff"); }
 
 }  // namespace qv

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TopBar;
+
 // The ids of OptionsController::ShowMessage.
 namespace StatusTap {
 inline constexpr int Extractor = 1;
@@ -34,6 +36,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
 
   static constexpr char kBackAction[] = "Back";
 
+  explicit OptionsController(TopBar& bar) : bar_(bar) {}
+
   // kBackAction while the shop's question about unsaved changes was brought up by Back.
   std::string previousAction;
   bool RacksBlockingEnabled = false;
@@ -53,7 +57,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetLanguage(std::string_view langId);
   void OnResumeButtonClick();
   void UpdateResumeButton();
-  void SetWarning();
+  // There is no account to warn about.
+  void SetWarning() {}
   void UpdateDiffButtonImage();
   void SetCompletedStarColor();
   void SetPortraitActive(bool active);
@@ -73,11 +78,11 @@ class OptionsController : public SingletonComponent<OptionsController> {
   bool freezeActive() const;
 
   // Status icons, badges and Glimos.
-  void SetStatusNoWin(bool active);
-  void SetStatusNoHint(bool active);
-  void SetStatusBossColors(bool active);
-  void SetStatusStyleItem(bool active);
-  void SetGlimosItem(bool active);
+  void SetStatusNoWin(bool on);
+  void SetStatusNoHint(bool on);
+  void SetStatusBossColors(bool on);
+  void SetStatusStyleItem(bool on);
+  void SetGlimosItem(bool on);
   // The indicator of one modifier, by BombTypeCode, or of all five.
   void SetPuP(int modifier, bool active);
   void SetPuP(const Modifiers& armed);
@@ -123,6 +128,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void ShowCalendarAndEgg();
   void TriggerShowRewardedVideo();
   void ShowRewardedVideo();
+  void SetAdButtonColor() {}
 
   // Where pickups fly to.
   Object& kinderButton() const;
@@ -132,6 +138,12 @@ class OptionsController : public SingletonComponent<OptionsController> {
 
   static const Sprite* statusExtractorOn();
   static const Sprite* statusExtractorOff();
+
+ private:
+  void OnEnable() override;
+  void Start() override;
+
+  TopBar& bar_;
 };
 
 }  // namespace qv

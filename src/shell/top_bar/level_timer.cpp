@@ -1,0 +1,133 @@
+#include "shell/top_bar/level_timer.h"
+
+#include <fmt/core.h>
+
+#include <iterator>
+
+#include "engine/time.h"
+#include "model/game_variables.h"
+#include "model/interface_codes.h"
+#include "progression/quests/story_controller.h"
+#include "shell/active_board.h"
+#include "shell/audio_controller.h"
+#include "shell/panel_events.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+// The daily quest cannot be farmed in worlds that the player has long left behind.
+bool IsAmongLatestWorlds(const Profile& profile) {
+  constexpr int kCountingWorlds = 3;
+  int latest = Const::WORLDS_COUNT_FOR_DATA_REF - 1;
+  while (latest > 0 && profile.worldStatus[latest] == WorldStatus::Locked) --latest;
+  return profile.selectedWorld > latest - kCountingWorlds;
+}
+
+Object& AddPlate(Object& bar) {
+  Object& plate = ui::Picture(bar, "Timer", "ui/top_bar/clockPlate",
+                              {0, bar::kRowLine - 6, 252, 72}, ui::kSheet)
+                      .object();
+  plate.Hidden().Tagged(ui::kButtonTag).Add<HitArea>();
+  return plate;
+}
+
+}  // namespace
+
+void WriteClockText(std::string& text, double seconds) {
+  // Rounded before it is split, or 59.999 would read "0:60.00".
+  const long hundredths = std::lround(seconds * 100);
+  text.clear();
+  fmt::format_to(std::back_inserter(text), "{}:{:02}.{:02}", hundredths / 6000,
+                 hundredths / 100 % 60, hundredths % 100);
+}
+
+LevelTimer::LevelTimer(Object& bar)
+    : clock_(AddPlate(bar)),
+      timerIconBg_(ui::Picture(clock_, "TimerIconBg", "ui/kit/disc", {-90, 0, 64, 64})),
+      timerText_(bar::Number(clock_, "TimerText", {36, -1, 162, 56}, 42)),
+      bump_(timerIconBg_.object()) {
+  ui::Icon(timerIconBg_.object(), "TimerIcon", "clock", {0, 0}, 54);
+}
+
+void LevelTimer::OnEnable() {
+  Listen(PanelEvents::ResetTimerFromPanel, [this] { StopTimerLoss(); });
+  Listen(ActiveBoard::BoardLoaded, [this] { ResetTimer(); });
+  Listen(ActiveBoard::GameStarted, [this] { StartTimer(); });
+  Listen(ActiveBoard::GameEndedWin, [this] { StopTimerWin(); });
+  Listen(ActiveBoard::GameEndedLoss, [this] { StopTimerLoss(); });
+}
+
+void LevelTimer::SetOnBoard(bool onBoard) {
+  onBoard_ = onBoard;
+  clock_.SetActive(onBoard_ && isTimed());
+}
+
+void LevelTimer::ResetTimer() {
+  const Level& level = ActiveBoard::instance->currentLevelObject();
+  gameTime_ = limit_ = level.hasLimitedTime() ? level.getLimitedTimeValue() : 0;
+  timerActive_ = false;
+  SetFrozen(false);
+  SetOnBoard(onBoard_);
+  WriteClockText(timerText_.text, gameTime_);
+}
+
+void LevelTimer::StartTimer() {
+  gameTime_ = limit_;
+  tickPlayed_.reset();
+  Run();
+}
+
+void LevelTimer::StopTimerWin() {
+  timerActive_ = false;
+  if (isTimed() && IsAmongLatestWorlds(*GameVariables::instance)) {
+    StoryController::instance->UpdateQuest(QuestId::DailyTimed);
+  }
+}
+
+void LevelTimer::FreezeTime() {
+  timerActive_ = false;
+  SetFrozen(true);
+  bump_.Play();
+}
+
+void LevelTimer::UnFreezeTime() { Run(); }
+
+void LevelTimer::Run() {
+  SetFrozen(false);
+  timerActive_ = isTimed();
+  endTime_ = Time::Now() + gameTime_;
+}
+
+void LevelTimer::SetFrozen(bool frozen) {
+  freezeActive_ = frozen;
+  ui::Recolor(timerIconBg_, frozen ? ColorCode::Blue : ColorCode::Green);
+}
+
+void LevelTimer::LateUpdate() {
+  if (!timerActive_) return;
+  gameTime_ = std::max(0.0, endTime_ - Time::Now());
+  WriteClockText(timerText_.text, gameTime_);
+  Tick();
+  if (gameTime_ == 0) Expire();
+}
+
+void LevelTimer::Tick() {
+  const int second = static_cast<int>(gameTime_) + 1;
+  if (std::ranges::count(kTickSeconds, second) == 0 || tickPlayed_[second]) return;
+  tickPlayed_.set(second);
+  AudioController::Tick();
+  bump_.Play();
+}
+
+void LevelTimer::Expire() {
+  ActiveBoard* board = ActiveBoard::instance;
+  // A bomb in the air may still win the level.
+  if (!board || board->HasBombsInFlight()) return;
+  timerActive_ = false;
+  board->pickupDroppedItems(false);
+  board->SetTimeExpired();
+  OptionsController::TimeExpired.Raise(DialogType::Defeat);
+}
+
+}  // namespace qv
