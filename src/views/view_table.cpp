@@ -1,7 +1,6 @@
 #include "views/view_table.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "model/tile_codes.h"
 
@@ -103,8 +102,12 @@ constexpr ViewKind kKinds[] = {
 constexpr std::string_view kFirstShape = "geometricOne";
 
 bool Lists(std::string_view names, std::string_view name) {
-  return std::ranges::any_of(std::views::split(names, ' '),
-                             [&](const auto& word) { return std::ranges::equal(word, name); });
+  for (auto at = names.find(name); at != names.npos; at = names.find(name, at + 1)) {
+    const auto end = at + name.size();
+    if ((at == 0 || names[at - 1] == ' ') && (end == names.size() || names[end] == ' '))
+      return true;
+  }
+  return false;
 }
 
 }  // namespace

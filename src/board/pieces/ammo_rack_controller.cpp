@@ -25,6 +25,14 @@ constexpr float kBombSize = 160;
 constexpr float kLift = 38;
 constexpr float kSelectedScale = 1.12f;
 
+// The usual grey of an unusable count is the very colour of the dark shelf.
+constexpr Tint kUnusable{ColorCode::SupplyUnusable, ColorCode::Grey4};
+
+// Frees what floats above a rack from the strip's edges.
+class Unclipped : public Component {
+  void Adjust(Placement& at) const override { at.clip = {{0, 0}, Screen::Size()}; }
+};
+
 // Layer 0 opens and closes the rack.
 void AddPresenceClips(Animator& animator) {
   using enum Property;
@@ -100,9 +108,10 @@ AmmoRackController::AmmoRackController(Object& object) {
   bombFuse_ = &Particles::AddFuse(picture);
   sparks_ = &Particles::AddSparks(*bombFuse_, 110, false);
 
-  infoBar_ = &InfoBubble::Create(object, kBubbleTip);
-  infoExplosion_ = &Particles::AddExplosion(object, "InfoExplosion", 80);
-  infoExplosion_->At(kBubbleTip + Vec2(0, 80));
+  Object& info = object.AddChild("Info").At(kBubbleTip);
+  info.Add<Unclipped>();
+  infoBar_ = &InfoBubble::Create(info);
+  infoExplosion_ = &Particles::AddExplosion(info, "InfoExplosion", 80).At(0, 80);
 
   animator_ = &object.Add<Animator>();
   AddPresenceClips(*animator_);
@@ -117,7 +126,7 @@ void AmmoRackController::setSupply(int newSupply) {
 
 void AmmoRackController::setSupplyColor(bool enabled) {
   bombCount_->color = bombStrength_->color =
-      ColorsController::GetColor(enabled ? ColorCode::SupplyUsable : ColorCode::SupplyUnusable);
+      (enabled ? Tint(ColorCode::SupplyUsable) : kUnusable).Resolve();
 }
 
 void AmmoRackController::setSupplyTextVisible(bool visible) {
@@ -184,7 +193,7 @@ void AmmoRackController::TriggerExplosion() {
 
 void AmmoRackController::ShowBombInfo() const { ShowBombToast(type, strength); }
 
-// The strip cuts racks off at its sides only: the raised bomb and the bubble stand out above it.
+// The strip cuts racks off at its sides only: the raised bomb stands out above it.
 void AmmoRackController::Adjust(Placement& at) const { at.clip.max.y = Screen::Size().y; }
 
 }  // namespace qv

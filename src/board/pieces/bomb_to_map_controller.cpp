@@ -24,7 +24,7 @@ constexpr float kReverseSeconds = 0.65f;
 constexpr float kApex = 12;
 constexpr float kLaunchScale = 1.3f;
 // Cells to a unit of the bomb's picture, at a scale of 1.
-constexpr float kBombUnit = 1.0f / 110;
+constexpr float kBombUnit = 1.0f / 102;
 
 // 1 at the zoom that the flight is laid out for.
 float CameraAdjust() { return Camera::instance->orthographicSize() / 8.5f; }
@@ -106,6 +106,7 @@ void BombToMapController::FlyToBoard() {
 }
 
 void BombToMapController::FlyToRack() {
+  if (!parentRack_) return object().SetActive(false);
   // The rack moves as the strip scrolls, as it opens up, and in the world as the camera pans.
   const Affine button = parentRack_->getBombButton().LocalToWorld();
   pointP2_ = button.origin;

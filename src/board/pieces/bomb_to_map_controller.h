@@ -38,7 +38,7 @@ class BombToMapController : public Component {
   AudioSource* flightSound_;
   AudioSource* fuseSound_;
 
-  AmmoRackController* parentRack_ = nullptr;
+  Handle<AmmoRackController> parentRack_;  // the editor replaces the racks at any time
   Vec2 pointP0_{0, 0};
   Vec2 pointP2_{0, 0};
   float count_ = 0;

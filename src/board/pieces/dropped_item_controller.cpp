@@ -44,6 +44,7 @@ void DroppedItemController::ShowDroppedItem(int row, int column, Vec2 at, AmmoRa
                                             MiniAmmoRackController* miniRack, bool doAnimation) {
   parentRack_ = &rack;
   parentMiniRack_ = miniRack;
+  isEgg_ = rack.type == BombTypeCode::SurpriseEgg;
   SetImage(ui::BombSprite(rack.type, rack.strength, ColorsController::CurrentEggType()));
   droppedItem_->color = ColorsController::GetColor(rack.type);
   droppedItem_->sorting = BoardSorting::At(row, column, BoardSorting::DroppedItem);
@@ -73,7 +74,7 @@ void DroppedItemController::ThrowAway(Vec2 start, bool fromNothing) {
   signRotation_ = Random::Sign();
   pointP2_ = start + Flight::RandomWayAside();
   if (fromNothing) object().Scaled(0);
-  if (parentRack_->type == BombTypeCode::SurpriseEgg) smokeTrail_->Play();
+  if (isEgg_) smokeTrail_->Play();
 }
 
 void DroppedItemController::TakeOff(Vec2 start, State state) {
@@ -101,7 +102,7 @@ void DroppedItemController::Tumble() {
   if (count_ > 1) {
     droppedItem_->SetEnabled(false);
     smokeTrail_->Stop();
-    const bool lingers = parentRack_->type == BombTypeCode::SurpriseEgg && count_ < kEggFinalCount;
+    const bool lingers = isEgg_ && count_ < kEggFinalCount;
     object().SetActive(lingers);
     return;
   }

@@ -59,6 +59,7 @@ class DroppedItemController : public Component {
   float count_ = 0;
   float signRotation_ = 1;
   bool minAnimate_ = false;
+  bool isEgg_ = false;
 };
 
 }  // namespace qv

@@ -16,6 +16,8 @@ namespace {
 constexpr float kLifeSeconds = 1.5f;
 // A smaller piece is enlarged to this many cells, so that the eye can follow it.
 constexpr float kSmallestPiece = 0.62f;
+// Many fly at once, and their smoke must not hide the board.
+constexpr float kTrailThickness = 0.55f;
 
 Vec2 RandomWayOut() {
   const bool overTheTop = Random::Range(0, 3) == 0;
@@ -28,7 +30,8 @@ Vec2 RandomWayOut() {
 void HpLossMover::Build(Object& object) {
   object.Add<SortingGroup>(BoardSorting::Effects);
   object.Add<ObjectDestroyer>(kLifeSeconds);
-  object.Add<HpLossMover>(Particles::AddSmokeTrail(object)).sorting = BoardSorting::Debris;
+  object.Add<HpLossMover>(Particles::AddSmokeTrail(object, kTrailThickness)).sorting =
+      BoardSorting::Debris;
 }
 
 void HpLossMover::SetValues(int tileBaseType, int displayLevel, int tileColor, bool mirrored) {

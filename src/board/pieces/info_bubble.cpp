@@ -54,8 +54,8 @@ int ToastModeOf(const BombInfo& info) {
 
 }  // namespace
 
-InfoBubble& InfoBubble::Create(Object& parent, Vec2 tip) {
-  Object& bubble = parent.AddChild("InfoBar").At(tip).Hidden();
+InfoBubble& InfoBubble::Create(Object& parent) {
+  Object& bubble = parent.AddChild("InfoBar").Hidden();
   ui::Picture(bubble, "Bubble", "board/effects/infoBubble", {0, 36, 80, 80}, ui::kSheet);
   bubble.Add<AudioSource>(AudioController::kEffectsVolume);
   return bubble.Add<InfoBubble>();

@@ -7,8 +7,8 @@ namespace qv {
 
 class InfoBubble : public Component {
  public:
-  // Hidden at first. It grows from `tip`.
-  static InfoBubble& Create(Object& parent, Vec2 tip);
+  // Hidden at first. It grows from its tip, at the parent's origin.
+  static InfoBubble& Create(Object& parent);
 
   void Open();
   void Close(bool instant);

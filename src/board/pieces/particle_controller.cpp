@@ -81,19 +81,19 @@ ParticleSystem& AddSparks(Object& parent, float unit, bool trails) {
               .trails = trails});
 }
 
-ParticleSystem& AddSmokeTrail(Object& parent) {
+ParticleSystem& AddSmokeTrail(Object& parent, float thickness) {
   ParticleSystem& smoke = Add(parent, "SmokeTrail", Look::Paper, 0,
                               {.sprites = Smoke(),
                                .rate = 70,
-                               .lifetime = {0.3f, 0.5f},
-                               .size = {0.3f, 0.5f},
+                               .lifetime = {0.3f * thickness, 0.5f * thickness},
+                               .size = {0.35f * thickness, 0.5f * thickness},
                                .growth = 1.6f,
                                .speed = {0.1f, 0.5f},
                                .spin = {-120, 120},
                                .radius = 0.08f,
                                .trails = true});
   // Greyed, or it would not show against the paper.
-  smoke.colorOverLifetime = {.colors = {{{175, 175, 175}, 0}}, .alphas = {{0.6f, 0}, {0, 1}}};
+  smoke.colorOverLifetime = {.colors = {{{195, 195, 195}, 0}}, .alphas = {{0.65f, 0}, {0, 1}}};
   return smoke;
 }
 
@@ -139,9 +139,9 @@ Object& AddExplosion(Object& parent, std::string_view name, float unit) {
       {.sprites = Clouds(),
        .burst = 11,
        .lifetime = {0.45f, 0.75f},
-       .size = {0.75f, 1.1f},
-       .growth = 0.3f,
-       .speed = {2.5f, 6},
+       .size = {0.95f, 1.35f},
+       .growth = 0.4f,
+       .speed = {3, 7},
        .spin = {-160, 160},
        .radius = 0.2f,
        .gravity = {0, 2},
@@ -151,9 +151,9 @@ Object& AddExplosion(Object& parent, std::string_view name, float unit) {
       {.sprites = Sprites({"spark"}),
        .burst = 10,
        .lifetime = {0.35f, 0.6f},
-       .size = {0.22f, 0.38f},
+       .size = {0.35f, 0.55f},
        .growth = 0.3f,
-       .speed = {5, 10},
+       .speed = {6, 11},
        .spin = {-500, 500},
        .gravity = {0, -9},
        .drag = 3.5f,
@@ -161,11 +161,13 @@ Object& AddExplosion(Object& parent, std::string_view name, float unit) {
   Add(explosion, "Flash", Look::Paper, 0.6f,
       {.sprites = Sprites({"burst"}),
        .burst = 1,
-       .lifetime = {0.2f, 0.2f},
-       .size = {1.1f, 1.1f},
-       .growth = 2.1f,
+       .lifetime = {0.24f, 0.24f},
+       .size = {1.4f, 1.4f},
+       .growth = 1.9f,
        .spin = {-60, 60},
-       .playOnEnable = true});
+       .playOnEnable = true})
+      .colorOverLifetime.colors = {
+      {{255, 255, 210}, 0}, {{255, 232, 50}, 0.2f}, {{255, 160, 30}, 1}};
   return explosion;
 }
 

@@ -28,7 +28,8 @@ namespace Particles {
 
 // `unit` is the length of a board cell in the parent's units.
 ParticleSystem& AddSparks(Object& parent, float unit, bool trails);
-ParticleSystem& AddSmokeTrail(Object& parent);
+// A thinner trail is shorter too.
+ParticleSystem& AddSmokeTrail(Object& parent, float thickness = 1);
 
 // These go off whenever they are shown.
 ParticleSystem& AddNova(Object& parent, float width, float seconds);
