@@ -6,12 +6,17 @@
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
-#include "shell/ui.h"
 
 namespace qv {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
+
+const Sprite* LargeEgg(int eggType) {
+  return LoadSprite(eggType == SurpriseEggType::Egg3   ? "ui/dialogs/egg3"
+                    : eggType == SurpriseEggType::Egg2 ? "ui/dialogs/egg2"
+                                                       : "ui/dialogs/egg1");
+}
 
 }  // namespace
 
@@ -37,7 +42,7 @@ void TimerButtonScript::RefreshEgg() {
     if (ready) OptionsController::instance->SetActiveIcon();
   }
   parts_.kinderImage.sprite = parts_.kinderImage2.sprite =
-      ui::BombSprite(BombTypeCode::SurpriseEgg, 1, GameVariables::instance->kinderType);
+      LargeEgg(GameVariables::instance->kinderType);
   parts_.kinderImage.object().SetActive(!ready);
   parts_.subtitle.SetActive(!ready);
   parts_.kinderImage2.object().SetActive(ready);

@@ -142,6 +142,20 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn) {
   return pointer;
 }
 
+void Loop(Object& object, Clip clip) {
+  auto& animator = object.Add<Animator>();
+  animator.Add(clip.Looping());
+  animator.defaultState = clip.name;
+}
+
+void Hover(Object& object, float height, float roll, float seconds) {
+  const auto swing = [seconds](float reach) {
+    return std::vector<Keyframe>{{0, -reach}, {seconds / 2, reach}, {seconds, -reach}};
+  };
+  Loop(object,
+       Clip("Hover").Key("", Property::Y, swing(height)).Key("", Property::Rotation, swing(roll)));
+}
+
 const Sprite* BombSprite(int bombType, int strength, int eggType) {
   const auto named = std::ranges::find(kBombPictures, bombType, &BombPicture::bombType);
   if (named != std::end(kBombPictures)) return LoadSprite(fmt::format("board/bombs/{}", named->id));

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/clip.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -78,6 +79,11 @@ Image& ProgressBar(Object& parent, std::string_view name, Box box, Tint tint = C
 Object& Badge(Object& parent, std::string_view name, Vec2 at);
 // A bobbing arrow with its tip at `tip`, hidden at first. Unturned, it points down and left.
 Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn = 0);
+
+// Plays the clip over and over, whenever the object is on show.
+void Loop(Object& object, Clip clip);
+// A slow bob of `height` units and `roll` degrees each way.
+void Hover(Object& object, float height, float roll, float seconds);
 
 // The picture of any BombTypeCode. Tint it with the type itself, which is a ColorCode too.
 const Sprite* BombSprite(int bombType, int strength = 1, int eggType = 0);

@@ -43,20 +43,6 @@ constexpr FloatingBomb kBombs[] = {{BombTypeCode::Red, 3, {-385, 215}, 190, 18},
                                    {BombTypeCode::Plain, 1, {-330, -5}, 120, -10},
                                    {BombTypeCode::Orange, 5, {400, 10}, 125, 12}};
 
-void Loop(Object& object, Clip clip) {
-  auto& animator = object.Add<Animator>();
-  animator.Add(clip.Looping());
-  animator.defaultState = clip.name;
-}
-
-void Hover(Object& object, float height, float roll, float seconds) {
-  const auto swing = [seconds](float reach) {
-    return std::vector<Keyframe>{{0, -reach}, {seconds / 2, reach}, {seconds, -reach}};
-  };
-  Loop(object,
-       Clip("Hover").Key("", Property::Y, swing(height)).Key("", Property::Rotation, swing(roll)));
-}
-
 // Plays a drawing's own clips, now and then.
 class Fidget : public Component {
  public:
@@ -86,7 +72,7 @@ void AddBomb(Object& canvas, const FloatingBomb& bomb) {
   Image& image =
       ui::Picture(canvas, "Bomb", "", {bomb.at.x, bomb.at.y, bomb.size, bomb.size}, bomb.type);
   image.sprite = ui::BombSprite(bomb.type, bomb.strength);
-  Hover(image.object().Rotated(bomb.turn), 9, 4, 2.2f + bomb.size / 100);
+  ui::Hover(image.object().Rotated(bomb.turn), 9, 4, 2.2f + bomb.size / 100);
   Object& fuse = image.object().AddChild("Fuse").At(Vec2(0.3f, 0.4f) * bomb.size);
   fuse.Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite("board/effects/spark")},
                                             .rate = 14,
@@ -116,7 +102,7 @@ void BuildWelcomeScene(Object& root) {
   ui::Picture(canvas, "Ground", "title/ground/hill", {0, -710, 1120, 520});
   for (const Villain& villain : kVillains) AddVillain(canvas, villain);
   for (const FloatingBomb& bomb : kBombs) AddBomb(canvas, bomb);
-  Hover(Mascot::AddInShip(canvas, "Mascot").At(0, 70).Scaled(0.88f), 14, 2, 4.5f);
+  ui::Hover(Mascot::AddInShip(canvas, "Mascot").At(0, 70).Scaled(0.88f), 14, 2, 4.5f);
 
   Image& title = ui::Picture(canvas, "Title", "", {0, 615, 1020, 340});
   ui::Ribbon(canvas, "Tagline", "Welcome.Tagline", {0, 425}, 840).style.size = 40;
@@ -126,7 +112,7 @@ void BuildWelcomeScene(Object& root) {
           .object();
   auto& playImage = play.Add<Image>();
   play.Add<Colorizer>();
-  Loop(play, Clip("Beckon").Key("", Property::Scale, {{0, 1}, {0.8f, 1.06f}, {1.6f, 1}}));
+  ui::Loop(play, Clip("Beckon").Key("", Property::Scale, {{0, 1}, {0.8f, 1.06f}, {1.6f, 1}}));
 
   root.Add<WelcomeController>(title, playImage, ui::Blocker(canvas, "DarkPanel", 0.9f));
 }

@@ -1,40 +1,120 @@
 #include "shell/dialogs/panels_controller.h"
 
-#include "engine/time.h"
+#include "engine/application.h"
+#include "engine/stage.h"
 #include "model/game_variables.h"
+#include "model/user_controller.h"
+#include "progression/rewards/ads_controller.h"
+#include "shell/active_board.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/dialog_flow.h"
+#include "shell/dialogs/dialog_outcomes.h"
+#include "shell/dialogs/dialog_parts.h"
+#include "shell/dialogs/egg_dialog.h"
+#include "shell/dialogs/egg_rewards.h"
+#include "shell/dialogs/extractor_dialog.h"
+#include "shell/dialogs/pause_panel.h"
+#include "shell/dialogs/profile_dialog.h"
+#include "shell/dialogs/start_up_panel.h"
+#include "shell/game_controller.h"
+#include "shell/mascot.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 
-void PanelsController::Update() {
-  if (announced_ || Time::Now() < 3.5 || !GameVariables::instance->dataLoaded) return;
-  announced_ = true;
-  DataLoaded.Raise();
+PanelsController::PanelsController(Object& root)
+    : flow_(root.Add<DialogFlow>(*this, root)),
+      profile_(*root.GetInChildren<ProfileDialog>()),
+      extractor_(*root.GetInChildren<ExtractorDialog>()),
+      egg_(*root.GetInChildren<EggDialog>()),
+      pause_(root.Add<PausePanel>(root)) {
+  root.Add<StartUpPanel>(root);
 }
 
-void PanelsController::ShowDialog(int) {}
-void PanelsController::HideDialog() {}
-void PanelsController::OnExitApp() {}
-void PanelsController::RaisePanelIn() { PanelIn.Raise(); }
-void PanelsController::RaisePanelOut() { PanelOut.Raise(); }
-void PanelsController::EnableBlockingPanelTransitions() {}
-void PanelsController::DisableBlockingPanelTransitions() {}
-bool PanelsController::IsPanelTransitionsActive() const { return false; }
-void PanelsController::OnCancelClick() {}
-void PanelsController::OnRestartClick() {}
-void PanelsController::OnBackClick() {}
-void PanelsController::OnNextClick() {}
-void PanelsController::OnExitOkClick() {}
-void PanelsController::ShowRewardedVideo(int) {}
-void PanelsController::GamePause(bool) {}
-void PanelsController::UpdateProfileValues() {}
-void PanelsController::UpdateExtractorPanelValues() {}
-void PanelsController::UpdateNotificationLEDs() {}
-void PanelsController::UpdatePortrait() {}
-void PanelsController::SetPulseAnimator(bool) {}
-void PanelsController::AnimatePulse() {}
-void PanelsController::GenerateKinderRewards(int) {}
-void PanelsController::ToggleKinderItems(bool) {}
-void PanelsController::ShowActiveKinderButton() {}
-void PanelsController::InitKinderButtons() {}
+void PanelsController::OnEnable() {
+  const auto showOnTap = [this](Event<>& clicked, int dialogType) {
+    Listen(clicked, [this, dialogType] {
+      AudioController::ButtonTap();
+      ShowDialog(dialogType);
+    });
+  };
+  showOnTap(OptionsController::BackClicked, DialogType::Back);
+  showOnTap(OptionsController::RestartClicked, DialogType::Restart);
+  showOnTap(OptionsController::SettingsClicked, DialogType::Settings);
+  showOnTap(OptionsController::DifficultyClicked, DialogType::Difficulty);
+  showOnTap(OptionsController::ProfileClicked, DialogType::Profile);
+  for (Event<int>* ending : {&ActiveBoard::GameCompleted, &OptionsController::TimeExpired}) {
+    Listen(*ending, [this](int dialogType) { ShowDialog(dialogType); });
+  }
+  Listen(UserController::UserStatusChanged, [this] { OnUserStatusChange(); });
+  Listen(Application::CloseRequested, DialogOutcomes::OnExitOkClick);
+}
+
+void PanelsController::OnUserStatusChange() {
+  flow_.HideAtOnce();
+  GameVariables::instance->previousScenes.clear();
+  if (!Stage::instance->IsLoaded(SceneName::Welcome)) {
+    GameController::ChangeScene(SceneName::Welcome);
+  }
+}
+
+void PanelsController::ShowDialog(int dialogType) { flow_.ShowDialog(dialogType); }
+void PanelsController::HideDialog() { flow_.HideDialog(); }
+void PanelsController::OnExitApp() { flow_.OnExitApp(); }
+
+void PanelsController::RaisePanelIn() {
+  AdsController::instance->ShowBannerAd();
+  PanelIn.Raise();
+}
+
+void PanelsController::RaisePanelOut() {
+  if (calendarOnScreen) return;
+  const Stage& stage = *Stage::instance;
+  if (!stage.IsLoaded(SceneName::World) && !stage.IsLoaded(SceneName::Level)) {
+    AdsController::instance->HideBannerAd();
+  }
+  PanelOut.Raise();
+}
+
+void PanelsController::EnableBlockingPanelTransitions() {
+  flow_.transitionBlocker().SetActive(true);
+}
+
+void PanelsController::DisableBlockingPanelTransitions() {
+  flow_.transitionBlocker().SetActive(false);
+}
+
+bool PanelsController::IsPanelTransitionsActive() const {
+  return flow_.transitionBlocker().activeSelf();
+}
+
+void PanelsController::OnCancelClick() { DialogOutcomes::OnCancelClick(); }
+void PanelsController::OnBackClick() { DialogOutcomes::OnBackClick(); }
+void PanelsController::ShowRewardedVideo(int caller) { DialogOutcomes::ShowRewardedVideo(caller); }
+
+void PanelsController::GamePause(bool isPaused) { pause_.GamePause(isPaused); }
+
+void PanelsController::UpdateProfileValues() { profile_.UpdateProfileValues(); }
+void PanelsController::UpdateExtractorPanelValues() { extractor_.UpdateExtractorPanelValues(); }
+void PanelsController::UpdateNotificationLEDs() { profile_.UpdateNotificationLEDs(); }
+void PanelsController::UpdatePortrait() { ImageController::OutfitChanged.Raise(); }
+
+void PanelsController::SetPulseAnimator(bool active) {
+  for (Animator* pulse : {&profile_.pulse(), &egg_.pulse()}) pulse->SetEnabled(active);
+}
+
+void PanelsController::AnimatePulse() {
+  for (Animator* pulse : {&profile_.pulse(), &egg_.pulse()}) DialogParts::Pulse(*pulse);
+}
+
+void PanelsController::GenerateKinderRewards(int eggType) {
+  Profile& profile = *GameVariables::instance;
+  profile.kinderReward =
+      RewardString::Format(EggRewards::Roll(eggType, profile.EquippedAbilities()));
+  UserController::SaveInQueue();
+}
+
+void PanelsController::ToggleKinderItems(bool value) { egg_.ToggleKinderItems(value); }
+void PanelsController::InitKinderButtons() { egg_.InitKinderButtons(); }
 
 }  // namespace qv

@@ -10,6 +10,12 @@
 
 namespace qv {
 
+class DialogFlow;
+class EggDialog;
+class ExtractorDialog;
+class PausePanel;
+class ProfileDialog;
+
 struct DialogState {
   // From a dialog's request until it has gone.
   bool panelAnimatingOrInScreen = false;
@@ -23,6 +29,11 @@ class PanelsController : public SingletonComponent<PanelsController>,
                          public PanelEvents,
                          public DialogState {
  public:
+  // Builds the overlay under `root`.
+  explicit PanelsController(Object& root);
+
+  const DialogFlow& flow() const { return flow_; }
+
   // Dropped while another dialog is there, unless it is one that replaces it.
   void ShowDialog(int dialogType);
   void HideDialog();
@@ -37,12 +48,9 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void DisableBlockingPanelTransitions();
   bool IsPanelTransitionsActive() const;
 
-  // What the dialogs' buttons do.
+  // Those of the DialogOutcomes that other screens have buttons for.
   void OnCancelClick();
-  void OnRestartClick();
   void OnBackClick();
-  void OnNextClick();
-  void OnExitOkClick();
   // Sells the item of a RewardedAdCaller for Glimos.
   void ShowRewardedVideo(int caller);
 
@@ -60,13 +68,18 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void GenerateKinderRewards(int eggType);
   // True hides the list of the egg's contents; false shows it.
   void ToggleKinderItems(bool value);
-  void ShowActiveKinderButton();
+  void ShowActiveKinderButton() { InitKinderButtons(); }
   void InitKinderButtons();
 
  private:
-  void Update() override;
+  void OnEnable() override;
+  void OnUserStatusChange();
 
-  bool announced_ = false;
+  DialogFlow& flow_;
+  ProfileDialog& profile_;
+  ExtractorDialog& extractor_;
+  EggDialog& egg_;
+  PausePanel& pause_;
 };
 
 }  // namespace qv

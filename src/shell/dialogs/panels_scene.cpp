@@ -5,6 +5,8 @@
 
 namespace qv {
 
-void BuildPanelsScene(Object& root) { root.AddChild("PanelsController").Add<PanelsController>(); }
+void BuildPanelsScene(Object& root) {
+  root.AddChild("PanelsController").Add<PanelsController>(root);
+}
 
 }  // namespace qv

@@ -1,0 +1,184 @@
+#include "shell/dialogs/dialog_flow.h"
+
+#include "engine/input.h"
+#include "engine/time.h"
+#include "model/game_variables.h"
+#include "platform/log.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/dialog_kinds.h"
+#include "shell/dialogs/level_status_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/loader_controller.h"
+#include "shell/ui.h"
+
+namespace qv {
+namespace {
+
+constexpr float kLevelEndDelay = 0.2f;
+constexpr float kGoingOutSeconds = 0.4f;
+constexpr float kReplacementDelay = 0.45f;
+constexpr float kComingInSeconds = 0.35f;
+
+Clip ComingIn(std::string_view name) {
+  return Clip(name)
+      .Key("BlockingPanel", Property::Alpha, {{0, 0}, {0.25f, 1}})
+      .Key("StatusDialog", Property::Alpha, {{0, 0}, {0.12f, 1}});
+}
+
+Clip GoingOut(std::string_view name) {
+  return Clip(name)
+      .Key("BlockingPanel", Property::Alpha, {{0, 1}, {0.35f, 0}})
+      .Key("StatusDialog", Property::Alpha, {{0.1f, 1}, {0.28f, 0}});
+}
+
+Animator& AddCanvasClips(Object& canvas) {
+  return canvas.Add<Animator>()
+      .Add(ComingIn("PanelCanvasIn")
+               .Key("StatusDialog", Property::Scale, {{0, 0.7f}, {kComingInSeconds, 1}},
+                    Ease::Overshoot))
+      .Add(ComingIn("PanelCanvasInBig")
+               .Key("StatusDialog", Property::Y, {{0, -220}, {kComingInSeconds, 0}},
+                    Ease::Overshoot))
+      .Add(GoingOut("PanelCanvasOut")
+               .Key("StatusDialog", Property::Scale, {{0, 1}, {0.08f, 1.04f}, {0.3f, 0.75f}}))
+      .Add(GoingOut("PanelCanvasOutBig")
+               .Key("StatusDialog", Property::Y, {{0, 0}, {0.3f, -320}}, Ease::In));
+}
+
+LevelStatusController& AddStatusDialog(Object& canvas) {
+  ui::Blocker(canvas, "BlockingPanel", 0.66f);
+  Object& dialog = canvas.AddChild("StatusDialog");
+  return dialog.Add<LevelStatusController>(dialog);
+}
+
+Object& AddTransitionBlocker(Object& root) {
+  Canvas& canvas = Canvas::Create(root, "TransitionCanvas", CanvasOrder::TransitionBlocker);
+  return ui::Blocker(canvas.object(), "BlockingPanelTransitions", 0).Hidden();
+}
+
+bool IsBig(int dialogType) { return FindDialogKind(dialogType)->Has(DialogKind::Big); }
+
+bool IsLeavingScene() {
+  return LoaderController::instance && LoaderController::instance->IsLeavingScene();
+}
+
+}  // namespace
+
+DialogFlow::DialogFlow(PanelsController& panels, Object& root)
+    : panels_(panels),
+      panelCanvas_(Canvas::Create(root, "PanelCanvas", CanvasOrder::Dialog)),
+      canvasAnimator_(AddCanvasClips(panelCanvas_.object().Hidden())),
+      statusDialog_(AddStatusDialog(panelCanvas_.object())),
+      shield_(ui::Blocker(panelCanvas_.object(), "Shield", 0)),
+      transitionBlocker_(AddTransitionBlocker(root)) {
+  canvasAnimator_.Finished.Bind([this](std::string_view) { panelInCompletely_ = isShown(); });
+}
+
+void DialogFlow::OnEnable() {
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { HideDialog(); });
+}
+
+void DialogFlow::Update() {
+  const bool held = Input::instance->backHeld();
+  if (!std::exchange(exitPressed_, held) && held) OnBackKey();
+}
+
+void DialogFlow::OnBackKey() {
+  // A dialog would be hidden under the pause panel, and frozen with the rest of the game.
+  if (Time::Scale() == 0) return;
+  if (dialogType_ == DialogType::Exit && panelInCompletely_) return panels_.OnCancelClick();
+  OnExitApp();
+}
+
+void DialogFlow::ShowDialog(int dialogType) {
+  if (!FindDialogKind(dialogType) || IsLeavingScene()) return;
+  float delay = DialogType::IsLevelEnd(dialogType) ? kLevelEndDelay : 0;
+  if (phase_ != Phase::Hidden) {
+    if (!Replaces(dialogType)) return;
+    Log(LogLevel::Info,
+        dialogType == DialogType::Defeat ? "Defeat over Kinder" : "Stories over Profile");
+    PlayGoingOut();
+    delay = kReplacementDelay;
+  }
+  oldDifficulty_ = GameVariables::instance->selectedDifficulty;
+  dialogUnderExit_ = DialogType::None;
+  Open(dialogType, delay);
+}
+
+bool DialogFlow::Replaces(int dialogType) const {
+  if (dialogType == DialogType::Stories) return dialogType_ == DialogType::Profile;
+  return dialogType == DialogType::Defeat &&
+         FindDialogKind(dialogType_)->Has(DialogKind::YieldsToDefeat);
+}
+
+void DialogFlow::OnExitApp() {
+  const bool overAnother = phase_ != Phase::Hidden;
+  if ((overAnother && dialogType_ == DialogType::Exit) || IsLeavingScene()) return;
+  dialogUnderExit_ = isShown() ? dialogType_ : DialogType::None;
+  PlayGoingOut();
+  AudioController::ButtonTap();
+  Open(DialogType::Exit, overAnother ? kReplacementDelay : 0);
+}
+
+bool DialogFlow::HasDifficultyChanged() const {
+  return oldDifficulty_ != GameVariables::instance->selectedDifficulty;
+}
+
+// Whatever the last phase still had to do is called off.
+void DialogFlow::Enter(Phase phase) {
+  StopRoutine(std::exchange(nextStep_, RoutineId::None));
+  if (phase_ == Phase::Requested || phase == Phase::Requested) {
+    transitionBlocker_.SetActive(phase == Phase::Requested);
+  }
+  phase_ = phase;
+  panelInCompletely_ = false;
+  panels_.panelAnimatingOrInScreen = phase != Phase::Hidden;
+  shield_.SetActive(phase != Phase::Shown);
+}
+
+void DialogFlow::Open(int dialogType, float delay) {
+  Enter(Phase::Requested);
+  dialogType_ = dialogType;
+  AudioController::PanelIn();
+  nextStep_ = After(delay, [this] { ComeIn(); });
+}
+
+void DialogFlow::ComeIn() {
+  Enter(Phase::Shown);
+  const bool isExit = dialogType_ == DialogType::Exit;
+  panels_.openedDialogType = dialogType_;
+  panelCanvas_.sorting.order = isExit ? CanvasOrder::ExitDialog : CanvasOrder::Dialog;
+  // Off and on again, so that nothing of a replaced dialog runs on.
+  panelCanvas_.object().SetActive(false);
+  statusDialog_.HidePanels();
+  panelCanvas_.object().SetActive(true);
+  statusDialog_.setPanelVisibility(dialogType_);
+  panels_.RaisePanelIn();
+  canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
+}
+
+void DialogFlow::PlayGoingOut() {
+  if (!isShown()) return;
+  AudioController::PanelOut();
+  panels_.RaisePanelOut();
+  canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");
+}
+
+void DialogFlow::HideDialog() {
+  if (phase_ == Phase::Hidden || phase_ == Phase::GoingOut) return;
+  PlayGoingOut();
+  Enter(Phase::GoingOut);
+  nextStep_ = After(kGoingOutSeconds, [this] { Clear(); });
+}
+
+void DialogFlow::HideAtOnce() {
+  PlayGoingOut();
+  Clear();
+}
+
+void DialogFlow::Clear() {
+  Enter(Phase::Hidden);
+  panelCanvas_.object().SetActive(false);
+}
+
+}  // namespace qv

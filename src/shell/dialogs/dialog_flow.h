@@ -1,0 +1,61 @@
+// The comings and goings of the one modal dialog: which requests are granted, which dialog pushes
+// which aside, the delays and clips between them, and the back key.
+#pragma once
+
+#include "engine/animator.h"
+#include "engine/ui/canvas.h"
+#include "model/interface_codes.h"
+
+namespace qv {
+
+class LevelStatusController;
+class PanelsController;
+
+class DialogFlow : public Component {
+ public:
+  // Builds the dialog's canvas and the transition blocker under `root`.
+  DialogFlow(PanelsController& panels, Object& root);
+
+  void ShowDialog(int dialogType);
+  void OnExitApp();
+  void HideDialog();
+  void HideAtOnce();
+
+  // The dialog has come in and has not started to go.
+  bool isShown() const { return phase_ == Phase::Shown; }
+  // The DialogType that the exit dialog pushed aside, if it did.
+  int dialogUnderExit() const { return dialogUnderExit_; }
+  bool HasDifficultyChanged() const;
+  Object& transitionBlocker() const { return transitionBlocker_; }
+
+ private:
+  enum class Phase { Hidden, Requested, Shown, GoingOut };
+
+  void OnEnable() override;
+  void Update() override;
+
+  bool Replaces(int dialogType) const;
+  void Enter(Phase phase);
+  void Open(int dialogType, float delay);
+  void PlayGoingOut();
+  void Clear();
+  void ComeIn();
+  void OnBackKey();
+
+  PanelsController& panels_;
+  Canvas& panelCanvas_;
+  Animator& canvasAnimator_;
+  LevelStatusController& statusDialog_;
+  Object& shield_;  // keeps a second tap from a dialog that is going
+  Object& transitionBlocker_;
+
+  Phase phase_ = Phase::Hidden;
+  RoutineId nextStep_ = RoutineId::None;
+  int dialogType_ = DialogType::None;
+  int dialogUnderExit_ = DialogType::None;
+  int oldDifficulty_ = 0;
+  bool panelInCompletely_ = false;
+  bool exitPressed_ = false;
+};
+
+}  // namespace qv

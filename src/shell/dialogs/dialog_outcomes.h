@@ -1,0 +1,22 @@
+// What the dialogs' buttons lead to. One that changes scene leaves the closing of its dialog to
+// that change.
+#pragma once
+
+namespace qv::DialogOutcomes {
+
+// The X or the close button of whichever dialog is shown.
+void OnCancelClick();
+
+void OnRestartClick();
+void OnBackClick();
+void OnNextClick();
+void OnSaveShopClick();
+void OnShopNoClick();
+void OnExitOkClick();
+
+// Both cost Glimos, and refuse with a toast when there are too few.
+void RefillAllLives();
+void ShowRewardedVideo(int caller);
+int RefillPrice();
+
+}  // namespace qv::DialogOutcomes

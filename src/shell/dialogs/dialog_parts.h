@@ -1,0 +1,30 @@
+// The pieces that several dialogs are made of.
+#pragma once
+
+#include "engine/animator.h"
+#include "shell/ui.h"
+
+namespace qv::DialogParts {
+
+inline constexpr Vec2 kAnswerSize{350, 120};
+
+// The paper of a dialog, with a ribbon across its top edge if it has a title.
+Object& AddSheet(Object& parent, std::string_view name, Vec2 size, const char* titleKey,
+                 Tint ribbon = ColorCode::Theme);
+Object& AddCard(Object& parent, std::string_view name, ui::Box box);
+Text& LeftAligned(Text& text);
+
+// One of the buttons along the sheet's lower edge.
+Button& AddAnswer(Object& sheet, std::string_view name, std::string_view key, float x,
+                  ui::Action action, Tint tint = ColorCode::Theme, float width = kAnswerSize.x);
+// Where the X of a sheet of that size goes.
+Vec2 CloseCorner(Vec2 sheetSize);
+Button& AddClose(Object& parent, std::string_view name, Vec2 at);
+// Puts a Glimo and its number at the right end of a text button, and returns the number.
+Text& AddPrice(Button& button);
+
+// Makes the object swell once for each Pulse.
+Animator& AddPulse(Object& object);
+void Pulse(Animator& animator);
+
+}  // namespace qv::DialogParts

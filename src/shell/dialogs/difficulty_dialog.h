@@ -1,0 +1,31 @@
+// The choice of easy, normal or hard. It is stored at once; the level starts again when the dialog
+// is closed.
+#pragma once
+
+#include <array>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace qv {
+
+class DifficultyDialog : public Component {
+ public:
+  explicit DifficultyDialog(Object& sheet);
+
+  // 0 is easy.
+  void OnSelectDifficultyClick(int index);
+
+ private:
+  struct Choice {
+    Image* face;
+    Text* name;
+  };
+
+  void OnEnable() override { Refresh(); }
+  void Refresh();
+
+  std::array<Choice, 3> choices_{};
+};
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+// The surprise egg in its nest: the countdown while it hatches, then what it holds and the button
+// that collects it.
+#pragma once
+
+#include <vector>
+
+#include "engine/animator.h"
+
+namespace qv {
+
+class TimerButtonScript;
+
+class EggDialog : public Component {
+ public:
+  explicit EggDialog(Object& sheet);
+
+  void InitKinderButtons();
+  // True hides the list of the egg's contents; false shows it.
+  void ToggleKinderItems(bool value);
+  void GiveKinderReward();
+  Animator& pulse() const { return pulse_; }
+
+ private:
+  void OnEnable() override;
+
+  void ListRewards();
+
+  Object& glow_;
+  Animator& pulse_;
+  Object& hatching_;
+  TimerButtonScript& kinderButton1_;
+  Object& rewards_;
+  std::vector<Object*> rows_;
+  Object& collectButton_;
+  Object& laterButton_;
+};
+
+}  // namespace qv

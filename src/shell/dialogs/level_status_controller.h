@@ -1,0 +1,28 @@
+// The dialog itself: its fifteen sheets, of which one shows, with the common X, the mascot who
+// looks over the top edge, and the stars of a won level.
+#pragma once
+
+#include <vector>
+
+#include "engine/animator.h"
+
+namespace qv {
+
+class StarAward;
+
+class LevelStatusController : public Component {
+ public:
+  explicit LevelStatusController(Object& dialog);
+
+  void HidePanels();
+  void setPanelVisibility(int dialogType);
+
+ private:
+  Object& rays_;
+  Animator& mascot_;
+  std::vector<Object*> panels_;  // in the order of DialogKinds
+  StarAward& stars_;
+  Object& xButton_;
+};
+
+}  // namespace qv

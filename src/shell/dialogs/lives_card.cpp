@@ -1,0 +1,79 @@
+#include "shell/dialogs/lives_card.h"
+
+#include <fmt/core.h>
+
+#include "engine/localization.h"
+#include "model/game_variables.h"
+#include "progression/lives_manager.h"
+#include "progression/lives_rules.h"
+#include "shell/audio_controller.h"
+#include "shell/dialogs/dialog_outcomes.h"
+#include "shell/dialogs/dialog_parts.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr float kOfferX = 160;
+constexpr ui::Box kCaptionBox{0, 62, 470, 76};
+constexpr ui::Box kButtonBox{0, -40, 450, 108};
+
+void BuyExtraLifeSlot() {
+  AudioController::ButtonTap();
+  OptionsController::instance->BuyExtraLifeSlot();
+}
+
+}  // namespace
+
+LivesCard::LivesCard(Object& card)
+    : pulse_(DialogParts::AddPulse(
+          ui::Picture(card, "Heart", "board/bombs/life", {-325, 10, 170, 170}, ColorCode::Life)
+              .object())),
+      currentLivesText_(ui::Value(card, "CurrentLives", {-205, 4, 96, 110}, 84)),
+      currentLivesMaxText_(
+          DialogParts::LeftAligned(ui::Value(card, "MaxLives", {-115, -8, 86, 70}, 48))),
+      refillEnergy_(card.AddChild("RefillEnergy").At(kOfferX, 0)),
+      buyExtraEnergy_(card.AddChild("BuyExtraEnergy").At(kOfferX, 0)),
+      maxEnergyReached_(ui::Value(card, "MaxEnergyReached", {kOfferX, 0, 450, 180}, 44)) {
+  currentLivesText_.style.alignment = Anchor::Right;
+  currentTimeToLife_ = &ui::Value(refillEnergy_, "TimeToLife", kCaptionBox, 36);
+  refillButtonText_ = &DialogParts::AddPrice(
+      ui::TextButton(refillEnergy_, "RefillButton", "Dialog.Refill", kButtonBox,
+                     DialogOutcomes::RefillAllLives, ui::kPrimary));
+  buyMaxEnergy_ = &ui::Value(buyExtraEnergy_, "BuyMaxEnergy", kCaptionBox, 36);
+  priceExtraEnergy_ = &DialogParts::AddPrice(ui::TextButton(
+      buyExtraEnergy_, "BuySlotButton", "Dialog.Buy", kButtonBox, BuyExtraLifeSlot, ui::kPrimary));
+}
+
+void LivesCard::Refresh() {
+  const Profile& profile = *GameVariables::instance;
+  LivesManager& lives = *LivesManager::instance;
+  const bool unlimited =
+      lives.getUnlimitedSecondsLeft() > 0 || !profile.IsMessageDisplayed(MessageFlag::BotArrived);
+  const int missing = unlimited ? 0 : DialogOutcomes::RefillPrice();
+  const bool sellsSlot = !unlimited && missing == 0 && lives.canGetExtraLifeSlot();
+  const std::string slots =
+      fmt::format(" ({}/{})", profile.extraLives, LivesRules::kMaxExtraLifeSlots);
+
+  currentLivesText_.text = unlimited ? "∞" : lives.getCurrentLivesMsg();
+  ui::Recolor(currentLivesText_,
+              !unlimited && profile.currentLives == 0 ? ColorCode::Red : ColorCode::Text);
+  currentLivesMaxText_.object().SetActive(!unlimited);
+  currentLivesMaxText_.text = fmt::format("/{}", lives.getMaxNumberOfLives());
+
+  refillEnergy_.SetActive(missing > 0);
+  buyExtraEnergy_.SetActive(sellsSlot);
+  maxEnergyReached_.object().SetActive(missing == 0 && !sellsSlot);
+  if (missing > 0) {
+    currentTimeToLife_->text = Replace(Localize("Dialog.NextLife"), "{0}", lives.getTimeLeftMsg());
+    refillButtonText_->text = std::to_string(missing);
+  } else if (sellsSlot) {
+    buyMaxEnergy_->text = Localize("_01_BuyMaxEnergy") + slots;
+    priceExtraEnergy_->text = std::to_string(OptionsController::instance->GetExtraLifePrice());
+  } else {
+    maxEnergyReached_.text =
+        unlimited ? Localize("_01_UnlimitedEnergy") : Localize("_01_MaxEnergyLevel") + slots;
+  }
+}
+
+}  // namespace qv

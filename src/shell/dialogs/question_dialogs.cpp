@@ -1,0 +1,80 @@
+#include "shell/dialogs/question_dialogs.h"
+
+#include "model/game_variables.h"
+#include "shell/dialogs/dialog_outcomes.h"
+#include "shell/dialogs/dialog_parts.h"
+
+namespace qv {
+namespace {
+
+using namespace DialogOutcomes;
+using DialogParts::AddAnswer;
+
+struct Answer {
+  const char* key;
+  void (*action)();
+};
+
+// Adds the price of giving up a level to the question, once the player has lives to lose.
+class LifeWarning : public Component {
+ public:
+  LifeWarning(Object& question, Object& warning) : question_(question), warning_(warning) {}
+
+ private:
+  void OnEnable() override {
+    const bool warns = GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived);
+    warning_.SetActive(warns);
+    question_.At(question_.position.x, warns ? 125 : 60);
+  }
+
+  Object& question_;
+  Object& warning_;
+};
+
+Object& AddQuestion(Object& sheet, std::string_view icon, std::string_view key,
+                    Tint tint = ColorCode::Theme) {
+  Object& card = DialogParts::AddCard(sheet, "Emblem", {-265, 60, 200, 200});
+  ui::Icon(card.Rotated(4), "Icon", icon, {0, 2}, 140, tint);
+  return ui::Label(sheet, "Message", key, {120, 60, 500, 170}, 46).object();
+}
+
+void AddAnswers(Object& sheet, Answer no, Answer yes) {
+  AddAnswer(sheet, "NoButton", no.key, -192, no.action);
+  AddAnswer(sheet, "YesButton", yes.key, 192, yes.action, ui::kPrimary);
+}
+
+void BuildGivingUp(Object& sheet, std::string_view icon, std::string_view key, Answer yes) {
+  Object& question = AddQuestion(sheet, icon, key);
+  Text& warning = ui::Label(sheet, "LifeWarning", "Dialog.LifeWarning", {120, -20, 500, 130}, 34);
+  warning.object().alpha = 0.75f;
+  sheet.Add<LifeWarning>(question, warning.object());
+  AddAnswers(sheet, {"Dialog.KeepPlaying", OnCancelClick}, yes);
+}
+
+}  // namespace
+
+void BuildRestartDialog(Object& sheet) {
+  BuildGivingUp(sheet, "restart", "Dialog.RestartText", {"Dialog.RestartYes", OnRestartClick});
+}
+
+void BuildBackDialog(Object& sheet) {
+  BuildGivingUp(sheet, "map", "Dialog.BackText", {"Dialog.BackYes", OnBackClick});
+}
+
+void BuildExitDialog(Object& sheet) {
+  AddQuestion(sheet, "exit", "Dialog.ExitText");
+  AddAnswers(sheet, {"Dialog.ExitNo", OnCancelClick}, {"Dialog.ExitYes", OnExitOkClick});
+}
+
+void BuildSaveChangesDialog(Object& sheet) {
+  AddQuestion(sheet, "shop", "Dialog.SaveChangesText");
+  AddAnswers(sheet, {"Dialog.SaveChangesNo", OnShopNoClick},
+             {"Dialog.SaveChangesYes", OnSaveShopClick});
+}
+
+void BuildRateGameDialog(Object& sheet) {
+  AddQuestion(sheet, "heart", "Dialog.RateText", ColorCode::Red);
+  AddAnswer(sheet, "OkButton", "Dialog.Done", 0, OnCancelClick, ui::kPrimary);
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// The three stars of a won level, and the confetti. Stars that were there before are coloured at
+// once; a better result is counted out from the first star, in its own colour.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/particles.h"
+#include "engine/ui/image.h"
+
+namespace qv {
+
+class StarAward : public Component {
+ public:
+  explicit StarAward(Object& group);
+
+  void ShowStars();
+
+ private:
+  struct Star {
+    Image* image;
+    ParticleSystem* sparkles;
+  };
+
+  // Both take a LevelStatus.
+  void Paint(int status);
+  Routine AnimateStars(int status);
+
+  Animator& levelStatusAnimator_;
+  std::array<Star, 3> stars_{};
+  std::vector<ParticleSystem*> confetti_;
+};
+
+}  // namespace qv
