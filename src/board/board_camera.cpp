@@ -4,7 +4,6 @@
 #include "model/game_variables.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
-#include "shell/panel_events.h"
 
 namespace qv {
 namespace {
@@ -37,8 +36,6 @@ float Overhang(int cells) {
 void BoardCamera::OnEnable() {
   world_ = GameVariables::instance->selectedWorld;
   level_ = GameVariables::instance->selectedLevel;
-  Listen(PanelEvents::RefreshColors,
-         [this] { background_.sprite = GameController::LevelBackground(world_); });
   if (ActiveEditor::instance) return;
   RecallZoom();
   Listen(camera_.Resized, [this](Vec2) { UpdateCameraSize(); });

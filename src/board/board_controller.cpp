@@ -64,6 +64,7 @@ void BoardController::RefreshBoard() {
   play_->racks.Clear();
   play_->object().Destroy();
   HideTutorialBoardArrow();
+  HideTutorialCanvasArrow();
   BeginPlay();
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kShelfHeight = AmmoRackController::kHeight;
 constexpr float kStripWidth = RackStrip::kRacksInView * AmmoRackController::kWidth;
+constexpr float kSceneryAlpha = 0.75f;
 constexpr float kStartingCameraSize = 8.5f;
 // The board's arrow is drawn in canvas units, and is about a cell long.
 constexpr float kBoardArrowScale = 1.0f / 150;
@@ -26,7 +27,7 @@ BoardCamera& AddCameraAndScenery(Object& root) {
   Object& scenery = root.AddChild("Scenery");
   auto& background = scenery.AddChild("Background").Add<SpriteRenderer>();
   background.sorting = {SortingLayer::Background};
-  background.object().alpha = 0.3f;
+  background.object().alpha = kSceneryAlpha;
   return scenery.Add<BoardCamera>(camera, background);
 }
 
@@ -62,19 +63,19 @@ RackStrip& AddShelf(Object& canvas) {
   list.shortAlignment = 0.5f;
   list.content().Add<LayoutGroup>(Axis::Horizontal).fitContent = true;
 
-  Object& track = ui::Picture(shelf, "AmmoSlider", "board/effects/sliderTrack",
-                              {0, -126, RackStrip::kNarrowestSlider, 36}, ui::kSheet)
-                      .object();
-  Object& handle = ui::Picture(track, "Handle", "board/effects/sliderHandle",
-                               {0, 0, RackStrip::kNarrowestSlider, 44}, ui::kSheet)
-                       .object();
-  auto& slider = track.Add<Slider>(handle);
-  slider.padding = 12;
-  Object& miniRacks = track.AddChild("MiniRacks").Stretched();
+  constexpr float kNarrow = RackStrip::kNarrowestSlider;
+  Object& sliderObject = ui::Group(shelf, "AmmoSlider", {0, -129, kNarrow, 40});
+  Object& frame = sliderObject.AddChild("Frame").Stretched();
+  ui::Picture(frame, "Track", "board/effects/sliderTrack", {}, ui::kSheet).object().Stretched(0, 2);
+  auto& slider = sliderObject.Add<Slider>(
+      ui::Picture(frame, "Handle", "board/effects/sliderHandle", {0, -2, kNarrow, 46}, ui::kSheet)
+          .object());
+  slider.padding = 8;
+  Object& miniRacks = sliderObject.AddChild("MiniRacks").Stretched();
   miniRacks.Add<LayoutGroup>(Axis::Horizontal);
 
-  return shelf.Add<RackStrip>(
-      RackStrip::Parts{list, slider, miniRacks, AddStripArrow(shelf, -1), AddStripArrow(shelf, 1)});
+  return shelf.Add<RackStrip>(RackStrip::Parts{list, slider, frame, miniRacks,
+                                               AddStripArrow(shelf, -1), AddStripArrow(shelf, 1)});
 }
 
 BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
@@ -89,7 +90,7 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
   Object& adButton = ui::IconButton(canvas, "AdButtonScroll", "tv", {468, -622}, [] {
                        UnifiedAdController::instance->ShowAdPanel();
                      }).object();
-  return {boardArrow, canvasArrow, adButton, ui::Pointer(adButton, "AdArrow", {-50, 50}, 90)};
+  return {boardArrow, canvasArrow, adButton, ui::Pointer(adButton, "AdArrow", {-64, 14}, 135)};
 }
 
 }  // namespace

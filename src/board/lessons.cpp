@@ -57,6 +57,7 @@ bool InMarketLesson(const Play& play) {
 }  // namespace
 
 void Lessons::TriggerTutorial() {
+  OptionsController::instance->SetBlockingPanelTutorialBottom(false);
   Profile& profile = *GameVariables::instance;
   stocksSetAside_ =
       play_.world == 0 && play_.level <= kUndoLesson && !IsDone(MessageFlag::SpecialBombsLesson);

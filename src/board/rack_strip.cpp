@@ -1,5 +1,6 @@
 #include "board/rack_strip.h"
 
+#include "board/pieces/ammo_rack_controller.h"
 #include "engine/time.h"
 #include "shell/active_board.h"
 #include "shell/small_components.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr float kWidestSlider = 890;
 constexpr float kSliderMargin = 60;
 constexpr float kGlideRate = 5;
-constexpr float kWidthEasing = 10;
+constexpr float kEasing = 10;
 // An arrow goes when the strip is this near its end.
 constexpr float kEndZone = 0.05f;
 
@@ -29,6 +30,7 @@ void RackStrip::Reset(int activeRacks) {
   parts_.ammoScrollList.SetNormalizedPosition(0);
   SetNumberOfActiveRacks(activeRacks);
   parts_.ammoSlider.object().size.x = SliderTargetWidth();
+  parts_.sliderFrame.alpha = Overflows() ? 1 : 0;
 }
 
 void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
@@ -46,13 +48,15 @@ void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
 }
 
 float RackStrip::SliderTargetWidth() const {
-  const float stripWidth = static_cast<float>(activeRacks_) * kRackWidth;
+  const float stripWidth = static_cast<float>(activeRacks_) * AmmoRackController::kWidth;
   return std::clamp((stripWidth + kSliderMargin) * kSliderScale, kNarrowestSlider, kWidestSlider);
 }
 
 void RackStrip::Update() {
   float& width = parts_.ammoSlider.object().size.x;
-  width = Lerp(width, SliderTargetWidth(), kWidthEasing * Time::Delta());
+  float& alpha = parts_.sliderFrame.alpha;
+  width = Lerp(width, SliderTargetWidth(), kEasing * Time::Delta());
+  alpha = Lerp(alpha, Overflows() ? 1.0f : 0.0f, kEasing * Time::Delta());
 }
 
 void RackStrip::SetSlider() {
@@ -83,7 +87,7 @@ void RackStrip::ScrollToRack(const Object& rack) {
 void RackStrip::ScrollByPage(int direction) {
   const ScrollView& strip = parts_.ammoScrollList;
   if (strip.Travel() == 0) return;
-  const float page = (kRacksInView - 1) * kRackWidth / strip.Travel();
+  const float page = (kRacksInView - 1) * AmmoRackController::kWidth / strip.Travel();
   GlideTo(Clamp01(strip.normalizedPosition() + static_cast<float>(direction) * page));
 }
 

@@ -11,7 +11,6 @@ namespace qv {
 class RackStrip : public Component {
  public:
   static constexpr int kRacksInView = 5;
-  static constexpr float kRackWidth = 180;
   // The slider is the strip in miniature.
   static constexpr float kSliderScale = 0.22131148f;
   static constexpr float kNarrowestSlider = 210;
@@ -19,6 +18,7 @@ class RackStrip : public Component {
   struct Parts {
     ScrollView& ammoScrollList;
     Slider& ammoSlider;
+    Object& sliderFrame;  // its track and handle, which fade while it is off
     Object& miniRackContainer;
     Animator& leftArrow;
     Animator& rightArrow;

@@ -28,7 +28,8 @@ const Object* InterfaceAt(Vec2 point) {
     const Object& object = hit->object();
     const Canvas* canvas = object.GetInParent<Canvas>();
     const bool isOverlay = canvas && canvas->sorting.order > CanvasOrder::Tutorial;
-    if (isOverlay || object.tag == "BombButton" || object.tag == ui::kButtonTag) return &object;
+    if (isOverlay || object.tag == AmmoRackController::kButtonTag || object.tag == ui::kButtonTag)
+      return &object;
   }
   return nullptr;
 }

@@ -1,14 +1,14 @@
 #include "driver/board_play.h"
 
 #include "board/pieces/dropped_item_controller.h"
-#include "engine/raycast.h"
+#include "engine/screen.h"
 #include "model/explosion.h"
 
 namespace qv::BoardPlay {
 namespace {
 
-// Long enough for the strip to close the gap that an emptied rack leaves, or to open one.
-constexpr float kStripSettles = 0.35f;
+// Long enough for a drop to appear, or for the strip to make room for its rack.
+constexpr float kSettling = 0.35f;
 
 AmmoRackController& LoadedRack(Driver& driver, int bombType, int strength) {
   AmmoRackController* found = nullptr;
@@ -23,9 +23,9 @@ AmmoRackController& LoadedRack(Driver& driver, int bombType, int strength) {
   return *found;
 }
 
-bool IsItemAt(Vec2 point) {
-  return std::ranges::any_of(RaycastColliders(point), [](const Object* hit) {
-    return hit->Get<DroppedItemController>() != nullptr;
+bool IsItemOn(Coords cell) {
+  return std::ranges::any_of(Current().pickups.droppedItemsOverall(), [&](const auto* item) {
+    return Length(item->object().WorldPosition() - Current().tiles.WorldPosition(cell)) < 0.5f;
   });
 }
 
@@ -50,9 +50,10 @@ Vec2 PointOfCell(int row, int col) {
 void TapCell(Driver& driver, int row, int col) { driver.TapAt(PointOfCell(row, col)); }
 
 void Launch(Driver& driver, int bombType, int strength, int row, int col) {
-  if (IsItemAt(PointOfCell(row, col))) {
+  if (IsItemOn({row, col})) {
+    driver.Wait(kSettling);
     TapCell(driver, row, col);
-    driver.Wait(kStripSettles);
+    driver.Wait(kSettling);
   }
   if (Current().racks.selected() != &LoadedRack(driver, bombType, strength)) {
     TapRack(driver, bombType, strength);

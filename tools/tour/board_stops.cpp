@@ -46,5 +46,23 @@ const TourStop kHint("board-hint", [](Tour& tour) {
   tour.Shot("board-hint");
 });
 
+const TourStop kLarge("board-large", [](Tour& tour) {
+  StartWithBombs(tour);
+  for (const int world : {2, 6, 10}) {
+    OpenLevel(tour, world, Const::LEVELS_COUNT[world] - 1, DifficultyCode::Normal);
+    tour.Shot(fmt::format("board-world-{}", world + 1));
+  }
+});
+
+const TourStop kPickups("board-pickups", [](Tour& tour) {
+  StartWithBombs(tour);
+  tour.profile().messagesStatus[MessageFlag::BotArrived] = 0;
+  OpenLevel(tour, 1, 1);
+  ActiveBoard::instance->AddFreeGlimos();
+  ActiveBoard::instance->ShowTutorialCanvasArrowAtPosition(0);
+  tour.Wait(1);
+  tour.Shot("board-pickups");
+});
+
 }  // namespace
 }  // namespace qv

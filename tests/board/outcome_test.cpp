@@ -1,0 +1,139 @@
+#include "board/board_test.h"
+#include "shell/game_controller.h"
+
+namespace qv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OutcomeTest : public BoardTest {
+ protected:
+  void Win(int world, int level, int difficulty = DifficultyCode::Easy) {
+    Open(Drawn(". r", {One(BombTypeCode::Red)}), world, level, difficulty);
+    Throw(BombTypeCode::Red, 0, 0);
+  }
+};
+
+TEST_F(OutcomeTest, AWinEarnsItsStarsAndOpensWhatComesNext) {
+  StartVeteran([](Profile& p) {
+    p.levelStatus[0][kPlainLevel + 1] = p.levelStatus[3][0] = LevelStatus::Locked;
+    p.worldStatus[3] = WorldStatus::Locked;
+    std::fill_n(p.levelStatus[2].begin(), 21, LevelStatus::WonEasy);
+    p.messagesStatus[MessageFlag::GameComplete] = 0;
+  });
+  Win(0, 1);
+  EXPECT_EQ(profile().levelStatus[0][1], LevelStatus::WonHard);
+  Win(0, kPlainLevel, DifficultyCode::Normal);
+  Win(0, kPlainLevel, DifficultyCode::Easy);
+  EXPECT_THAT(events, Contains("EventEnd"));
+  Win(2, 21);
+  EXPECT_THAT(dialogs, ElementsAre(DialogType::WorldComplete));
+  Win(2, 21);
+  EXPECT_THAT(dialogs, ElementsAre(DialogType::Victory));
+  Win(10, 29);
+  EXPECT_THAT(dialogs, ElementsAre(DialogType::ChallengesComplete));
+
+  Restart();
+  EXPECT_EQ(profile().levelStatus[0][kPlainLevel], LevelStatus::WonNormal);
+  EXPECT_EQ(profile().levelStatus[0][kPlainLevel + 1], LevelStatus::Open);
+  EXPECT_EQ(profile().worldStatus[2], WorldStatus::Complete);
+  EXPECT_EQ(profile().worldStatus[3], WorldStatus::Open);
+  EXPECT_EQ(profile().levelStatus[3][0], LevelStatus::Open);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+}
+
+TEST_F(OutcomeTest, ARewardIsPaidOnceAndHoldsTheDialogBackForItsMessage) {
+  StartVeteran([](Profile& p) {
+    p.messagesStatus[MessageFlag::AfterBossW02L15] = p.messagesStatus[MessageFlag::GiveGlimos02] =
+        0;
+  });
+  const struct {
+    int world, level;
+    const char* event;
+  } rewards[] = {
+      {0, 8, "EventUnlockHat01"}, {1, 14, "EventAfterBossW02L15"}, {7, 16, "EventGiveGlimos02"}};
+  for (const auto& [world, level, event] : rewards) {
+    Win(world, level);
+    EXPECT_THAT(events, Contains(event));
+    EXPECT_THAT(dialogs, IsEmpty());
+    ActiveBoard::instance->RaiseGameWonPanel(DialogType::Defeat);
+    EXPECT_THAT(dialogs, ElementsAre(DialogType::Victory));
+    Win(world, level);
+    EXPECT_THAT(dialogs, ElementsAre(DialogType::Victory));
+  }
+  EXPECT_EQ(profile().shopItemsStatus[ShopCategory::Hat][1], ShopItemStatus::Unlocked);
+  EXPECT_EQ(profile().glimos, 50);
+}
+
+TEST_F(OutcomeTest, AWinBombOpensTheNextLevelButEarnsNothing) {
+  StartVeteran([](Profile& p) {
+    p.eggs = 1;
+    p.levelStatus[0][9] = LevelStatus::Locked;
+  });
+  Open(Drawn(". . g", {Plain(1)}), 0, 8);
+  Launch(BombTypeCode::Win, 0, 0);
+  Wait(0.4f);
+  Throw(BombTypeCode::Plain, 0, 0);
+  EXPECT_THAT(dialogs, ElementsAre(DialogType::Victory)) << "and no defeat after it";
+  Restart();
+  EXPECT_EQ(profile().levelStatus[0][8], LevelStatus::Open);
+  EXPECT_EQ(profile().levelStatus[0][9], LevelStatus::Open);
+  EXPECT_EQ(profile().shopItemsStatus[ShopCategory::Hat][1], ShopItemStatus::Locked);
+  EXPECT_EQ(profile().eggs, 0);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+}
+
+TEST_F(OutcomeTest, LeavingCostsALifeOnlyAfterAThrow) {
+  Open(Drawn(". . g", {Plain(2)}));
+  GoTo(SceneName::Board);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+  Throw(BombTypeCode::Plain, 0, 0);
+  GoTo(SceneName::Level);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives - 1);
+}
+
+TEST_F(OutcomeTest, ALevelThatCannotBeLoadedLeadsBackToTheMap) {
+  StartVeteran();
+  profile().selectedLevel = Const::LEVELS_COUNT[0];
+  GameController::ChangeScene(SceneName::Board);
+  WaitUntil([this] { return ShowsText("Error loading level."); }, "the toast");
+  profile().selectedLevel = 0;
+  WaitForScene(SceneName::Level);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+}
+
+TEST_F(OutcomeTest, TheUndoLessonRunsItsCourseAndGivesTheStocksBack) {
+  StartVeteran([](Profile& p) {
+    p.messagesStatus[MessageFlag::SpecialBombsLesson] = 0;
+    p.hints = 4;
+  });
+  Open(Drawn(". o . o . o", {Plain(5)}), 0, 6);
+  EXPECT_THAT(events, Contains("Tutorial_1_7"));
+  EXPECT_EQ(profile().hints, 0);
+  EXPECT_EQ(Rack(BombTypeCode::Hint).supply, 4);
+
+  events.clear();
+  Throw(BombTypeCode::Plain, 0, 0);
+  Wait(0.3f);
+  TapCell(0, 1);
+  Wait(1);
+  Throw(BombTypeCode::Plain, 0, 2);
+  EXPECT_TRUE(Refuses(BombTypeCode::Plain, 0, 4));
+  Throw(BombTypeCode::Undo, 0, 0);
+  EXPECT_THAT(events, ElementsAre("EventBombTapped", "L7S0", "PrePickupBomb", "PickupBomb", "L7S0",
+                                  "L7S2", "EventBombTapped", "L7S3", "PrePickupBomb"));
+  Wait(1);
+  TapRack(BombTypeCode::Hint);
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::SpecialBombsLesson));
+
+  profile().selectedLevel = 7;
+  GoTo(SceneName::Level);
+  EXPECT_EQ(profile().hints, 4);
+  Restart();
+  EXPECT_EQ(profile().hints, 4);
+}
+
+}  // namespace
+}  // namespace qv

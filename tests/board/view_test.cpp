@@ -1,0 +1,154 @@
+#include "board/board_camera.h"
+#include "board/board_test.h"
+#include "board/rack_strip.h"
+#include "shell/active_editor.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/ui.h"
+
+namespace qv {
+namespace {
+
+using BoardPlay::PointOfCell;
+
+class BoardViewTest : public BoardTest {
+ protected:
+  static bool InFlight() { return BoardController::instance->HasBombsInFlight(); }
+  static int CountObjects(const Object& root) {
+    int count = 1;
+    for (const Object& child : root.children()) count += CountObjects(child);
+    return count;
+  }
+};
+
+TEST_F(BoardViewTest, AFingerMaySlipTenPixelsAndTheMouseNone) {
+  Open(Drawn(". . g", {Plain(9)}));
+  TapRack(BombTypeCode::Plain);
+  const struct {
+    PointerDevice device;
+    float slip;
+    bool throws;
+  } taps[] = {{PointerDevice::Touch, 10, true},
+              {PointerDevice::Touch, 11, false},
+              {PointerDevice::Mouse, 0, true},
+              {PointerDevice::Mouse, 1, false}};
+  for (const auto& [device, slip, throws] : taps) {
+    options.device = device;
+    const Vec2 point = Vec2(glm::ivec2(PointOfCell(0, 1)));
+    Press(point);
+    Release(point + Vec2(slip, 0));
+    EXPECT_EQ(InFlight(), throws) << slip;
+    Wait(1);
+  }
+  TapRack(BombTypeCode::Plain);
+  EXPECT_EQ(BoardController::instance->getActiveAmmoRack(), -1);
+}
+
+TEST_F(BoardViewTest, DialogsAndDialoguesKeepTapsFromTheBoard) {
+  Open(Drawn(". . g", {Plain(9)}));
+  TapRack(BombTypeCode::Plain);
+  Object& dialogue = ui::Group(Get("CanvasFront"), "Vertical Dialog", {0, 0, 100, 100});
+  dialogue.Add<HitArea>();
+  TapCell(0, 0);
+  EXPECT_FALSE(InFlight());
+  dialogue.Destroy();
+
+  PanelsController::instance->RaisePanelIn();
+  TapCell(0, 0);
+  EXPECT_FALSE(InFlight());
+  PanelsController::instance->RaisePanelOut();
+
+  ActiveBoard::instance->SetBlockingPanelTutorialBottom(true);
+  TapRack(BombTypeCode::Plain);
+  TapCell(0, 0);
+  EXPECT_TRUE(InFlight()) << "the rack stayed selected, and the board still listens";
+}
+
+TEST_F(BoardViewTest, ALongPressExplainsARackWithoutSelectingIt) {
+  Open(Drawn(". . g", {One(BombTypeCode::Ghost)}));
+  const Vec2 rack = PointOf(Rack(BombTypeCode::Ghost).getBombButton());
+  Press(rack);
+  Wait(1.2f);
+  EXPECT_FALSE(ShowsText(Localize("_02_GhostModifierDesc")));
+  Wait(0.3f);
+  EXPECT_TRUE(ShowsText(Localize("_02_GhostModifierDesc")));
+  Release(rack);
+  EXPECT_EQ(play().racks.selected(), nullptr);
+}
+
+TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
+  std::vector<Bomb> bombs;
+  for (int strength = 1; strength <= 6; ++strength) bombs.push_back(Plain(1, strength));
+  Open(Drawn(". . g", bombs));
+  const Slider& slider = *Get("AmmoSlider").Get<Slider>();
+  Object& lastRack = Rack(BombTypeCode::Plain, 6).getBombButton();
+  EXPECT_FALSE(CanTap(lastRack));
+  Tap("RightArrow");
+  Wait(0.5f);
+  EXPECT_TRUE(CanTap(lastRack));
+  EXPECT_FLOAT_EQ(slider.value(), 1);
+
+  TapAt(slider.object().ScreenRect().min + Vec2(4, 4));
+  Wait(0.1f);
+  EXPECT_FALSE(CanTap(lastRack));
+
+  Throw(BombTypeCode::Plain, 0, 0);
+  EXPECT_FALSE(slider.interactable);
+  EXPECT_FLOAT_EQ(slider.value(), 0.5f);
+  EXPECT_TRUE(CanTap(lastRack));
+}
+
+TEST_F(BoardViewTest, AnyBoardStartsInViewAndItsZoomIsKeptUntilAnotherIsOpened) {
+  for (const auto& [rows, cols] : {std::pair{3, 30}, {30, 3}, {13, 11}}) {
+    Open(Level({Plain(1)}, BoardMatrix(rows, cols)));
+    const Rect board = Screen::FromWorld().Bounds(play().tiles.ContentBounds(false));
+    const Rect onCanvas = Screen::FromCanvas().Inverse().Bounds(board);
+    EXPECT_GT(board.min.y, Get("Shelf").ScreenRect().max.y);
+    EXPECT_LT(onCanvas.max.y, ui::kTopBarEdge - 110);
+    EXPECT_LT(onCanvas.size().x, Screen::kCanvasSize.x);
+    EXPECT_TRUE(onCanvas.size().x > 1000 || onCanvas.size().y > 1200);
+  }
+
+  const float fitted = Camera::instance->orthographicSize();
+  Camera::instance->ResizeTo(6);
+  GoTo(SceneName::Board);
+  EXPECT_FLOAT_EQ(Camera::instance->orthographicSize(), 6);
+  BoardPlay::OpenLevel(*this, 0, kPlainLevel + 2);
+  BoardPlay::OpenLevel(*this, 0, kPlainLevel);
+  EXPECT_FLOAT_EQ(Camera::instance->orthographicSize(), fitted);
+}
+
+TEST_F(BoardViewTest, TheEditorsBoardIsRebuiltInPlaceAndTouchesNoProgress) {
+  struct Editor : ActiveEditor {
+    const Level& editedLevel() const override { return level; }
+    bool isPlaymode() const override { return true; }
+    void EndPlaymode() override {}
+    Level level = Drawn(". . . # / . A . rg / . o . #", {Plain(9)});
+  };
+  StartVeteran([](Profile& p) { p.messagesStatus[MessageFlag::FirstLessons] = 0; });
+  Editor editor;
+  GoTo(SceneName::Board);
+  EXPECT_THAT(events, testing::IsEmpty());
+
+  int objects = 0;
+  for (int rebuild = 0; rebuild < 100; ++rebuild) {
+    Launch(BombTypeCode::Plain, 2, 0);
+    if (rebuild % 2 == 0) Land();
+    BoardController::instance->StartGameEditor();
+    Frames();
+    if (rebuild == 1) objects = CountObjects(Stage::instance->mainScene());
+  }
+  Wait(1);
+  EXPECT_EQ(CountObjects(Stage::instance->mainScene()), objects);
+  EXPECT_EQ(matrix(), DrawnBoard(". A A # / . A A rg / . o . #"));
+
+  editor.level = Drawn(". o", {Plain(1)});
+  BoardController::instance->StartGameEditor();
+  Frames();
+  Throw(BombTypeCode::Plain, 0, 0);
+  EXPECT_THAT(dialogs, testing::ElementsAre(DialogType::Victory));
+  EXPECT_EQ(profile().levelStatus[0][0], LevelStatus::Open);
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+}
+
+}  // namespace
+}  // namespace qv
