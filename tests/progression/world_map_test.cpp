@@ -146,6 +146,7 @@ TEST_F(WorldMapTest, ThePlugSwitchesTheThemeForGood) {
     EXPECT_EQ(Get("CanvasWorld/Background").Get<Image>()->sprite->id(), dark ? "WorldMapDark.png" : "WorldMap.png");
     EXPECT_EQ(Get("University/Label").Get<Image>()->color, ui::kSheet.Resolve());
     Restart();
+    profile().calendarDontAutoOpen = true;
     EXPECT_EQ(profile().isDarkMode, dark);
     GoTo(SceneName::World);
   }

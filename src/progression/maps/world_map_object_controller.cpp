@@ -107,6 +107,7 @@ void WorldMapObjectController::ToggleDarkMode() {
   ShowTheme();
   PanelsController::instance->RaiseRefreshColors();
   PanelsController::instance->SetAdButtonColor();
+  OptionsController::instance->SetAdButtonColor();
 }
 
 void WorldMapObjectController::HideLastDialogue() { EventManager::HideLastDialogue(); }
