@@ -16,14 +16,16 @@
 namespace qv::workshop {
 namespace {
 
-constexpr int kLeastAttempts = 8;
+constexpr int kLeastAttempts = 12;
 constexpr int kMostAttempts = 120;
 constexpr int kGreedyGames = 40;
 constexpr int kRandomGames = 100;
 
+constexpr int kLargestInPairs = 6;  // cells of a footprint
+
 // Time to take the board in, and then to think about each throw.
 constexpr int kSecondsToLook = 30;
-constexpr int kSecondsPerThrow = 15;
+constexpr int kSecondsPerThrow = 20;
 
 int TwinOf(const Recipe& recipe, int cell) {
   if (recipe.symmetry == Symmetry::None) return cell;
@@ -41,6 +43,7 @@ std::vector<Color> CharacterColors(const Recipe& recipe) {
 // Once if it is its own image across the board, or else twice.
 void PlaceSymmetrically(const Recipe& recipe, Arena& arena, int kind, Dice& dice) {
   const Util::Size size = Util::GetObstacleSize(kind);
+  const bool mayPair = size.sizeX * size.sizeY <= kLargestInPairs;
   std::vector<Arena> choices;
   for (const int anchor : arena.floor) {
     Arena choice = arena;
@@ -48,7 +51,7 @@ void PlaceSymmetrically(const Recipe& recipe, Arena& arena, int kind, Dice& dice
     const int near = TwinOf(recipe, anchor);
     const int far = TwinOf(recipe, anchor + CellAt(1 - size.sizeX, size.sizeY - 1));
     const int twin = CellAt(std::max(RowOf(near), RowOf(far)), std::min(ColOf(near), ColOf(far)));
-    if (twin == anchor || choice.PlaceBig(twin, kind)) choices.push_back(choice);
+    if (twin == anchor || (mayPair && choice.PlaceBig(twin, kind))) choices.push_back(choice);
   }
   if (choices.empty()) throw std::runtime_error("a big obstacle does not fit the outline");
   arena = dice.Pick(choices);
@@ -79,7 +82,7 @@ bool AddSupply(Puzzle& puzzle, Dice& dice) {
     const bool neededAgain = std::any_of(shot + 1, puzzle.throws.end(), [&](const Throw& later) {
       return later.color == shot->color && later.strength == shot->strength;
     });
-    if (neededAgain) choices.push_back(&*shot);
+    if (neededAgain && !shot->modifiers.Any()) choices.push_back(&*shot);
   }
   if (choices.empty()) return false;
   dice.Pick(choices)->modifiers.isSupply = true;

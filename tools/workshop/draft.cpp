@@ -4,8 +4,8 @@ namespace qv::workshop {
 namespace {
 
 // The share of the solution left to the player.
-constexpr float kEasyShare = 0.58f;
-constexpr float kNormalShare = 0.78f;
+constexpr float kEasyShare = 0.62f;
+constexpr float kNormalShare = 0.8f;
 
 // Whether the layer that the bomb removes can be put back on a stack that it could have left alone.
 bool Accepts(const Brief& brief, const Draft& draft, const Stroke& stroke, int home, Stack stack) {

@@ -27,7 +27,7 @@ struct Recipe {
   bool swapped = false;  // the first two characters' colours trade places across the board
   bool loose = false;    // the board is symmetric but its solution is not
   std::vector<int> modifiers;
-  bool combined = false;  // one bomb carries two of them
+  bool combined = false;  // one bomb carries two of them; otherwise none does
   int hidden = 0;         // characters under plain obstacles
   bool timed = false;
   std::vector<int> cast;  // each kind wears two of the colours

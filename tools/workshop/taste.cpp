@@ -13,17 +13,23 @@ constexpr float kTallShare = 0.35f;   // of the stacks: those with more than one
 constexpr int kLeastBite = 3;         // layers removed by a throw
 constexpr int kLeastPatch = 3;        // cells of each colour
 constexpr int kMostOfAModifier = 2;
+constexpr int kEasyColors = 3;
+constexpr float kEasyWeight = 0.6f;  // of the pattern on easy, against that on hard
 
-// The price of each blemish.
+// The price of each blemish; below zero, of each merit.
 constexpr float kUnlikeTwin = 7;
-constexpr float kUnlikeTwinOnEasy = 1.5f;
+constexpr float kUnlikeTwinOnEasy = 2.5f;
 constexpr float kUnlikeBelow = 2.5f;
 constexpr float kUnevenTwin = 0.5f;
 constexpr float kOffFullness = 1.3f;
 constexpr float kLoneCell = 4;
 constexpr float kHangsByCorner = 1.2f;
 constexpr float kColorSeam = 0.3f;
+constexpr float kBareCell = 1.5f;
 constexpr float kBarePatch = 2;
+constexpr float kColorMissingOnEasy = 6;
+constexpr float kEasyOnlyHalf = 8;
+constexpr float kStrengthInUse = -3.5f;
 constexpr float kTooFlat = 0.8f;
 constexpr float kSmallBite = 4;
 constexpr float kLayerRemoved = -0.45f;
@@ -53,7 +59,8 @@ class Critic {
 
   Verdict Judge() {
     JudgeSymmetry();
-    JudgePattern();
+    JudgePattern(stacks_, 1);
+    JudgeEasy();
     JudgeBalance();
     JudgeThrows();
     JudgeModifiers();
@@ -84,26 +91,35 @@ class Critic {
   }
 
   // Colours should gather in patches and lines, and reach into every part of the outline.
-  void JudgePattern() {
+  void JudgePattern(const Stacks& stacks, float weight) {
     for (const int cell : brief_.paintable) {
-      const Color top = stacks_[cell].Top();
+      const Color top = stacks[cell].Top();
       int sidesAlike = 0, cornersAlike = 0, seams = 0;
-      bool nearAnything = false;
       for (int i = 0; i < 4; ++i) {
-        const Color side = stacks_[arena_.home[cell + kSides[i]]].Top();
-        const Color corner = stacks_[arena_.home[cell + kCorners[i]]].Top();
+        const Color side = stacks[arena_.home[cell + kSides[i]]].Top();
         sidesAlike += side == top;
-        cornersAlike += corner == top;
+        cornersAlike += stacks[arena_.home[cell + kCorners[i]]].Top() == top;
         seams += side != top && side != kBare;
-        nearAnything |= side != kBare;
       }
       if (top == kBare) {
-        Charge(kBarePatch, !nearAnything);
+        Charge(weight * kBareCell, seams == 0);
+        Charge(weight * kBarePatch, seams == 0 && cornersAlike == 4);
         continue;
       }
-      if (sidesAlike == 0) Charge(cornersAlike > 0 ? kHangsByCorner : kLoneCell, 1);
-      Charge(kColorSeam, seams);
+      if (sidesAlike == 0) Charge(weight, cornersAlike > 0 ? kHangsByCorner : kLoneCell);
+      Charge(weight * kColorSeam, seams);
     }
+  }
+
+  // Easy is the board that most players see first, so it must be more than a remnant.
+  void JudgeEasy() {
+    JudgePattern(outcome_.easyStacks, kEasyWeight);
+    std::bitset<kColors> colors;
+    for (int i = 0; i < outcome_.easyThrows; ++i) colors[outcome_.steps[i].shot.color] = true;
+    const int wanted = std::min(kEasyColors, static_cast<int>(recipe_.colors.size()));
+    Charge(kColorMissingOnEasy, Short(static_cast<int>(colors.count()), wanted));
+    Charge(kEasyOnlyHalf, 2 * outcome_.easyThrows == recipe_.throws);
+    verdict_.faults += 2 * outcome_.easyThrows < recipe_.throws;
   }
 
   void JudgeBalance() {
@@ -133,19 +149,22 @@ class Critic {
     verdict_.faults += outcome_.normalThrows == 0 || outcome_.normalThrows == count;
 
     std::bitset<kColors * kMaxRows> racks;
-    std::bitset<kColors * kCells> aims;
+    std::bitset<kMaxRows> strengths;
+    std::bitset<kCells> aims;  // the floor can show only one mark a cell
     int buried = 0;
     for (const Step& step : steps) {
       const Throw& shot = step.shot;
       Charge(kSmallBite, Short(step.layers, kLeastBite));
       Charge(kLayerRemoved, std::min(step.layers, 2 * kLeastBite));
       Charge(kIdleStrength, Short(step.farthest, shot.strength));
-      Charge(kRepeatedThrow, aims[shot.color * kCells + shot.cell]);
+      Charge(kRepeatedThrow, aims[shot.cell]);
       Charge(kTwinnedWhenLoose, recipe_.loose && step.twinned);
-      aims[shot.color * kCells + shot.cell] = true;
+      aims[shot.cell] = true;
       racks[shot.color * kMaxRows + shot.strength] = true;
+      strengths[shot.strength] = true;
       buried += !IsFree(arena_, stacks_, shot.cell);
     }
+    Charge(kStrengthInUse, strengths.count());
     Charge(kTooOpen, Short(buried, Share(kBuriedShare, count)));
     const int wantedRacks = static_cast<int>(recipe_.colors.size()) + (count + 2) / 5;
     Charge(kOffRackCount, std::abs(static_cast<int>(racks.count()) - wantedRacks));
@@ -182,7 +201,7 @@ class Critic {
       }
       verdict_.faults += 2 * (usesOnEasy == 0) + Short(kMostOfAModifier, uses);
     }
-    verdict_.faults += recipe_.combined && !combined;
+    verdict_.faults += combined != recipe_.combined;
   }
 
   void JudgeBigs() {
@@ -193,7 +212,9 @@ class Critic {
       verdict_.faults += Short(stack.Height(), i == 0 && isBoss ? 4 : 2);
       verdict_.faults += Short(outcome_.easyStacks[anchor].Height(), i == 0 && isBoss ? 3 : 1);
       Charge(kBigLayerMissing, Short(stack.Height(), isBoss ? kMaxLayers : 3));
-      for (const Color color : recipe_.colors) Charge(kBigColor, stack.Count(color) > 0);
+      const auto colors = std::ranges::count_if(
+          recipe_.colors, [&](Color color) { return stack.Count(color) > 0; });
+      Charge(kBigColor, isBoss ? 2 * colors : std::min<long>(colors, 2));
     }
     if (brief_.bosses > 0)
       Charge(kBossFallsEarly, outcome_.steps.empty() || !outcome_.steps.front().hitsBoss);

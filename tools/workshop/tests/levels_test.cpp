@@ -118,7 +118,7 @@ TEST_F(ShippedLevels, HaveFewRacksAndTimeToThink) {
     EXPECT_LE(start.boardAmmo.size(), level.hasLimitedTime() ? 17u : 18u) << id.Name();
     timedByWorld[id.world] += level.hasLimitedTime();
     if (!level.hasLimitedTime()) continue;
-    EXPECT_GE(level.limitedTimeValue, 15 * start.hints.size()) << id.Name();
+    EXPECT_GE(level.limitedTimeValue, 20 * start.hints.size()) << id.Name();
   }
   for (const auto& [world, timed] : timedByWorld) EXPECT_THAT(timed, AllOf(Ge(2), Le(4))) << world;
 }
