@@ -1,0 +1,159 @@
+#include "progression/rewards/unified_ad_controller.h"
+#include "progression/shop/developer_controller.h"
+#include "progression/shopping.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+double ExtractorDaysLeft() {
+  return (GameVariables::instance->bonusExpiryDate - DateTime::Now()).TotalSeconds() / 86400;
+}
+
+class Market : public ShoppingTest {
+ protected:
+  void EnterWith(int glimos, const ProfileEdit& edit = nullptr) {
+    StartWith(glimos, edit);
+    GoTo(SceneName::Developer);
+  }
+
+  // Taps an offer's price, and does what its confirmation does. Returns what that cost.
+  template <class... Args>
+  int Buy(const std::string& offer, void (DeveloperController::*purchase)(Args...), Args... args) {
+    const int before = profile().glimos;
+    Tap(offer);
+    EXPECT_EQ(lastEvent, offer);
+    EXPECT_EQ(profile().glimos, before);
+    (DeveloperController::instance->*purchase)(args...);
+    EventManager::HideLastDialogue();
+    DeveloperController::instance->SetBlockingPanel(false);
+    Wait(0.5f);
+    return before - profile().glimos;
+  }
+};
+
+TEST_F(Market, ExtractorTermsAddUpAndOnlyASaleRestartsTheWaitForALife) {
+  EnterWith(35 + 65 + 120 + 34);
+  EXPECT_EQ(TextOf("StatusText"), Localize("Sys.Inactive"));
+  EXPECT_EQ(Buy("BuyDetector30", &DeveloperController::BuyDetector, 30), 35);
+  EXPECT_NEAR(ExtractorDaysLeft(), 7, 0.01);
+  EXPECT_EQ(profile().currentLives, 7);
+  EXPECT_NEAR(lives().getRefillSecondsLeft(), 764, 1);
+
+  EXPECT_EQ(Buy("BuyDetector60", &DeveloperController::BuyDetector, 60), 65);
+  EXPECT_EQ(Buy("BuyDetector90", &DeveloperController::BuyDetector, 90), 120);
+  EXPECT_EQ(TextOf("StatusText"), profile().bonusExpiryDate.ToDisplayText());
+
+  const std::string nextLife = profile().regenerationTimestamp;
+  EXPECT_EQ(Buy("BuyDetector30", &DeveloperController::BuyDetector, 30), 0);
+  EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
+  DeveloperController::instance->BuyDetector(1);
+  EXPECT_EQ(profile().regenerationTimestamp, nextLife);
+
+  Tap("ExtractorInfo");
+  EXPECT_THAT(TakeToast(), testing::MatchesRegex(".*2.* / .*20%.* / .*15%.*"));
+  Restart();
+  EXPECT_NEAR(ExtractorDaysLeft(), 49, 0.01);
+  EXPECT_EQ(profile().glimos, 34);
+}
+
+TEST_F(Market, SellsPacksOfBombsUpToAFullStock) {
+  EnterWith(4 * 30 + 29, [](Profile& p) { p.clocks = 94; });
+  EXPECT_EQ(Buy("BuyUndoBombs", &DeveloperController::BuyUndoBombs, 5), 30);
+  EXPECT_EQ(TextOf("BuyUndoBombsCard/Stock"), "x 99");
+  EXPECT_EQ(Buy("BuyUndoBombs", &DeveloperController::BuyUndoBombs, 1), 0);
+  EXPECT_EQ(TakeToast(), Localize("Msg.InventoryFull"));
+
+  EXPECT_EQ(Buy("BuyTimeBombs", &DeveloperController::BuyTimeBombs, 5), 30);
+  EXPECT_EQ(Buy("BuyHintBombs", &DeveloperController::BuyHintBombs, 4), 30);
+  EXPECT_EQ(Buy("BuyWinBombs", &DeveloperController::BuyWinBombs, 2), 30);
+  EXPECT_EQ(toast.mode, ToastMode::WinBomb);
+  EXPECT_EQ(Buy("BuyWinBombs", &DeveloperController::BuyWinBombs, 2), 0);
+  EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
+
+  Restart();
+  EXPECT_THAT(profile().Stocks(), testing::FieldsAre(99, 2, 5, 4, 0));
+  EXPECT_EQ(profile().glimos, 29);
+}
+
+TEST_F(Market, SellsFiveLifeSlotsEachDearerThanTheLast) {
+  EnterWith(49);
+  EXPECT_EQ(Buy("BuyExtraLifeSlot", &DeveloperController::BuyExtraLifeSlot), 0);
+  profile().glimos = 1000;
+  for (int owned = 0; owned < 5; ++owned) {
+    const int price = 50 * (owned + 1);
+    EXPECT_EQ(TextOf("ExtraLivesCard/Quantity"), fmt::format("{}/5", owned));
+    EXPECT_EQ(TextOf("BuyExtraLifeSlot"), fmt::format("{} GLM", price));
+    EXPECT_EQ(Buy("BuyExtraLifeSlot", &DeveloperController::BuyExtraLifeSlot), price);
+  }
+  EXPECT_EQ(profile().currentLives, 12);
+  EXPECT_FALSE(Shows("ExtraLivesCard"));
+  EXPECT_FALSE(Shows("RemoveAdsCard"));
+}
+
+TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
+  EnterWith(109, [](Profile& p) { p.noAds = 0; });
+  EXPECT_EQ(TextOf("BuyDisableAds"), "110 GLM");
+  EXPECT_EQ(Buy("BuyDisableAds", &DeveloperController::BuyDisableAds), 0);
+  profile().glimos = 220;
+  EXPECT_EQ(Buy("BuyDisableAds", &DeveloperController::BuyDisableAds), 110);
+  EXPECT_FALSE(Shows("RemoveAdsCard"));
+  DeveloperController::instance->BuyDisableAds();
+  Restart();
+  EXPECT_EQ(profile().glimos, 110);
+  EXPECT_EQ(profile().noAds, 1);
+}
+
+class RewardOffers : public ShoppingTest {
+ protected:
+  void OpenOnTheBoard(int glimos, bool botArrived = true) {
+    StartWith(glimos, [=](Profile& p) {
+      p.messagesStatus[MessageFlag::AdButtonUsed] = 0;
+      p.messagesStatus[MessageFlag::BotArrived] = botArrived;
+    });
+    GoTo(SceneName::Board);
+    UnifiedAdController::instance->ShowAdPanel();
+    Wait(0.5f);
+  }
+};
+
+TEST_F(RewardOffers, EachIsPaidForAndKeptEvenIfTheGameQuitsAtOnce) {
+  OpenOnTheBoard(3 * 8 + 5 + 5);
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
+  Tap("ExtractorOffer/Buy");
+  EXPECT_THAT(TakeToast(), testing::EndsWith(")  -> " + profile().bonusExpiryDate.ToDisplayText()));
+  for (const char* offer : {"HintOffer/Buy", "TimeOffer/Buy", "UndoOffer/Buy"}) {
+    Tap(offer);
+    EXPECT_THAT(TakeToast(), testing::EndsWith(" (x1)"));
+  }
+  Tap("HintOffer/Buy");
+  EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
+  EXPECT_EQ(TextOf("PanelAdButtons/Balance"), "5");
+  Tap("ExtractorOffer/Buy");
+
+  Restart();
+  EXPECT_EQ(profile().glimos, 0);
+  EXPECT_THAT(profile().Stocks(), testing::FieldsAre(1, 0, 1, 1, 0));
+  EXPECT_NEAR(ExtractorDaysLeft(), 2, 0.01);
+}
+
+TEST_F(RewardOffers, ThereAreNoneBeforeBotArrivesAndTheRacksWaitForThePanelToGo) {
+  OpenOnTheBoard(100, false);
+  EXPECT_FALSE(Shows("HintOffer"));
+  EXPECT_FALSE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
+  Tap("ClosePanelButton");
+  EXPECT_TRUE(OptionsController::instance->RacksBlockingEnabled);
+  Wait(0.5f);
+  EXPECT_FALSE(OptionsController::instance->RacksBlockingEnabled);
+  EXPECT_FALSE(Shows("BlockingPanelAdButtons"));
+}
+
+TEST_F(RewardOffers, ThePanelDoesNotFollowThePlayerToAnotherScene) {
+  OpenOnTheBoard(0);
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(Shows("PanelAdButtons"));
+  EXPECT_FALSE(OptionsController::instance->RacksBlockingEnabled);
+}
+
+}  // namespace
+}  // namespace qv

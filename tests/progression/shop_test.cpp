@@ -1,0 +1,183 @@
+#include "progression/notification_controller.h"
+#include "progression/shop/shop_controller.h"
+#include "progression/shopping.h"
+#include "shell/game_controller.h"
+
+namespace qv {
+namespace {
+
+using namespace ShopCategory;
+
+class Shop : public ShoppingTest {
+ protected:
+  void EnterWith(int glimos, const ProfileEdit& edit = nullptr) {
+    StartWith(glimos, edit);
+    GoTo(SceneName::World);
+    GameController::GoToShop();
+    WaitForScene(SceneName::Shop);
+  }
+
+  void TryOn(const std::string& department, int item) {
+    Tap(department + "Tab");
+    Tap(fmt::format("{}Scroll/Item{}", department, item));
+    Wait(0.5f);
+  }
+
+  // Taps the price, and does what the confirmation does.
+  void Buy() {
+    Tap("PriceButton");
+    ShopController::instance->BuyItem(std::stoi(lastEvent));
+    EventManager::HideLastDialogue();
+    ShopController::instance->SetBlockingPanel(false);
+    Wait(0.5f);
+  }
+};
+
+TEST_F(Shop, SellsEveryItemAtThePriceItShows) {
+  constexpr int kPurse = 10000;
+  EnterWith(kPurse);
+  int sold = 0;
+  for (const auto& department : ShopCatalogue::kDepartments) {
+    const int category = department.category;
+    for (int item = 1; item < department.itemCount; ++item, ++sold) {
+      SCOPED_TRACE(ShopItemCode::Of(category, item));
+      const int price = (category == Hat || category == Weapon) && item <= 9 ? 150 : 100;
+      const int before = profile().glimos;
+      TryOn(department.name, item);
+      EXPECT_EQ(TextOf("PriceButton"), fmt::format("{} GLM", price));
+      EXPECT_EQ(Shows("LockedButton"), item < 5 || item > 9);
+      Buy();
+      EXPECT_EQ(before - profile().glimos, price);
+      EXPECT_EQ(profile().shopItemsStatus[category][item], ShopItemStatus::Bought);
+      EXPECT_EQ(toast.strength, ShopItemCode::Of(category, item));
+      EXPECT_FALSE(Shows("PriceButton") || Shows("LockedButton"));
+    }
+  }
+  EXPECT_EQ(sold, 4 * 14 + 2 * 9);
+  const Profile bought = profile();
+  Restart();
+  EXPECT_EQ(profile().glimos, kPurse - 18 * 150 - 56 * 100);
+  EXPECT_EQ(profile().shopItemsStatus, bought.shopItemsStatus);
+  EXPECT_EQ(profile().glimoHat, 0) << "bought is not yet worn";
+}
+
+TEST_F(Shop, ChargesNothingForWhatItRefusesOrThePlayerOwns) {
+  EnterWith(149);
+  TryOn("Hat", 1);
+  Tap("LockedButton");
+  EXPECT_EQ(TakeToast(), Localize("Msg.UnlockItem"));
+  Buy();
+  EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
+  Tap("ApplyButton");
+  EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
+
+  const auto statuses = profile().shopItemsStatus;
+  for (const int code : {0, 100, 410, 15, 600, -1}) ShopController::instance->BuyItem(code);
+  EXPECT_EQ(profile().glimos, 149);
+  EXPECT_EQ(profile().shopItemsStatus, statuses);
+  EXPECT_EQ(profile().glimoHat, 0);
+}
+
+TEST_F(Shop, ASwipeDressesTheModelAndOnlyApplyingDressesThePlayer) {
+  EnterWith(0, [](Profile& p) { p.shopItemsStatus[Hat][1] = ShopItemStatus::Unlocked; });
+  Tap("BeardTab");
+  Tap("HatTab");
+  EXPECT_FALSE(Shows("ApplyButton"));
+
+  Drag(PointOf(Get("HatScroll/Item1")), PointOf(Get("HatScroll/Item0")));
+  Wait(0.5f);
+  EXPECT_EQ(Get("Model/Hat").Get<Image>()->sprite->id(), "hat1");
+  EXPECT_EQ(profile().glimoHat, 0);
+
+  Tap("ApplyButton");
+  EXPECT_FALSE(Shows("ApplyButton"));
+  Restart();
+  EXPECT_EQ(profile().glimoHat, 1);
+  EXPECT_EQ(profile().currentLives, 7) << "the hat's new slot has to be waited for";
+  SkipTime(899);
+  Wait(1.1f);
+  EXPECT_EQ(profile().currentLives, 8);
+}
+
+TEST_F(Shop, AnItemThatSpeedsLivesUpRestartsTheWait) {
+  EnterWith(0, [](Profile& p) { p.shopItemsStatus[Beard][3] = ShopItemStatus::Unlocked; });
+  lives().loseOneLife();
+  TryOn("Beard", 3);
+  Tap("ApplyButton");
+  EXPECT_NEAR(lives().getRefillSecondsLeft(), 764, 1);
+}
+
+TEST_F(Shop, RerollsTheJesterItemThatIsWornForOneGlimo) {
+  constexpr int kRolls = 40;
+  EnterWith(100 + kRolls);
+  TryOn("Glasses", 9);
+  Buy();
+  EXPECT_THAT(profile().jesterAbilities, testing::MatchesRegex("0[1-8]0000"));
+  Tap("RerollButton");
+  EXPECT_EQ(TakeToast(), Localize("_01_MustEquipItem"));
+
+  Tap("ApplyButton");
+  for (int roll = 0; roll < kRolls; ++roll) {
+    const std::string before = profile().jesterAbilities;
+    Tap("RerollButton");
+    EXPECT_NE(profile().jesterAbilities, before);
+    EXPECT_THAT(profile().jesterAbilities, testing::MatchesRegex("0[1-8]0000"));
+    EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(Glasses, profile().JesterAbility(Glasses)));
+    EXPECT_EQ(profile().currentLives, 7);
+    EXPECT_EQ(lives().regenerationRunning(), lives().getMaxNumberOfLives() > 7);
+  }
+  Tap("RerollButton");
+  EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
+  EXPECT_EQ(profile().glimos, 0);
+}
+
+TEST_F(Shop, TheLastDyeIsNoJesterItem) {
+  EnterWith(100);
+  TryOn("HatColor", 9);
+  Buy();
+  EXPECT_FALSE(Shows("RerollButton"));
+  EXPECT_EQ(profile().jesterAbilities, "000000");
+}
+
+TEST_F(Shop, OpensOnTheRequestedCategoryAndClearsABadgeOnceItsItemIsSeen) {
+  StartWith(0);
+  NotificationController::instance->AppendNotification(Weapon, 1);
+  NotificationController::instance->AppendNotification(Weapon, 2);
+  profile().shopCategory = Weapon;
+  GoTo(SceneName::Shop);
+  EXPECT_EQ(profile().shopCategory, None);
+  EXPECT_FALSE(Shows("HatTab/Badge"));
+
+  Tap("WeaponScroll/Item1");
+  EXPECT_FALSE(Shows("WeaponScroll/Item1/Badge"));
+  EXPECT_TRUE(Shows("WeaponScroll/Item2/Badge") && Shows("WeaponTab/Badge"));
+  TryOn("Weapon", 2);
+  EXPECT_FALSE(Shows("WeaponTab/Badge"));
+}
+
+using Badges = ShoppingTest;
+
+TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
+  StartWith(0);
+  const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };
+  CheckedPrefs::SetString("Notifications", R"({"notifications":[{"notificationShopCategory":"1"}]})");
+  NotificationController::instance->ReadAndDisplayNotifications();
+  EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
+
+  GameController::AppendMarketNotification();
+  GameController::AppendMarketNotification();
+  EXPECT_EQ(stored(), R"({"notifications":[{"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
+  NotificationController::instance->AppendNotification(Hat, 5);
+  NotificationController::instance->AppendNotification(Hat, 4);
+
+  int loads = 0;
+  const auto counting = NotificationController::NotificationsLoaded.Subscribe([&] { ++loads; });
+  Restart();
+  EXPECT_EQ(loads, 1);
+  GameController::GoToMarket();
+  EXPECT_THAT(NotificationController::instance->GetNotifications(),
+              testing::ElementsAre(Notification{Hat, 5}, Notification{Hat, 4}));
+}
+
+}  // namespace
+}  // namespace qv
