@@ -39,7 +39,7 @@ DeveloperController::DeveloperController(Object& root) {
   Object& canvas = AddRoom(root, "MarketCanvas", "shop/stall.png");
   AddKeeper(canvas, "shop/bot", {-10, 345});
   ui::Picture(canvas, "Counter", "shop/counter.png", {0, -360, 1080, 1200});
-  ui::Ribbon(canvas, "Title", "World.BotsMarket", {0, 690}, 560, ui::kSheet);
+  ui::Ribbon(canvas, "Title", "World.BotsMarket", {0, 690}, 530, ui::kSheet);
   AddGreeting(canvas);
   AddExtractorOffer(canvas);
   AddBombOffers(canvas);

@@ -57,7 +57,7 @@ ShopController::ShopController(Object& root) {
 }
 
 void ShopController::AddFittingRoom(Object& canvas) {
-  ui::Ribbon(canvas, "Title", "Sys.StyleShop", {0, 690}, 560, ui::kSheet);
+  ui::Ribbon(canvas, "Title", "Sys.StyleShop", {0, 690}, 530, ui::kSheet);
   AddKeeper(canvas, "shop/outfitter", {-385, 150});
   mascot_ = &AddModel(canvas);
 
