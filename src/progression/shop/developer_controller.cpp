@@ -10,6 +10,8 @@
 #include "progression/lives_rules.h"
 #include "progression/quests/story_controller.h"
 #include "shell/top_bar/options_controller.h"
+#include "shell/audio_controller.h"
+#include "tutorial/event_manager.h"
 
 namespace qv {
 namespace {
@@ -83,6 +85,11 @@ void DeveloperController::ShowExtractorMessage() {
                   bar.GetExtractorMessage("_05_ExtractorDroprate"),
                   bar.GetExtractorMessage("_05_ExtractorRegen")),
       ToastMode::Extractor, kSecondsToReadThreeBonuses);
+}
+
+void DeveloperController::TriggerEvent(std::string_view name) {
+  AudioController::ButtonTap();
+  EventManager::TriggerEvent(name);
 }
 
 void DeveloperController::UpdateDisplayedUserValues() {

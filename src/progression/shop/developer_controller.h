@@ -26,6 +26,8 @@ class DeveloperController : public SingletonComponent<DeveloperController>, publ
   void BuyDisableAds();
   void BuyExtraLifeSlot();
   static void ShowExtractorMessage();
+  // Taps, and raises a tutorial event.
+  static void TriggerEvent(std::string_view name);
 
   // The extractor's status and the stocks.
   void UpdateDisplayedUserValues();

@@ -16,7 +16,7 @@ Object& AddCard(Object& canvas, std::string_view name, ui::Box box) {
 
 // The button is named after its event.
 PriceButton AddPrice(Object& card, const char* event, ui::Box box) {
-  return PriceButton::Add(card, event, box, [event] { Storefront::TriggerEvent(event); });
+  return PriceButton::Add(card, event, box, [event] { DeveloperController::TriggerEvent(event); });
 }
 
 Text& AlignedLeft(Text& text) {

@@ -12,6 +12,7 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/mascot.h"
 #include "shell/top_bar/options_controller.h"
+#include "tutorial/event_manager.h"
 
 namespace qv {
 namespace {
@@ -110,6 +111,7 @@ void ShopController::UpdateOnTheFly(ShopCatalogue::LifeEffects effects) {
 }
 
 void ShopController::OnGlimosButtonClick(int category, int item) {
+  ButtonTap();
   TriggerEvent(std::to_string(ShopItemCode::Of(category, item)));
 }
 
@@ -155,5 +157,6 @@ void ShopController::Redraw() {
 void ShopController::OnLockedButtonClick() { Refuse("Msg.UnlockItem"); }
 void ShopController::OnShopLoadingClick() { Refuse("Msg.PurchasesLoad"); }
 void ShopController::ButtonTap() { AudioController::ButtonTap(); }
+void ShopController::TriggerEvent(std::string_view name) { EventManager::TriggerEvent(name); }
 
 }  // namespace qv

@@ -43,6 +43,7 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
   static void OnLockedButtonClick();
   static void OnShopLoadingClick();
   static void ButtonTap();
+  static void TriggerEvent(std::string_view name);
 
  private:
   void Awake() override;

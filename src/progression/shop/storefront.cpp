@@ -2,7 +2,6 @@
 
 #include "engine/animator.h"
 #include "engine/sprite_renderer.h"
-#include "shell/audio_controller.h"
 #include "shell/game_controller.h"
 #include "shell/title_art.h"
 #include "shell/top_bar/options_controller.h"
@@ -10,11 +9,6 @@
 #include "tutorial/event_manager.h"
 
 namespace qv {
-
-void Storefront::TriggerEvent(std::string_view name) {
-  AudioController::ButtonTap();
-  EventManager::TriggerEvent(name);
-}
 
 void Storefront::HideLastDialogue() { EventManager::HideLastDialogue(); }
 void Storefront::AddADGlimos() { OptionsController::instance->AddADGlimos(); }

@@ -13,8 +13,6 @@ class Object;
 
 class Storefront {
  public:
-  // Taps, and raises a tutorial event.
-  static void TriggerEvent(std::string_view name);
   static void HideLastDialogue();
   static void AddADGlimos();
   static void ShowRewardedVideo();
