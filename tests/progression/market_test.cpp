@@ -112,7 +112,11 @@ class RewardOffers : public ShoppingTest {
       p.messagesStatus[MessageFlag::BotArrived] = botArrived;
     });
     GoTo(SceneName::Board);
-    UnifiedAdController::instance->ShowAdPanel();
+    if (botArrived) {
+      Tap("AdButtonScroll");
+    } else {
+      UnifiedAdController::instance->ShowAdPanel();
+    }
     Wait(0.5f);
   }
 };

@@ -99,6 +99,23 @@ TEST_F(Shop, ASwipeDressesTheModelAndOnlyApplyingDressesThePlayer) {
   EXPECT_EQ(profile().currentLives, 8);
 }
 
+TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {
+  EnterWith(100);
+  const auto leaveAndSave = [this] {
+    Tap("BackButton");
+    Wait(0.6f);
+    Tap("YesButton");
+    Wait(2);
+  };
+  TryOn("WeaponColor", 2);
+  leaveAndSave();
+  EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
+  Buy();
+  leaveAndSave();
+  EXPECT_EQ(Stage::instance->activeScene(), SceneName::World);
+  EXPECT_EQ(profile().glimoWeaponColor, 2);
+}
+
 TEST_F(Shop, AnItemThatSpeedsLivesUpRestartsTheWait) {
   EnterWith(0, [](Profile& p) { p.shopItemsStatus[Beard][3] = ShopItemStatus::Unlocked; });
   lives().loseOneLife();

@@ -33,6 +33,13 @@ const TourStop shop("shop", [](Tour& tour) {
   tryOn("WeaponColor", 4);
   tryOn("HatColor", 2);
   tour.Shot("shop-dyes");
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    tour.profile().shopItemsStatus[category][tour.profile().TryOnItem(category)] = ShopItemStatus::Bought;
+  }
+  tour.Tap("HatTab");
+  tour.Tap("ApplyButton");
+  tour.Wait(0.25f);
+  tour.Shot("shop-worn");
 });
 
 const TourStop market("market", [](Tour& tour) {
