@@ -110,6 +110,8 @@ TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {
   TryOn("WeaponColor", 2);
   leaveAndSave();
   EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
+  PressBack();
+  Wait(0.6f);
   Buy();
   leaveAndSave();
   EXPECT_EQ(Stage::instance->activeScene(), SceneName::World);
