@@ -110,7 +110,7 @@ TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {
   TryOn("WeaponColor", 2);
   leaveAndSave();
   EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
-  PressBack();
+  Tap("XButton");
   Wait(0.6f);
   Buy();
   leaveAndSave();
@@ -141,7 +141,8 @@ TEST_F(Shop, RerollsTheJesterItemThatIsWornForOneGlimo) {
     Tap("RerollButton");
     EXPECT_NE(profile().jesterAbilities, before);
     EXPECT_THAT(profile().jesterAbilities, testing::MatchesRegex("0[1-8]0000"));
-    EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(Glasses, profile().JesterAbility(Glasses)));
+    EXPECT_EQ(TextOf("ItemDescription"),
+              ShopCatalogue::ItemDescription(Glasses, profile().JesterAbility(Glasses)));
     EXPECT_EQ(profile().currentLives, 7);
     EXPECT_EQ(lives().regenerationRunning(), lives().getMaxNumberOfLives() > 7);
   }
@@ -179,13 +180,15 @@ using Badges = ShoppingTest;
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
   StartWith(0);
   const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };
-  CheckedPrefs::SetString("Notifications", R"({"notifications":[{"notificationShopCategory":"1"}]})");
+  CheckedPrefs::SetString("Notifications",
+                          R"({"notifications":[{"notificationShopCategory":"1"}]})");
   NotificationController::instance->ReadAndDisplayNotifications();
   EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
 
   GameController::AppendMarketNotification();
   GameController::AppendMarketNotification();
-  EXPECT_EQ(stored(), R"({"notifications":[{"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
+  EXPECT_EQ(stored(),
+            R"({"notifications":[{"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
   NotificationController::instance->AppendNotification(Hat, 5);
   NotificationController::instance->AppendNotification(Hat, 4);
 
