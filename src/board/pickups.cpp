@@ -105,9 +105,7 @@ void Pickups::SendToRack(DroppedItemController& item, bool instantPick, int stor
     BlueGlimoController::ShowOver(item.object(), ColorCode::Muted);
   }
   item.MapToBomb(item.object().WorldPosition());
-  if (rack.supply == 0 && !isPickingItem(rack)) {
-    play_.racks.Reopen({&rack, item.getParentMiniRack()});
-  }
+  if (rack.supply == 0 && !isPickingItem(rack)) play_.racks.Reopen(rack);
   play_.lessons.OnPickupStarted();
   play_.StartRoutine(AddSupplyFromPickup({&rack, storyMode}, instantPick));
 }
@@ -119,9 +117,13 @@ Routine Pickups::AddSupplyFromPickup(Delivery delivery, bool instantPick) {
   Credit(*entry);
   deliveries_.erase(entry);
   play_.lessons.OnPickupLanded();
-  if (!delivery.rack->getBomb().activeSelf()) {
-    delivery.rack->getBomb().SetActive(true);
-    delivery.rack->playFuse();
+  AmmoRackController& rack = *delivery.rack;
+  if (rack.supply == 0) {
+    // It was credited early, and has been thrown already.
+    if (!isPickingItem(rack)) play_.racks.Close(rack);
+  } else if (!rack.getBomb().activeSelf()) {
+    rack.getBomb().SetActive(true);
+    rack.playFuse();
   }
 }
 

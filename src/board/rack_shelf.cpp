@@ -62,16 +62,16 @@ void RackShelf::Toggle(int index) {
   if (selected_) selected_->setRackActive(true);
 }
 
-void RackShelf::Close(Racks pair) {
-  pair.ammoRack->playDissapearAnimation();
-  pair.miniAmmoRack->playDissapearAnimation();
-  selected_ = nullptr;
+void RackShelf::Close(AmmoRackController& rack) {
+  rack.playDissapearAnimation();
+  racks_[rack.index].miniAmmoRack->playDissapearAnimation();
+  if (selected_ == &rack) selected_ = nullptr;
   strip_.SetNumberOfActiveRacks(--activeRacks_);
 }
 
-void RackShelf::Reopen(Racks pair) {
-  pair.ammoRack->playReappearAnimation();
-  pair.miniAmmoRack->playReappearAnimation();
+void RackShelf::Reopen(AmmoRackController& rack) {
+  rack.playReappearAnimation();
+  racks_[rack.index].miniAmmoRack->playReappearAnimation();
   strip_.SetNumberOfActiveRacks(++activeRacks_);
 }
 

@@ -40,9 +40,9 @@ class RackShelf {
   void Toggle(int index);
 
   // Takes a rack that has run out off the shelf.
-  void Close(Racks pair);
+  void Close(AmmoRackController& rack);
   // Brings an empty rack back for a bomb that is on its way.
-  void Reopen(Racks pair);
+  void Reopen(AmmoRackController& rack);
   // Takes the egg's picture and colour anew.
   void RefreshEgg();
 

@@ -6,6 +6,7 @@
 #include "model/game_variables.h"
 #include "model/level_catalogue.h"
 #include "model/starting_board.h"
+#include "progression/quests/story_controller.h"
 #include "shell/active_board.h"
 #include "shell/active_editor.h"
 #include "shell/top_bar/options_controller.h"
@@ -24,9 +25,11 @@ void ClampStocks(Profile& profile) {
 }
 
 // The way back from a quest's level is kept only while that level is the one being played.
-void ForgetStaleQuestJump(const Play& play, const Profile& profile) {
-  const bool isQuestLevel = profile.dailyStoryIds[0] == QuestId::OfLevel(play.world, play.level) &&
-                            profile.dailyStoryLevelDifficulty == play.difficulty;
+void ForgetStaleQuestJump(const Play& play) {
+  const Story& story = StoryController::instance->QuestsOf(kDailyStory);
+  const bool isQuestLevel = !story.empty() &&
+                            story[0].questId == QuestId::OfLevel(play.world, play.level) &&
+                            story[0].questDifficulty == play.difficulty;
   if (!isQuestLevel) CheckedPrefs::DeleteKey(PrefKey::LevelBeforeJump);
 }
 
@@ -58,7 +61,7 @@ void ChooseLevel(Play& play, Profile& profile) {
   play.level = profile.selectedLevel;
   play.currentLevelObject = Util::GetLevelObject(play.world, play.level);
   profile.oldLevelStatus = profile.SelectedLevelStatus();
-  ForgetStaleQuestJump(play, profile);
+  ForgetStaleQuestJump(play);
   ShowStatusIcons(play);
 }
 

@@ -37,8 +37,7 @@ void ShowFlight(Play& play, AmmoRackController& rack, Vec2 target) {
   rack.playThrowAnimation();
 }
 
-void TakeBomb(Play& play, Racks pair) {
-  AmmoRackController& rack = *pair.ammoRack;
+void TakeBomb(Play& play, AmmoRackController& rack) {
   rack.setSupply(rack.supply - 1);
   if (BombTypeCode::IsSpecial(rack.type)) {
     GameVariables::instance->StockOf(rack.type) = rack.supply;
@@ -49,7 +48,7 @@ void TakeBomb(Play& play, Racks pair) {
   if (play.pickups.isPickingItem(rack)) {
     rack.getBomb().SetActive(false);
   } else {
-    play.racks.Close(pair);
+    play.racks.Close(rack);
   }
 }
 
@@ -87,7 +86,7 @@ void launchBomb(Play& play, Coords cell, bool fromHint) {
   const Racks pair = play.racks.ammoRackControllers()[rack->index];
   StateData snapshot{.previousRacks = pair, .previousBombCell = cell, .modifiers = play.modifiers};
   ShowFlight(play, *rack, target);
-  TakeBomb(play, pair);
+  TakeBomb(play, *rack);
   if (BombTypeCode::IsModifier(type)) {
     play.modifiers.Set(type);
     OptionsController::instance->SetPuP(type, true);

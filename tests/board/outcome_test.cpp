@@ -1,4 +1,7 @@
 #include "board/board_test.h"
+#include "model/user_controller.h"
+#include "progression/quests/story_controller.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 
 namespace qv {
@@ -92,6 +95,31 @@ TEST_F(OutcomeTest, LeavingCostsALifeOnlyAfterAThrow) {
   Throw(BombTypeCode::Plain, 0, 0);
   GoTo(SceneName::Level);
   EXPECT_EQ(profile().currentLives, Profile::kStartingLives - 1);
+}
+
+TEST_F(OutcomeTest, WithNoLifeLeftTheProfileDialogOpens) {
+  StartVeteran();
+  profile().currentLives = 0;
+  Open(Drawn(". . g", {Plain(2)}));
+  Wait(1);
+  EXPECT_EQ(PanelsController::instance->openedDialogType, DialogType::Profile);
+}
+
+TEST_F(OutcomeTest, QuestsCountTheCellsThatBecomeFree) {
+  StartVeteran();
+  profile().monthlyStoryIds = {QuestId::MonthlyDestroyTotal, QuestId::MonthlyDestroyBlack,
+                               QuestId::MonthlyDestroyColored, QuestId::MonthlyGlimos};
+  profile().monthlyStoryReward = "0,0,0,0,5,0";
+  profile().monthlyStoryProgress.fill(0);
+  profile().monthlyStoryTarget.fill(100);
+  UserController::ProfileReplaced.Raise();
+  Open(Drawn(". . . rr / . . . . / V . . o", {Plain(2), One(BombTypeCode::Red)}));
+  Throw(BombTypeCode::Red, 1, 3);
+  Throw(BombTypeCode::Plain, 1, 3);
+  const Story& story = StoryController::instance->QuestsOf(kMonthlyStory);
+  ASSERT_EQ(story.size(), 4);
+  EXPECT_THAT((std::array{story[0].questProgress, story[1].questProgress, story[2].questProgress}),
+              ElementsAre(10, 1, 9));
 }
 
 TEST_F(OutcomeTest, ALevelThatCannotBeLoadedLeadsBackToTheMap) {
