@@ -16,7 +16,8 @@ constexpr float kEntryPitch = 128;
 constexpr float kBorder = 34;
 constexpr int kEntryCount = 4;
 
-// Takes the tap that dismisses the menu, which would otherwise throw a bomb.
+// Takes the tap that dismisses the menu, and stays until the menu has gone: the board, which looks
+// later in the frame, must find it there too, or that tap would throw a bomb.
 Object& AddOutside(Object& bar, ui::Action dismiss) {
   const Vec2 screen = Screen::kCanvasSize;
   const float height = screen.y / 2 + ui::kTopBarEdge;
@@ -26,7 +27,7 @@ Object& AddOutside(Object& bar, ui::Action dismiss) {
       .Hidden();
 }
 
-Animator& AddPanel(Object& bar) {
+Animator& AddPanel(Object& bar, Object& outside) {
   const ui::Box box{530, 818, kEntrySize.x + 2 * kBorder, kEntryCount * kEntryPitch + 2 * kBorder};
   Object& panel = ui::Picture(bar, "Menu", "ui/kit/panel", box, ui::kSheet).object();
   panel.Pivoted(Anchor::TopRight).Hidden().Tagged(ui::kButtonTag).Add<HitArea>();
@@ -38,7 +39,10 @@ Animator& AddPanel(Object& bar) {
   animator.Add(Clip(kCollapse)
                    .Key("", Property::Scale, {{0, 1}, {0.12f, 0.4f}}, Ease::In)
                    .Key("", Property::Alpha, {{0, 1}, {0.12f, 0}})
-                   .Call(0.12f, [&panel] { panel.SetActive(false); }));
+                   .Call(0.12f, [&panel, &outside] {
+                     outside.SetActive(false);
+                     panel.SetActive(false);
+                   }));
   return animator;
 }
 
@@ -46,9 +50,8 @@ Animator& AddPanel(Object& bar) {
 Object& AddEntry(Object& panel, std::string_view name, std::string_view icon, std::string_view key,
                  void (OptionsController::*operation)()) {
   const float y = kEntryPitch * ((kEntryCount - 1) / 2.0f - static_cast<float>(panel.childCount()));
-  Object& entry = ui::Key(panel, name, {0, y + 5, kEntrySize.x, kEntrySize.y}, [operation] {
-                    (OptionsController::instance->*operation)();
-                  }).object();
+  Object& entry =
+      ui::Key(panel, name, {0, y + 5, kEntrySize.x, kEntrySize.y}, bar::Does(operation)).object();
   ui::Icon(entry, "Icon", icon, {-168, 6}, 78);
   Text& caption = ui::Label(entry, "Text", key, {48, 6, 324, 88}, 42);
   caption.style.alignment = Anchor::Left;
@@ -60,9 +63,9 @@ Object& AddEntry(Object& panel, std::string_view name, std::string_view icon, st
 
 BarMenu::BarMenu(Object& bar, Object& questsBadge)
     : outside_(AddOutside(bar, [this] { Collapse(); })),
-      optionsButton_(
-          ui::IconButton(bar, "MenuButton", "menu", {468, bar::kLine}, [this] { Toggle(); })),
-      animator_(AddPanel(bar)),
+      optionsButton_(ui::IconButton(bar, "MenuButton", "menu", {468, bar::kLine},
+                                    bar::Does(&OptionsController::OnMenuClicked))),
+      animator_(AddPanel(bar, outside_)),
       optionsBadge_(ui::Badge(optionsButton_.object(), "OptionsButtonNotification", {42, 46})),
       questsBadge_(questsBadge) {
   using Options = OptionsController;
@@ -84,9 +87,7 @@ void BarMenu::Toggle() {
 }
 
 void BarMenu::Collapse() {
-  if (!std::exchange(menuExpanded_, false)) return;
-  outside_.SetActive(false);
-  animator_.Restart(kCollapse);
+  if (std::exchange(menuExpanded_, false)) animator_.Restart(kCollapse);
 }
 
 void BarMenu::UpdateNotificationLEDs() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/animator.h"
+#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
 
 namespace qv::bar {
@@ -10,6 +11,11 @@ namespace qv::bar {
 // The middle of the bar's own buttons, and of the rows below it.
 inline constexpr float kLine = 882;
 inline constexpr float kRowLine = 720;
+
+// A button's action: an operation of the bar's front.
+inline ui::Action Does(void (OptionsController::*operation)()) {
+  return [operation] { (OptionsController::instance->*operation)(); };
+}
 
 enum class Side { Left, Right };
 

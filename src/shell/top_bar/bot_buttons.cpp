@@ -28,7 +28,7 @@ std::string FillExtractorMessage(std::string text, const Abilities& abilities) {
 
 BotButtons::BotButtons(Object& row)
     : stories_(row, "StoriesButton", bar::IconSprite("stories"),
-               [] { OptionsController::instance->OnShowStoriesDialog(); }),
+               bar::Does(&OptionsController::OnShowStoriesDialog)),
       longStoryArrow_(bar::Arrow(stories_, "LongStoryArrow")),
       questsBadge_(ui::Badge(stories_.object, "QuestsButtonNotification", {31, 30}).Scaled(0.8f)),
       pulse_(stories_.object.Add<Animator>()),

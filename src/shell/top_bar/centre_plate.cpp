@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "model/game_variables.h"
-#include "shell/top_bar/navigation.h"
 
 namespace qv {
 namespace {
@@ -14,7 +13,7 @@ constexpr int kResumeLevel = 3;
 
 Object& AddResumeButton(Object& bar) {
   Object& button = ui::Key(bar, "ResumeButton", {0, bar::kLine, kPlate.width, 116},
-                           Navigation::Resume, ui::kPrimary)
+                           bar::Does(&OptionsController::OnResumeButtonClick), ui::kPrimary)
                        .object();
   ui::Icon(button, "Icon", "play", {2, 6}, 78);
   return button.Hidden();

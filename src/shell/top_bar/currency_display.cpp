@@ -9,7 +9,7 @@ namespace qv {
 
 CurrencyDisplay::CurrencyDisplay(Object& bar)
     : glimosBg_(ui::Hotspot(bar, "GlimosBg", {200, bar::kLine, 190, 110},
-                            [] { OptionsController::instance->GoToMarket(); })
+                            bar::Does(&OptionsController::GoToMarket))
                     .object()
                     .Hidden()),
       bump_(ui::Picture(glimosBg_, "Icon", "board/bombs/glimo", {-56, 2, 84, 84}).object()),

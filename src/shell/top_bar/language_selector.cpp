@@ -79,7 +79,8 @@ Object& AddLanguageSelector(Object& bar) {
     dropdown.AddOption(language.option, entry);
     y -= kEntryPitch;
   }
-  dropdown.Picked.Bind([](int index) { ChooseLanguage(kLanguages[index].code); });
+  dropdown.Picked.Bind(
+      [](int index) { OptionsController::instance->SetLanguage(kLanguages[index].code); });
   selector.Add<LanguageSelector>(dropdown, list);
   return selector;
 }

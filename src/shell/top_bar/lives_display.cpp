@@ -27,7 +27,7 @@ Text& AddCount(Object& energy, std::string_view name) {
 
 LivesDisplay::LivesDisplay(Object& bar)
     : energy_(ui::Hotspot(bar, "Energy", {0, bar::kLine, 186, 110},
-                          [] { OptionsController::instance->OnProfileClick(); })
+                          bar::Does(&OptionsController::OnProfileClick))
                   .object()),
       bump_(ui::Picture(energy_, "Icon", "board/bombs/life", {-57, 2, 84, 84}, ColorCode::Life)
                 .object()),

@@ -72,6 +72,16 @@ void OptionsController::GoToMarket() {
   if (!Navigation::IsRefused()) GameController::GoToMarket();
 }
 
+void OptionsController::ShowLeaderBoard() { LeaveMenuFor(UserController::ShowLeaderBoard); }
+void OptionsController::ShowAchievements() { LeaveMenuFor(UserController::ShowAchievements); }
+
+void OptionsController::LeaveMenuFor(void (*service)()) {
+  constexpr float kCollapseSeconds = 0.2f;
+  AudioController::ButtonTap();
+  CollapseMenu();
+  After(kCollapseSeconds, service);
+}
+
 void OptionsController::ShowDeleteHintBombs() {
   AudioController::ButtonTap();
   if (ActiveBoard::instance) ActiveBoard::instance->ShowDeleteHintBombs();

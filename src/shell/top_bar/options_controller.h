@@ -54,6 +54,9 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void ShowAbout();
   void GoToShop();
   void GoToMarket();
+  // The game has no online service, so these two take no room in the menu.
+  void ShowLeaderBoard();
+  void ShowAchievements();
   void SetLanguage(std::string_view langId);
   void OnResumeButtonClick();
   void UpdateResumeButton();
@@ -129,6 +132,9 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void TriggerShowRewardedVideo();
   void ShowRewardedVideo();
   void SetAdButtonColor() {}
+  void SetADButtonInteractivity() {}
+  void SetADButtonBlockingPanel(bool /*active*/) {}
+  void AdjustButtonPositions() {}
 
   // Where pickups fly to.
   Object& kinderButton() const;
@@ -142,6 +148,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
  private:
   void OnEnable() override;
   void Start() override;
+
+  void LeaveMenuFor(void (*service)());
 
   TopBar& bar_;
 };

@@ -61,9 +61,9 @@ void TimedToken::SetReady(bool ready) {
 }
 
 RewardButtons::RewardButtons(Object& row)
-    : egg_(row, "KinderButton", nullptr,
-           [] { OptionsController::instance->ShowKinderDialogWithAClick(); }),
-      calendar_(row, "StatusCalendar", bar::IconSprite("calendar"), ShowCalendar) {
+    : egg_(row, "KinderButton", nullptr, bar::Does(&OptionsController::ShowKinderDialogWithAClick)),
+      calendar_(row, "StatusCalendar", bar::IconSprite("calendar"),
+                bar::Does(&OptionsController::ShowCalendar)) {
   egg_.icon.object().Sized(78, 78).At(0, 7);
 }
 

@@ -48,11 +48,11 @@ Text& AddCount(Object& token) {
 StatusIcons::StatusIcons(Object& bar)
     : row_(bar::Row(bar, "StatusRow", bar::Side::Left)),
       difficulty_(row_, "StatusDifficulty", nullptr,
-                  [] { OptionsController::instance->OnDifficultyClick(); }),
+                  bar::Does(&OptionsController::OnDifficultyClick)),
       difficultyArrow_(bar::Arrow(difficulty_, "DifficultyArrow")),
       statuses_(AddStatuses(row_)),
       hints_(row_, "StatusHintsBombs", bar::IconSprite("advice"),
-             [] { OptionsController::instance->ShowDeleteHintBombs(); }),
+             bar::Does(&OptionsController::ShowDeleteHintBombs)),
       hintsText_(AddCount(hints_.object)) {}
 
 void StatusIcons::LayOut(bool onTitle) {

@@ -5,7 +5,6 @@
 #include "shell/mascot.h"
 #include "shell/top_bar/language_selector.h"
 #include "shell/top_bar/life_requests.h"
-#include "shell/top_bar/navigation.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -23,9 +22,9 @@ constexpr Place kPlaces[] = {
     {SceneName::Developer, "market", false}, {SceneName::About, "about", false}};
 
 Object& AddPortrait(Object& canvas) {
-  Object& button = ui::Hotspot(canvas, "Portrait", {350, bar::kLine, 104, 130}, [] {
-                     OptionsController::instance->OnProfileClick();
-                   }).object();
+  Object& button = ui::Hotspot(canvas, "Portrait", {350, bar::kLine, 104, 110},
+                               bar::Does(&OptionsController::OnProfileClick))
+                       .object();
   Mascot::AddPortrait(button, "Mascot").At(0, -18).Scaled(0.3f);
   return button;
 }
@@ -33,10 +32,11 @@ Object& AddPortrait(Object& canvas) {
 }  // namespace
 
 TopBar::TopBar(Object& canvas)
-    : backButton(ui::IconButton(canvas, "BackButton", "back", {-468, bar::kLine}, Navigation::Back)
+    : backButton(ui::IconButton(canvas, "BackButton", "back", {-468, bar::kLine},
+                                bar::Does(&OptionsController::OnBackClick))
                      .object()),
       restartButton(ui::IconButton(canvas, "RestartButton", "restart", {-348, bar::kLine},
-                                   [] { OptionsController::instance->OnRestartClick(); })
+                                   bar::Does(&OptionsController::OnRestartClick))
                         .object()),
       lives(canvas),
       plate(canvas),
@@ -47,7 +47,7 @@ TopBar::TopBar(Object& canvas)
       timer(canvas.Add<LevelTimer>(canvas)),
       rewardRow(bar::Row(canvas, "RewardRow", bar::Side::Right)),
       endEditorPlaymodeButton(rewardRow, "EndEditorPlaymodeButton", bar::IconSprite("edit"),
-                              Navigation::EndEditorPlaymode),
+                              bar::Does(&OptionsController::OnEditorPlaymodeButtonClicked)),
       bot(rewardRow),
       rewards(rewardRow),
       menu(canvas, bot.questsBadge()),

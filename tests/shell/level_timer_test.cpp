@@ -1,0 +1,117 @@
+#include "shell/top_bar/level_timer.h"
+
+#include "driver/board_play.h"
+#include "engine/time.h"
+#include "game_test.h"
+#include "model/user_controller.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+TEST(ClockText, HasTwoDecimalsAndNeverSixtySeconds) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0:00.00"},    {5.25, "0:05.25"},    {9.999, "0:10.00"}, {59.996, "1:00.00"},
+      {75.5, "1:15.50"}, {119.999, "2:00.00"}, {600, "10:00.00"}};
+  std::string text;
+  for (const auto& [seconds, expected] : cases) {
+    WriteClockText(text, seconds);
+    EXPECT_EQ(text, expected);
+  }
+}
+
+class LevelTimerTest : public GameTest {
+ protected:
+  static constexpr int kTimedLevel = 10;
+
+  void SetUp() override {
+    StartAs([](Profile& profile) {
+      Profiles::Veteran(profile);
+      profile.vitamins = 1;
+    });
+    BoardPlay::OpenLevel(*this, 0, kTimedLevel, DifficultyCode::Hard);
+  }
+
+  static const Level& level() { return ActiveBoard::instance->currentLevelObject(); }
+
+  void LaunchMove(int index) {
+    const Hint& move = level().hints.at(index);
+    BoardPlay::Launch(*this, move.bombType, move.bombStrength, move.row, move.col);
+  }
+
+  double SecondsLeft() const {
+    const std::string text = TextOf("TimerText");
+    return std::stoi(text) * 60 + std::stod(text.substr(text.find(':') + 1));
+  }
+
+  double SecondsLostIn(float seconds) {
+    const double before = SecondsLeft();
+    Wait(seconds);
+    return before - SecondsLeft();
+  }
+
+  std::vector<int> expiries_;
+  Subscription listening_ =
+      OptionsController::TimeExpired.Subscribe([this](int dialog) { expiries_.push_back(dialog); });
+};
+
+TEST_F(LevelTimerTest, RunsFromTheFirstThrowExceptWhileFrozenOrPaused) {
+  Wait(2);
+  EXPECT_EQ(SecondsLeft(), level().getLimitedTimeValue());
+  LaunchMove(0);
+  EXPECT_NEAR(SecondsLostIn(2), 2, 0.04);
+
+  Time::SetScale(0);
+  EXPECT_EQ(SecondsLostIn(2), 0);
+  Time::SetScale(1);
+
+  const Hint& cleared = level().hints[0];
+  BoardPlay::Throw(*this, BombTypeCode::Time, 1, cleared.row, cleared.col);
+  const double frozenAt = SecondsLeft();
+  EXPECT_EQ(SecondsLostIn(5), 0);
+  LaunchMove(1);
+  EXPECT_NEAR(SecondsLeft(), frozenAt, 0.1);
+  EXPECT_NEAR(SecondsLostIn(1), 1, 0.04);
+}
+
+TEST_F(LevelTimerTest, TicksSevenTimesAndExpiresOnceTheLastBombHasLanded) {
+  LaunchMove(0);
+  Wait(static_cast<float>(SecondsLeft()) - 20.2f);
+  EXPECT_FALSE(Heard("tick"));
+  Wait(0.4f);
+  EXPECT_TRUE(Heard("tick"));
+
+  const Hint& next = level().hints[1];
+  BoardPlay::TapRack(*this, next.bombType, next.bombStrength);
+  Wait(static_cast<float>(SecondsLeft()) - 0.3f);
+  LaunchMove(1);
+  Wait(0.4f);
+  ASSERT_TRUE(ActiveBoard::instance->HasBombsInFlight());
+  EXPECT_EQ(TextOf("TimerText"), "0:00.00");
+  EXPECT_THAT(expiries_, testing::IsEmpty());
+
+  Wait(2);
+  EXPECT_THAT(expiries_, testing::ElementsAre(DialogType::Defeat));
+  EXPECT_EQ(std::ranges::count(sounds, "tick"), 7);
+}
+
+TEST_F(LevelTimerTest, AWinStopsItAndCountsForTheQuestOnlyInTheLatestWorlds) {
+  for (const int latestWorld : {3, 2}) {
+    std::fill(profile().worldStatus.begin() + latestWorld + 1, profile().worldStatus.end(), 0);
+    BoardPlay::OpenLevel(*this, 0, kTimedLevel);
+    profile().dailyStoryReward = "0,0,0,0,5,0";
+    profile().dailyStoryIds = {QuestId::OfLevel(0, 1), QuestId::DailyTimed};
+    profile().dailyStoryTarget[1] = 5;
+    profile().dailyStoryProgress[1] = 0;
+    UserController::ProfileReplaced.Raise();
+    BoardPlay::PlayToWin(*this);
+    EXPECT_EQ(SecondsLostIn(1), 0);
+    EXPECT_EQ(profile().dailyStoryProgress[1], latestWorld == 2 ? 1 : 0);
+  }
+
+  BoardPlay::OpenLevel(*this, 0, kTimedLevel - 1);
+  EXPECT_FALSE(Shows("Timer"));
+}
+
+}  // namespace
+}  // namespace qv

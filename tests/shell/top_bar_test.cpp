@@ -1,0 +1,405 @@
+#include "driver/board_play.h"
+#include "engine/localization.h"
+#include "engine/stage.h"
+#include "game_test.h"
+#include "model/colors_controller.h"
+#include "model/user_controller.h"
+#include "progression/notification_controller.h"
+#include "progression/timer_button.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/top_bar/bot_buttons.h"
+#include "shell/top_bar/options_controller.h"
+
+namespace qv {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+using Names = std::vector<std::string>;
+
+class TopBarTest : public GameTest {
+ protected:
+  static OptionsController& bar() { return *OptionsController::instance; }
+  static std::string OnBar(std::string_view path) { return fmt::format("OptionsCanvas/{}", path); }
+
+  bool BarShows(std::string_view path) const { return Shows(OnBar(path)); }
+  std::string BarText(std::string_view path) const { return TextOf(OnBar(path)); }
+  void TapBar(std::string_view path) { Tap(OnBar(path)); }
+
+  void TapMenu(std::string_view entry) {
+    if (!BarShows("Menu")) TapBar("MenuButton");
+    Wait(0.3f);
+    TapBar(entry);
+  }
+
+  // The buttons that the bar shows.
+  std::vector<Object*> Buttons() const {
+    std::vector<Object*> buttons;
+    Stage::instance->Walk([&](Component& component, const Placement&) {
+      if (dynamic_cast<Button*>(&component) && component.object().IsWithin(bar().object())) {
+        buttons.push_back(&component.object());
+      }
+    });
+    return buttons;
+  }
+
+  Names ButtonNames() const {
+    Names names;
+    for (const Object* button : Buttons()) names.push_back(button->name);
+    return names;
+  }
+
+  void ExpectDialog(int dialogType) {
+    Wait(1);
+    EXPECT_TRUE(PanelsController::instance->panelAnimatingOrInScreen);
+    EXPECT_EQ(PanelsController::instance->openedDialogType, dialogType);
+    PanelsController::instance->OnCancelClick();
+    Wait(1);
+  }
+
+  static void LayEgg(Profile& profile) {
+    profile.kinderType = SurpriseEggType::Egg2;
+    profile.kinderReward = "1,0,0,0,5,0";
+  }
+};
+
+TEST_F(TopBarTest, EachSceneShowsItsOwnButtons) {
+  StartAs();
+  EXPECT_THAT(ButtonNames(), UnorderedElementsAreArray({"LanguageButton", "MenuButton"}));
+  GoTo(SceneName::About);
+  EXPECT_THAT(ButtonNames(),
+              UnorderedElementsAreArray({"BackButton", "Energy", "Portrait", "MenuButton"}));
+  EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");
+
+  Profiles::Veteran(profile());
+  const Names everywhere{"BackButton", "Energy",           "GlimosBg",        "Portrait",
+                         "MenuButton", "StatusDifficulty", "StatusExtractor", "StatusCalendar"};
+  const std::pair<const char*, Names> scenes[] = {
+      {SceneName::Board, {"RestartButton", "StoriesButton"}},
+      {SceneName::World, {"ResumeButton"}},
+      {SceneName::Shop, {}},
+      {SceneName::Level, {"ResumeButton"}},
+      {SceneName::Developer, {}}};
+  for (auto [scene, expected] : scenes) {
+    GoTo(scene);
+    expected.insert(expected.end(), everywhere.begin(), everywhere.end());
+    EXPECT_THAT(ButtonNames(), UnorderedElementsAreArray(expected)) << scene;
+  }
+  GoTo(SceneName::Welcome);
+  EXPECT_THAT(ButtonNames(),
+              UnorderedElementsAreArray({"LanguageButton", "ResumeButton", "MenuButton"}));
+}
+
+TEST_F(TopBarTest, AtItsFullestNothingOverlapsOrReachesTheBoard) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    LayEgg(profile);
+    profile.kinderDontAutoOpen = true;
+    profile.levelStatus[0][10] = LevelStatus::WonHard;
+    std::fill(profile.messagesStatus.begin() + MessageFlag::DifficultyButtonUsed,
+              profile.messagesStatus.end(), 0);
+  });
+  BoardPlay::OpenLevel(*this, 0, 10);
+  for (const auto set :
+       {&OptionsController::SetStatusNoWin, &OptionsController::SetStatusNoHint,
+        &OptionsController::SetStatusBossColors, &OptionsController::SetStatusStyleItem,
+        &OptionsController::SetGlimosItem}) {
+    (bar().*set)(true);
+  }
+  bar().UpdateHintBombsValue(12);
+  bar().SetPuP({true, true, true, true, true});
+  Wait(0.5f);
+
+  std::vector<Object*> parts = Buttons();
+  for (const Object* button : parts) {
+    EXPECT_EQ(button->tag, ui::kButtonTag) << button->name;
+    EXPECT_TRUE(CanTap(*button)) << button->name;
+  }
+  for (const char* name : {"LevelDisplay", "Timer", "pUpDouble", "pUpAngle", "DifficultyArrow",
+                           "ExtractorArrow", "LongStoryArrow"}) {
+    parts.push_back(&Get(OnBar(name)));
+  }
+  for (const Object* part : parts) {
+    EXPECT_GE(part->ScreenRect().min.y, Screen::FromCanvas().Point({0, 670}).y) << part->name;
+    for (const Object* other : parts) {
+      if (part->IsWithin(*other) || other->IsWithin(*part)) continue;
+      const Vec2 shared = Intersection(part->ScreenRect(), other->ScreenRect()).size();
+      EXPECT_FALSE(shared.x > 0 && shared.y > 0) << part->name << " and " << other->name;
+    }
+  }
+}
+
+TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::Level);
+  const std::pair<const char*, const char*> trips[] = {{"ShopButton", SceneName::Shop},
+                                                       {"MarketButton", SceneName::Developer},
+                                                       {"AboutEntry", SceneName::About}};
+  for (const auto& [entry, scene] : trips) {
+    TapMenu(entry);
+    WaitForScene(scene);
+    EXPECT_FALSE(BarShows("Menu"));
+  }
+  TapMenu("AboutEntry");
+  EXPECT_TRUE(ShowsText(Localize("Msg.AlreadyAboutPage")));
+
+  for (const char* scene : {SceneName::Developer, SceneName::Shop, SceneName::Level,
+                            SceneName::World, SceneName::Welcome}) {
+    const Vec2 back = PointOf(Get(OnBar("BackButton")));
+    TapAt(back);
+    TapAt(back);
+    WaitForScene(scene);
+  }
+}
+
+TEST_F(TopBarTest, ResumeGoesByWayOfALevelMapNotYetSeen) {
+  StartAs(Profiles::Veteran);
+  profile().messagesStatus[MessageFlag::LevelPark] = 0;
+  for (const auto& [level, scene] : {std::pair{1, SceneName::Board}, {0, SceneName::Level}}) {
+    GoTo(SceneName::Welcome);
+    profile().selectedWorld = 3;
+    profile().selectedLevel = level;
+    TapBar("ResumeButton");
+    WaitForScene(scene);
+  }
+}
+
+TEST_F(TopBarTest, TheTapThatClosesTheMenuThrowsNoBomb) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
+  const Hint move = ActiveBoard::instance->currentLevelObject().hints[0];
+  BoardPlay::TapRack(*this, move.bombType, move.bombStrength);
+  TapBar("MenuButton");
+  Wait(0.3f);
+  const Vec2 cell = BoardPlay::PointOfCell(move.row, move.col);
+  TapAt(cell);
+  Wait(0.3f);
+  EXPECT_FALSE(BarShows("Menu"));
+  EXPECT_FALSE(ActiveBoard::instance->HasBombsInFlight());
+  TapAt(cell);
+  EXPECT_TRUE(ActiveBoard::instance->HasBombsInFlight());
+}
+
+TEST_F(TopBarTest, ButtonsOpenTheirDialogsAndLoseTheirArrows) {
+  StartAs(Profiles::Veteran);
+  std::fill(profile().messagesStatus.begin() + MessageFlag::DifficultyButtonUsed,
+            profile().messagesStatus.end(), 0);
+  BoardPlay::OpenLevel(*this, 0, 4);
+  const std::tuple<const char*, int, const char*> buttons[] = {
+      {"BackButton", DialogType::Back, nullptr},
+      {"RestartButton", DialogType::Restart, nullptr},
+      {"Energy", DialogType::Profile, nullptr},
+      {"StatusDifficulty", DialogType::Difficulty, "DifficultyArrow"},
+      {"StoriesButton", DialogType::Stories, "LongStoryArrow"},
+      {"StatusExtractor", DialogType::Extractor, "ExtractorArrow"}};
+  for (const auto& [button, dialog, arrow] : buttons) {
+    SCOPED_TRACE(button);
+    EXPECT_TRUE(!arrow || BarShows(arrow));
+    TapBar(button);
+    ExpectDialog(dialog);
+    EXPECT_FALSE(arrow && BarShows(arrow));
+  }
+  TapMenu("SettingsButton");
+  ExpectDialog(DialogType::Settings);
+  EXPECT_FALSE(BarShows("Menu"));
+
+  Restart();
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::DifficultyButtonUsed));
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::ExtractorButtonUsed));
+}
+
+TEST_F(TopBarTest, NothingLeadsAwayWhileTheLastBombFlies) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
+  const Level& level = ActiveBoard::instance->currentLevelObject();
+  for (const Bomb& rack : level.bombs) {
+    for (int bomb = 0; bomb < rack.supply; ++bomb) {
+      EXPECT_FALSE(bar().LastBombIsThrowing());
+      BoardPlay::WaitForLanding(*this);
+      BoardPlay::Launch(*this, rack.bombtype, rack.strength, level.hints[0].row,
+                        level.hints[0].col);
+    }
+  }
+  for (const char* button : {"BackButton", "RestartButton", "Portrait", "GlimosBg",
+                             "StatusDifficulty", "StoriesButton", "StatusExtractor"}) {
+    TapBar(button);
+    EXPECT_FALSE(PanelsController::instance->panelAnimatingOrInScreen) << button;
+    EXPECT_FALSE(Stage::instance->IsLoading()) << button;
+  }
+  EXPECT_TRUE(ShowsText(Localize("_05_BombsAreFlying")));
+}
+
+TEST_F(TopBarTest, TheChosenLanguageIsKept) {
+  StartAs();
+  TapBar("LanguageButton");
+  Wait(0.3f);
+  TapBar("LanguageRU");
+  EXPECT_EQ(Localization::instance->language(), "ru");
+  Restart();
+  EXPECT_EQ(BarText("LanguageButton"), "RU");
+}
+
+TEST_F(TopBarTest, ABossLevelExplainsItsIcon) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 20);
+  EXPECT_EQ(BarText("LevelDisplayText"), "-21-");
+  EXPECT_FALSE(BarShows("CompletedStar"));
+  TapBar("StatusNoWin");
+  EXPECT_TRUE(ShowsText(Localize("Sys.NoWin")));
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(BarShows("StatusNoWin"));
+}
+
+TEST_F(TopBarTest, AnIndicatorEndsAsItWasLastAskedTo) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4);
+  for (const bool last : {true, false}) {
+    bar().SetPuP(BombTypeCode::Fly, last);
+    Wait(0.5f);
+    bar().SetPuP(BombTypeCode::Fly, !last);
+    bar().SetPuP(BombTypeCode::Fly, last);
+    Wait(0.5f);
+    EXPECT_EQ(BarShows("pUpFly"), last);
+  }
+}
+
+TEST_F(TopBarTest, BadgesLeadToWhatIsUnread) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4);
+  TapBar("MenuButton");
+  NotificationController& unread = *NotificationController::instance;
+  while (unread.HasUnreadNotifications()) {
+    const Notification first = unread.GetNotifications().front();
+    unread.RemoveNotification(first.notificationShopCategory, first.notificationShopItemIndex);
+  }
+  const std::pair<int, Names> cases[] = {
+      {NotificationCategory::WeaponColor, {"MenuButton", "ShopButton"}},
+      {NotificationCategory::Market, {"MenuButton", "MarketButton"}},
+      {NotificationCategory::MonthlyStory, {"StoriesButton"}}};
+  for (const auto& [category, expected] : cases) {
+    unread.AppendNotification(category);
+    ActiveBoard::ItemUnlocked.Raise();
+    Names lit;
+    for (const Object* button : Buttons()) {
+      for (const Object& child : button->children()) {
+        if (child.activeSelf() && child.name.ends_with("Notification")) lit.push_back(button->name);
+      }
+    }
+    EXPECT_THAT(lit, UnorderedElementsAreArray(expected));
+    unread.RemoveNotification(category);
+  }
+}
+
+TEST_F(TopBarTest, EarnedGlimosCountForEveryStoryButTheOneThatPaidThem) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4);
+  Profile& player = profile();
+  player.dailyStoryIds = {QuestId::OfLevel(0, 1), QuestId::DailyGlimos};
+  player.monthlyStoryIds = {QuestId::MonthlyDailyStory, QuestId::MonthlyDestroyTotal,
+                            QuestId::MonthlyWatchAd, QuestId::MonthlyGlimos};
+  player.dailyStoryTarget[1] = player.monthlyStoryTarget[3] = 1000;
+  player.dailyStoryReward = player.monthlyStoryReward = "0,0,0,0,5,0";
+  player.glimos = 321;
+  UserController::ProfileReplaced.Raise();
+  bar().UpdateGlimosValue(1, StoryMode::None);
+  bar().UpdateGlimosValue(10, StoryMode::Daily);
+  bar().UpdateGlimosValue(100, StoryMode::Monthly);
+  EXPECT_EQ(BarText("GlimosValue"), "321");
+  EXPECT_EQ(player.dailyStoryProgress[1], 101);
+  EXPECT_EQ(player.monthlyStoryProgress[3], 11);
+}
+
+TEST_F(TopBarTest, TheExtractorsMessageCountsTheItemsThatBoostIt) {
+  Start();
+  Profile profile;
+  const auto message = [&] {
+    return FillExtractorMessage("{0} {1} {2}", profile.EquippedAbilities());
+  };
+  EXPECT_EQ(message(), "20 2 15");
+  profile.glimoHat = profile.glimoBeard = StyleItemAbility::Extractor;
+  profile.glimoWeapon = StyleItemAbility::Jester;
+  profile.jesterAbilities = "070700";
+  EXPECT_EQ(message(), "40 6 15");
+  profile.glimoGlasses = StyleItemAbility::Jester;
+  EXPECT_EQ(message(), "40 6 30");
+}
+
+TEST_F(TopBarTest, LivesAreCappedAndTurnRedAtNone) {
+  StartAs(Profiles::Veteran);
+  profile().currentLives = 9;
+  GoTo(SceneName::World);
+  EXPECT_EQ(profile().currentLives, 7);
+  EXPECT_EQ(BarText("CurrentLivesText") + BarText("CurrentLivesMaxText"), "7/7");
+
+  for (int life = 0; life < 8; ++life) bar().LoseOneLife();
+  EXPECT_TRUE(Logged("Debug: You cannot lose any lives at this state!"));
+  EXPECT_FALSE(bar().CanPlay());
+  const Text& count = *Get(OnBar("CurrentLivesText")).Get<Text>();
+  EXPECT_EQ(count.text, "0");
+  EXPECT_EQ(count.color, ColorsController::GetColor(ColorCode::Red));
+
+  SkipTime(900);
+  Wait(1.1f);
+  EXPECT_EQ(count.text, "1");
+  bar().BuyUnlimitedLives();
+  EXPECT_FALSE(BarShows("CurrentLivesText"));
+  EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");
+}
+
+TEST_F(TopBarTest, FiveLifeSlotsCost750AndASixthIsRefused) {
+  StartAs(Profiles::Veteran);
+  profile().glimos = 749;
+  GoTo(SceneName::World);
+  for (int slot = 0; slot < 5; ++slot) bar().BuyExtraLifeSlot();
+  Frames();
+  EXPECT_TRUE(ShowsText(Localize("Msg.NotEnoughGlimos")));
+  EXPECT_EQ(BarText("GlimosValue"), "249");
+
+  profile().glimos = 550;
+  bar().BuyExtraLifeSlot();
+  bar().BuyExtraLifeSlot();
+  Frames();
+  EXPECT_TRUE(ShowsText("You cannot buy any extra life slots"));
+  EXPECT_EQ(BarText("CurrentLivesText") + BarText("CurrentLivesMaxText"), "12/12");
+  Restart();
+  EXPECT_EQ(profile().glimos, 300);
+}
+
+TEST_F(TopBarTest, AnEggWaitsAndThenOpensByItself) {
+  StartAs(Profiles::Veteran);
+  LayEgg(profile());
+  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  GoTo(SceneName::World);
+  EXPECT_TRUE(BarShows("KinderButton/Waiting"));
+  EXPECT_FALSE(PanelsController::instance->panelAnimatingOrInScreen);
+  TapBar("KinderButton");
+  ExpectDialog(DialogType::SurpriseEgg);
+
+  SkipTime(15 * 60);
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(BarShows("KinderButton/Waiting"));
+  ExpectDialog(DialogType::SurpriseEgg);
+
+  profile().kinderReward.clear();
+  GoTo(SceneName::World);
+  EXPECT_FALSE(BarShows("KinderButton"));
+  EXPECT_EQ(profile().kinderType, SurpriseEggType::None);
+}
+
+TEST_F(TopBarTest, AReadyCalendarOpensByItselfOnceAndNeverOnTheTitle) {
+  StartAs(Profiles::Veteran);
+  profile().calendarDontAutoOpen = false;
+  const bool& onScreen = PanelsController::instance->calendarOnScreen;
+  GoTo(SceneName::Welcome);
+  EXPECT_FALSE(onScreen);
+  GoTo(SceneName::World);
+  EXPECT_TRUE(onScreen);
+  Wait(0.5f);
+  Tap("CloseCalendar");
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(onScreen);
+  TapBar("StatusCalendar");
+  EXPECT_TRUE(onScreen);
+}
+
+}  // namespace
+}  // namespace qv
