@@ -40,6 +40,8 @@ constexpr float kOffRackCount = 4;
 constexpr float kOneColorRules = 1;
 constexpr float kBigLayerMissing = 3;
 constexpr float kBigColor = -2.5f;
+constexpr float kBossLayerMissing = 6;
+constexpr float kBossBlendsIn = 1.5f;
 constexpr float kBossFallsEarly = 6;
 constexpr float kTwinnedWhenLoose = 1.5f;
 
@@ -65,6 +67,7 @@ class Critic {
     JudgeThrows();
     JudgeModifiers();
     JudgeBigs();
+    if (brief_.bosses > 0) JudgeBoss();
     return verdict_;
   }
 
@@ -216,8 +219,20 @@ class Critic {
           recipe_.colors, [&](Color color) { return stack.Count(color) > 0; });
       Charge(kBigColor, isBoss ? 2 * colors : std::min<long>(colors, 2));
     }
-    if (brief_.bosses > 0)
-      Charge(kBossFallsEarly, outcome_.steps.empty() || !outcome_.steps.front().hitsBoss);
+  }
+
+  // It should stand out from its crowd, and fall to the last bomb.
+  void JudgeBoss() {
+    const int boss = arena_.anchors.front();
+    Charge(kBossFallsEarly, outcome_.steps.empty() || !outcome_.steps.front().hitsBoss);
+    Charge(kBossLayerMissing, Short(stacks_[boss].Height(), kMaxLayers));
+    for (const int cell : brief_.paintable) {
+      const auto isBoss = [&](int step) { return arena_.home[cell + step] == boss; };
+      if (std::ranges::none_of(kSides, isBoss) && std::ranges::none_of(kCorners, isBoss)) continue;
+      for (const Stacks* board : {&stacks_, &outcome_.easyStacks}) {
+        Charge(kBossBlendsIn, (*board)[cell].Top() == (*board)[boss].Top());
+      }
+    }
   }
 
   const Brief& brief_;
