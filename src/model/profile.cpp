@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/random.h"
-
 namespace qv {
 namespace {
 
@@ -109,14 +107,6 @@ void Profile::SetJesterAbility(int category, int ability) {
   const std::size_t at = kJesterDigit[category];
   if (jesterAbilities.size() <= at) jesterAbilities.resize(at + 1, '0');
   jesterAbilities[at] = static_cast<char>('0' + ability);
-}
-
-void Profile::RollJesterAbility(int category) {
-  const int slot = ShopCategory::HasAbility(category) ? category : ShopCategory::Hat;
-  const int old = JesterAbility(slot);
-  while (JesterAbility(slot) == old) {
-    SetJesterAbility(slot, Random::Range(StyleItemAbility::ExtraLife, StyleItemAbility::Jester));
-  }
 }
 
 Abilities Profile::EquippedAbilities() const { return AbilitiesOf(*this, kEquipped); }

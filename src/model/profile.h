@@ -143,8 +143,6 @@ struct Profile : KeptFields {
   // What the jester item of a slot rolled; StyleItemAbility::None before it has.
   int JesterAbility(int category) const;
   void SetJesterAbility(int category, int ability);
-  // Draws another ability than the one it has. A dye's category stands for the hat.
-  void RollJesterAbility(int category);
   Abilities EquippedAbilities() const;
   Abilities TryOnAbilities() const;
 

@@ -19,7 +19,6 @@ class RewardPayoutTest : public GameTest {
     StartAs([](Profile& p) {
       Profiles::Veteran(p);
       p.hints = p.vitamins = p.clocks = p.eggs = p.glimos = 0;
-      p.calendarDontAutoOpen = true;
       p.selectedWorld = 2;
     });
     GoTo(SceneName::Board);

@@ -10,7 +10,6 @@ void StartOnTheWorldMap(Tour& tour, int calendarDay = 0) {
   tour.StartAs([calendarDay](Profile& profile) {
     Profiles::Veteran(profile);
     profile.rewardCurrentDay = calendarDay;
-    profile.calendarDontAutoOpen = true;
   });
   tour.GoTo(SceneName::World);
 }

@@ -1,6 +1,7 @@
 #include "progression/calendar/calendar_popup.h"
 
 #include "engine/ui/scroll_view.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -56,7 +57,8 @@ CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions) {
 
 void CalendarPopup::BuildHeader(Object& panel, ui::Action closeClicked) {
   ui::Ribbon(panel, "Title", "__Sys.DailyBonus", {0, 700}, 680);
-  ui::IconButton(panel, "CloseCalendar", "close", {420, 690}, std::move(closeClicked));
+  ui::IconButton(panel, "CloseCalendar", "close", DialogParts::CloseCorner(panel.size),
+                 std::move(closeClicked));
   ui::Icon(panel, "Emblem", "calendar", {-310, 535}, 150);
   const ui::Box headline{80, 500, 600, 84};
   subtitleText_ = &ui::Label(panel, "Subtitle", "", {80, 578, 600, 56}, 40).object();

@@ -9,7 +9,7 @@
 #include "progression/quests/mission_controller.h"
 #include "progression/quests/story_controller.h"
 #include "progression/timer_button_script.h"
-#include "shell/dialogs/panels_controller.h"
+#include "shell/dialogs/dialog_parts.h"
 #include "shell/small_components.h"
 
 namespace qv {
@@ -62,20 +62,17 @@ PrizeBadge BuildPrizeBadge(Object& shelf, const Prize& prize) {
 // What stands in place of the countdown while the reward waits.
 Object& BuildCollectGroup(Object& footer, ui::Box chest) {
   Object& sides = ui::Group(footer, "Ready");
-  ui::Picture(sides, "Rays", "ui/kit/rays", {chest.x, chest.y, 300, 300}, ui::kPrimary)
+  ui::Picture(sides, "Rays", "ui/kit/rays", {chest.x, chest.y, 236, 236}, ui::kPrimary)
       .object()
       .Add<Rotator>(25);
   ui::Picture(sides, "Chest", "ui/rewards/chestFull", chest);
   ui::TextButton(
       sides, "CollectStory", "Stories.Collect", {120, 0, 480, 124},
       [] { StoryController::instance->CollectRewards(); }, ui::kPrimary);
-  auto& animator = sides.Add<Animator>();
-  animator.Add(
-      Clip("Beckon")
-          .Key("CollectStory", Property::Scale, {{0, 1}, {0.6f, 1.05f}, {1.2f, 1}})
-          .Key("Chest", Property::Rotation, {{0, 0}, {0.1f, 5}, {0.25f, -5}, {0.4f, 0}, {1.2f, 0}})
-          .Looping());
-  animator.defaultState = "Beckon";
+  ui::Loop(sides, Clip("Beckon")
+                      .Key("CollectStory", Property::Scale, {{0, 1}, {0.6f, 1.05f}, {1.2f, 1}})
+                      .Key("Chest", Property::Rotation,
+                           {{0, 0}, {0.1f, 5}, {0.25f, -5}, {0.4f, 0}, {1.2f, 0}}));
   return sides;
 }
 
@@ -205,8 +202,7 @@ void StoriesPanel::Tab::ShowPrizes() {
 StoriesPanel::StoriesPanel(Object& panel) {
   ui::Ribbon(panel, "Title", "_05_Quests", {0, 630}, 620);
   for (const TabLayout& layout : kTabs) tabs_.push_back(std::make_unique<Tab>(panel, layout));
-  ui::IconButton(panel, "CloseStories", "close", {420, 620},
-                 [] { PanelsController::instance->OnCancelClick(); });
+  DialogParts::AddClose(panel, "CloseStories", DialogParts::CloseCorner(panel.size));
 }
 
 StoriesPanel::~StoriesPanel() = default;

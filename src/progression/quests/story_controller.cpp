@@ -10,6 +10,7 @@
 #include "progression/calendar/calendar_controller.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/stories_panel.h"
+#include "progression/shop/shop_catalogue.h"
 #include "progression/timer_button.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
@@ -69,7 +70,11 @@ void GiveStyleItem(int code) {
   const int category = ShopItemCode::Category(code);
   const int item = ShopItemCode::Item(code);
   profile().shopItemsStatus[category][item] = ShopItemStatus::Bought;
-  if (item == StyleItemAbility::Jester) profile().RollJesterAbility(category);
+  if (item == StyleItemAbility::Jester) {
+    const int slot = ShopCategory::HasAbility(category) ? category : ShopCategory::Hat;
+    profile().SetJesterAbility(slot,
+                               ShopCatalogue::RollJesterAbility(profile().JesterAbility(slot)));
+  }
   NotificationController::instance->AppendNotification(category, item);
   GameController::ShowMessage(Localize("_05_StyleItemReceived"), ToastMode::StyleItem, code);
   CheckedPrefs::SetInt(kLastItemKey, 1);

@@ -123,13 +123,7 @@ void EggDialog::GiveKinderReward() {
     // The egg goes first, so that no save made during the payout still holds it.
     const Reward reward = EggRewards::Contents(std::exchange(profile.kinderReward, ""));
     profile.kinderType = SurpriseEggType::None;
-    CalendarController& calendar = *CalendarController::instance;
-    calendar.RewardHintBombs(reward.hintBombs);
-    calendar.RewardUndoBombs(reward.undoBombs);
-    calendar.RewardWinBombs(reward.winBombs);
-    calendar.RewardTimeBombs(reward.timeBombs);
-    calendar.RewardGlimos(reward.glimos);
-    calendar.RewardExtractor(reward.extractorDays);
+    CalendarController::instance->RewardAll(reward);
     AudioController::Collect();
     OptionsController::instance->HideKinderButton();
   }

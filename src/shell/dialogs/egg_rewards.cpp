@@ -21,26 +21,6 @@ constexpr Quality QualityOf(int eggType) {
                                             : Quality{1, 2, 0, 1, 2};
 }
 
-struct PoolShare {
-  int Reward::*counter;
-  int entries;
-};
-constexpr PoolShare kPool[] = {{&Reward::winBombs, Const::droppableItemsPoolCount[0]},
-                               {&Reward::undoBombs, Const::droppableItemsPoolCount[1]},
-                               {&Reward::timeBombs, Const::droppableItemsPoolCount[2]},
-                               {&Reward::hintBombs, Const::droppableItemsPoolCount[3]},
-                               {&Reward::extractorDays, Const::DROP_CHANCE_EXRACTOR}};
-
-void GenerateRewardItem(Reward& reward) {
-  int poolSize = 0;
-  for (const PoolShare& share : kPool) poolSize += share.entries;
-  const PoolShare* share = kPool;
-  for (int entry = Random::Range(0, poolSize); entry >= share->entries; ++share) {
-    entry -= share->entries;
-  }
-  ++(reward.*share->counter);
-}
-
 }  // namespace
 
 Reward Roll(int eggType, const Abilities& abilities) {
@@ -53,14 +33,16 @@ Reward Roll(int eggType, const Abilities& abilities) {
   const int items = bonus(ShopCategory::Beard) + bonus(ShopCategory::Weapon) +
                     Random::Range(quality.minItems, quality.maxItems + 1);
   Reward reward{.glimos = 2 * glimos};
-  for (int i = 0; i < std::min(items, quality.itemLimit); ++i) GenerateRewardItem(reward);
+  AddRandomItems(reward, std::min(items, quality.itemLimit));
   return reward;
 }
 
 Reward Contents(std::string_view kinderReward) {
   Reward reward = RewardString::Parse(kinderReward);
-  reward.glimos = std::max(0, reward.glimos);
-  for (const PoolShare& share : kPool) reward.*share.counter = std::max(0, reward.*share.counter);
+  for (int* count : {&reward.hintBombs, &reward.timeBombs, &reward.undoBombs, &reward.winBombs,
+                     &reward.glimos, &reward.extractorDays}) {
+    *count = std::max(0, *count);
+  }
   if (reward != Reward{}) return reward;
   LogInfo("fallback reward ");
   return {.glimos = 1};

@@ -1,0 +1,125 @@
+#include "game_test.h"
+#include "model/reward_string.h"
+#include "progression/calendar/calendar_controller.h"
+#include "shell/dialogs/panels_controller.h"
+
+namespace qv {
+namespace {
+
+constexpr double kDay = 86400;
+
+class CalendarTest : public GameTest {
+ protected:
+  void StartOnTheMap(int day = 0) {
+    StartAs([day](Profile& p) {
+      Profiles::Veteran(p);
+      p.rewardCurrentDay = day;
+      p.calendarDontAutoOpen = false;
+    });
+    GoTo(SceneName::World);
+    WaitFor("Calendar");
+    Wait(0.5f);
+  }
+
+  void Close() {
+    Tap("CloseCalendar");
+    Wait(0.5f);
+  }
+
+  // The extractor's days are those left, to the nearest.
+  static Reward Holdings() {
+    const Profile& p = profile();
+    const double days = (p.bonusExpiryDate - DateTime::Now()).TotalSeconds() / kDay;
+    return {p.hints, p.vitamins, p.clocks, p.eggs, p.glimos, std::max(0, int(days + 0.5))};
+  }
+
+  static void Empty() {
+    Profile& p = profile();
+    p.hints = p.vitamins = p.clocks = p.eggs = p.glimos = 0;
+    p.bonusExpiryDate = NoBonusDate();
+  }
+};
+
+TEST_F(CalendarTest, SixteenDaysPayEachRewardOnceAndStartOver) {
+  const Reward days[] = {
+      {.glimos = 5},    {.glimos = 8},        {.undoBombs = 2},     {.glimos = 10},
+      {.hintBombs = 2}, {.glimos = 12},       {.extractorDays = 2}, {.timeBombs = 3},
+      {.glimos = 15},   {.glimos = 20},       {.hintBombs = 3},     {.winBombs = 1},
+      {.glimos = 25},   {.extractorDays = 3}, {.glimos = 50},       {.glimos = 5}};
+  StartOnTheMap();
+  for (int day = 0; day < 16; ++day) {
+    SCOPED_TRACE(day + 1);
+    Empty();
+    const std::string today = fmt::format("Day{}", day % 15 + 1);
+    EXPECT_TRUE(Shows(today + "/Selected"));
+    EXPECT_TRUE(CanTap(Get(today))) << "it opens with today in view";
+    Tap(today);
+    Tap(today);
+    EXPECT_TRUE(ShowsText("You received"));
+    Tap(fmt::format("Day{}", (day + 1) % 15 + 1));
+    Wait(1);
+    EXPECT_EQ(RewardString::Format(Holdings()), RewardString::Format(days[day]));
+    EXPECT_THAT(TextOf("RemainingTime"), testing::StartsWith("23:59:5"));
+    Close();
+    SkipTime(kDay);
+    Tap("StatusCalendar");
+    Wait(0.5f);
+  }
+}
+
+TEST_F(CalendarTest, AClockSetBackOnlyLengthensTheWaitWhichEndsBeforeThePlayersEyes) {
+  StartOnTheMap();
+  Tap("Day1");
+  Restart(-2 * kDay);
+  profile().calendarDontAutoOpen = false;
+  GoTo(SceneName::World);
+  EXPECT_FALSE(Shows("Calendar"));
+  Tap("StatusCalendar");
+  Wait(0.5f);
+  EXPECT_THAT(TextOf("RemainingTime"), testing::StartsWith("71:59:"));
+  Tap("Day2");
+  EXPECT_EQ(profile().rewardCurrentDay, 1);
+
+  SkipTime(3 * kDay);
+  Frames();
+  EXPECT_TRUE(Shows("OpenNow"));
+  Tap("Day2");
+  EXPECT_EQ(profile().rewardCurrentDay, 2);
+}
+
+TEST_F(CalendarTest, ClosedWhileReadyItStopsOpeningByItself) {
+  StartOnTheMap();
+  EXPECT_TRUE(PanelsController::instance->calendarOnScreen);
+  Close();
+  EXPECT_FALSE(PanelsController::instance->calendarOnScreen);
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(Shows("Calendar"));
+
+  Tap("StatusCalendar");
+  Wait(0.5f);
+  Tap("Day1");
+  Close();
+  SkipTime(kDay);
+  GoTo(SceneName::World);
+  EXPECT_TRUE(Shows("Calendar"));
+}
+
+TEST_F(CalendarTest, ExtractorDaysAreAddedToThoseLeft) {
+  StartOnTheMap(6);
+  profile().bonusExpiryDate = DateTime::FromLocal({2025, 6, 13, 18, 30});
+  Tap("Day7");
+  EXPECT_TRUE(ShowsText("(2 days) ->Jun 15, 2025 18:30"));
+}
+
+TEST_F(CalendarTest, QuittingInMidPayoutLosesNothingAndPaysNothingTwice) {
+  StartOnTheMap(14);
+  Empty();
+  Tap("Day15");
+  ASSERT_THAT(profile().glimos, testing::AllOf(testing::Gt(0), testing::Lt(50)));
+  Restart();
+  EXPECT_EQ(profile().glimos, 50);
+  EXPECT_FALSE(CalendarController::instance->IsRewardReady());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,172 @@
+#include "driver/board_play.h"
+#include "game_test.h"
+#include "model/json_util.h"
+#include "model/user_controller.h"
+#include "progression/calendar/calendar_controller.h"
+#include "progression/notification_controller.h"
+#include "progression/quests/story_controller.h"
+
+namespace qv {
+namespace {
+
+using testing::StartsWith;
+
+constexpr double kDay = 86400;
+
+class StoryTest : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAs(Profiles::Veteran);
+    Open();
+  }
+
+  void Open() {
+    profile().calendarDontAutoOpen = true;
+    GoTo(SceneName::World);
+    Tap("CanvasWorld/Pyramid");
+    Wait(1);
+  }
+
+  static StoryController& stories() { return *StoryController::instance; }
+  static bool HasBadge(const StoryKind& kind) {
+    return NotificationController::instance->CategoryHasUnreadNotifications(kind.badge);
+  }
+  static Reward RewardOf(const StoryKind& kind) {
+    return RewardString::Parse(profile().*kind.reward);
+  }
+
+  // Reports far more than each quest asks for.
+  void Complete(const StoryKind& kind) {
+    profile().oldLevelStatus = LevelStatus::Open;
+    for (const Quest& quest : stories().QuestsOf(kind)) stories().UpdateQuest(quest.questId, 5000);
+    Frames();
+  }
+
+  // Puts a known quest in place of the third that the monthly story drew.
+  void ReloadWithMonthly(int collectQuest) {
+    Tap("MonthlyButton");
+    Profile edited = profile();
+    edited.monthlyStoryIds[2] = collectQuest;
+    edited.monthlyStoryTarget[2] = 40;
+    UserController::StringToGameData(JsonUtil::WriteProfile(edited));
+    WaitForScene(SceneName::Welcome);
+    Open();
+  }
+};
+
+TEST_F(StoryTest, ADailyStoryIsDrawnCompletedCollectedAndRenewed) {
+  const Story first = stories().QuestsOf(kDailyStory);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(stories().StateOf(kMonthlyStory), StoryState::None);
+  EXPECT_EQ(TextOf("Quest2/Description"), GetQuestDescription(first[1]));
+  EXPECT_THAT(TextOf("StoryTimer/TimeLeft"), StartsWith("23:59:5"));
+  EXPECT_TRUE(Shows("DailyButton/Badge"));
+  EXPECT_FALSE(Shows("CollectStory"));
+
+  Tap("MonthlyButton");
+  EXPECT_FALSE(Shows("DailyButton/Badge")) << "it has been seen";
+  Tap("DailyButton");
+  sounds.clear();
+  Complete(kDailyStory);
+  Complete(kDailyStory);
+  EXPECT_EQ(std::ranges::count(sounds, "completequest"), 2);
+  EXPECT_EQ(TextOf("Quest2/Progress"), std::to_string(first[1].questTarget));
+  EXPECT_TRUE(Shows("Quest1/Checkmark") && !Shows("QuickGo") && Shows("DailyButton/Badge"));
+
+  const Profile before = profile();
+  const Reward reward = RewardOf(kDailyStory);
+  const Vec2 collect = PointOf(Get("CollectStory"));
+  TapAt(collect);
+  TapAt(collect);
+  Wait(1);
+  EXPECT_EQ(profile().glimos, before.glimos + reward.glimos);
+  EXPECT_EQ(profile().hints, before.hints + reward.hintBombs);
+  EXPECT_EQ(profile().clocks, before.clocks + reward.undoBombs);
+  EXPECT_EQ(profile().vitamins, before.vitamins + reward.timeBombs);
+  EXPECT_EQ(stories().QuestsOf(kMonthlyStory)[0].questProgress, 1);
+  EXPECT_TRUE(Shows("NextStory") && !HasBadge(kDailyStory));
+
+  SkipTime(-3 * kDay);
+  Wait(0.3f);
+  EXPECT_EQ(stories().StateOf(kDailyStory), StoryState::Claimed);
+  SkipTime(4 * kDay);
+  Wait(0.3f);
+  EXPECT_EQ(stories().StateOf(kDailyStory), StoryState::Running);
+  EXPECT_TRUE(Shows("QuickGo") && HasBadge(kDailyStory));
+}
+
+TEST_F(StoryTest, AMonthlyStoryPaysAStyleItemWhileOneIsForSaleAndThenGlimos) {
+  for (auto& category : profile().shopItemsStatus) category.fill(ShopItemStatus::Bought);
+  int& jesterDye = profile().shopItemsStatus[ShopCategory::HatColor][StyleItemAbility::Jester];
+  jesterDye = ShopItemStatus::ForSale;
+  profile().glimos = 0;
+  Tap("MonthlyButton");
+  EXPECT_THAT(TextOf("StoryTimer/TimeLeft"),
+              testing::AnyOf(StartsWith("29 days"), StartsWith("30 days")));
+  Complete(kMonthlyStory);
+  Tap("CollectStory");
+  Wait(3);
+  EXPECT_EQ(jesterDye, ShopItemStatus::Bought);
+  EXPECT_NE(profile().JesterAbility(ShopCategory::Hat), StyleItemAbility::None);
+  EXPECT_EQ(profile().glimos, 0);
+  EXPECT_EQ(TextOf("RewardGlimos/Amount"), "x 1");
+
+  SkipTime(30 * kDay);
+  Wait(0.3f);
+  const int glimos = RewardOf(kMonthlyStory).glimos;
+  EXPECT_EQ(TextOf("RewardGlimos/Amount"), fmt::format("x {}", glimos));
+  Complete(kMonthlyStory);
+  Tap("CollectStory");
+  Wait(3);
+  EXPECT_EQ(profile().glimos, glimos);
+}
+
+TEST_F(StoryTest, AFinishedStoryOutwaitsItsCountdownWhileAnUnfinishedOneIsReplaced) {
+  Tap("MonthlyButton");
+  stories().UpdateQuest(QuestId::MonthlyWatchAd, 3);
+  Complete(kDailyStory);
+  const Story daily = stories().QuestsOf(kDailyStory);
+  const Story monthly = stories().QuestsOf(kMonthlyStory);
+  const Reward dailyReward = RewardOf(kDailyStory);
+  Restart(29 * kDay);
+  EXPECT_EQ(stories().QuestsOf(kMonthlyStory), monthly);
+
+  Restart(2 * kDay);
+  EXPECT_EQ(stories().QuestsOf(kMonthlyStory)[3].questProgress, 0);
+  EXPECT_GE(RewardOf(kMonthlyStory).glimos, 130);
+  EXPECT_EQ(stories().QuestsOf(kDailyStory), daily);
+  EXPECT_EQ(RewardOf(kDailyStory), dailyReward);
+
+  Open();
+  Tap("CollectStory");
+  EXPECT_EQ(stories().StateOf(kDailyStory), StoryState::Running);
+}
+
+TEST_F(StoryTest, OnlyTheMonthlyStorysOwnBombsDoNotCountForIt) {
+  ReloadWithMonthly(QuestId::MonthlySpecialBombsCollect);
+  CalendarController::instance->RewardHintBombs(2, StoryMode::Monthly);
+  CalendarController::instance->RewardWinBombs(3, StoryMode::Daily);
+  CalendarController::instance->RewardUndoBombs(4);
+  EXPECT_EQ(TextOf("Quest3/Progress"), "7");
+}
+
+TEST_F(StoryTest, TheLevelQuestLeadsToItsLevelWhichAWinCompletes) {
+  const Quest quest = stories().QuestsOf(kDailyStory)[0];
+  profile().selectedWorld = 10;
+  profile().selectedLevel = 29;
+  profile().selectedDifficulty = DifficultyCode::Hard;
+  Tap("QuickGo");
+  WaitForScene(SceneName::Board);
+  EXPECT_EQ(QuestId::OfLevel(profile().selectedWorld, profile().selectedLevel), quest.questId);
+  EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Easy);
+  EXPECT_EQ(CheckedPrefs::GetInt(PrefKey::LevelBeforeJump), 301029);
+  EXPECT_FALSE(HasBadge(kDailyStory));
+
+  BoardPlay::PlayToWin(*this);
+  Restart();
+  Open();
+  EXPECT_TRUE(Shows("Quest1/Checkmark"));
+}
+
+}  // namespace
+}  // namespace qv
