@@ -200,6 +200,10 @@ void RefillAllLives() {
   GameController::ShowMessage(Localize("_01_EnergyRestored"), ToastMode::Info);
 }
 
+void BuyExtraLifeSlot() {
+  if (TakeTap()) OptionsController::instance->BuyExtraLifeSlot();
+}
+
 void ShowRewardedVideo(int caller) {
   if (TakeTap() && CanAfford(AdsController::PriceOf(caller))) {
     AdsController::instance->RewardUserReward(caller);

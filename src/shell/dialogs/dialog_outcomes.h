@@ -14,8 +14,9 @@ void OnSaveShopClick();
 void OnShopNoClick();
 void OnExitOkClick();
 
-// Both cost Glimos, and refuse with a toast when there are too few.
+// These cost Glimos, and refuse with a toast when there are too few.
 void RefillAllLives();
+void BuyExtraLifeSlot();
 void ShowRewardedVideo(int caller);
 int RefillPrice();
 

@@ -1,5 +1,7 @@
 #include "shell/dialogs/dialog_parts.h"
 
+#include "engine/time.h"
+#include "model/game_variables.h"
 #include "shell/dialogs/dialog_outcomes.h"
 
 namespace qv::DialogParts {
@@ -43,6 +45,17 @@ Text& AddPrice(Button& button) {
   Object& tag = ui::Group(key, "Price", {-kWidth / 2 - 14, 6, kWidth, 64}).Anchored(Anchor::Right);
   ui::Picture(tag, "Glimo", "board/bombs/glimo", {-42, 4, 76, 76});
   return ui::Value(tag, "Amount", {33, 0, 84, 60}, 46);
+}
+
+ui::Action Till::Guard(ui::Action buy) const {
+  constexpr double kDoubleTapSeconds = 0.4;
+  return [opensAt = opensAt_, buy = std::move(buy)] {
+    if (Time::UnscaledNow() < *opensAt) return;
+    const int balance = GameVariables::instance->glimos;
+    buy();
+    if (GameVariables::instance->glimos < balance)
+      *opensAt = Time::UnscaledNow() + kDoubleTapSeconds;
+  };
 }
 
 Animator& AddPulse(Object& object) {

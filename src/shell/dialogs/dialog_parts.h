@@ -23,6 +23,16 @@ Button& AddClose(Object& parent, std::string_view name, Vec2 at);
 // Puts a Glimo and its number at the right end of a text button, and returns the number.
 Text& AddPrice(Button& button);
 
+// Makes a double tap pay once, for a dialog that stays open after a purchase.
+class Till {
+ public:
+  // `buy` is skipped for a moment after any purchase that this till has let through.
+  ui::Action Guard(ui::Action buy) const;
+
+ private:
+  std::shared_ptr<double> opensAt_ = std::make_shared<double>(0);
+};
+
 // Makes the object swell once for each Pulse.
 Animator& AddPulse(Object& object);
 void Pulse(Animator& animator);

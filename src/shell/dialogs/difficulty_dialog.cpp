@@ -34,7 +34,7 @@ DifficultyDialog::DifficultyDialog(Object& sheet) {
     choices_[i] = {key.GetInChildren<Image>(), &ui::Value(key, "Text", {65, 42, 540, 64}, 52)};
     ui::Label(key, "Description", row.textKey, {65, -24, 540, 70}, 32);
   }
-  ui::Label(sheet, "Note", "Dialog.DifficultyNote", {0, -232, 740, 110}, 34).object().alpha = 0.75f;
+  ui::Label(sheet, "Note", "Dialog.DifficultyNote", {0, -232, 740, 110}, 34);
   DialogParts::AddAnswer(sheet, "DoneButton", "Dialog.Done", 0, DialogOutcomes::OnCancelClick,
                          ui::kPrimary);
 }

@@ -58,7 +58,7 @@ TimerButtonScript& AddTimer(Object& nest, Object& hatching, Object& glow) {
   ui::Picture(nest, "Twigs", "ui/dialogs/nest", {0, -125, 380, 150});
 
   ui::Label(hatching, "Subtitle", "Dialog.EggOpensIn", {0, 155, 640, 70}, 44);
-  ui::Label(hatching, "Note", "Dialog.EggNote", {0, -115, 640, 150}, 36).object().alpha = 0.75f;
+  ui::Label(hatching, "Note", "Dialog.EggNote", {0, -115, 640, 150}, 36);
   Text& countdown = ui::Value(hatching, "Countdown", {0, 45, 640, 150}, 120);
   return nest.Add<TimerButtonScript>(
       TimerButtonIDs::Kinder1, TimerButtonScript::Parts{countdown, waiting, ready, hatching, glow});

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kBonusKeys[] = {"_04_ExtraLives", "_05_ExtractorDroprate",
                                       "_05_ExtractorRegen"};
 
+void BuyADay() { DialogOutcomes::ShowRewardedVideo(RewardedAdCaller::Extractor); }
+
 }  // namespace
 
 ExtractorDialog::ExtractorDialog(Object& sheet)
@@ -24,12 +26,11 @@ ExtractorDialog::ExtractorDialog(Object& sheet)
   for (int i = 0; i < std::ssize(bonuses_); ++i) {
     Object& card = DialogParts::AddCard(sheet, "Bonus", {0, 5 - 140.0f * i, 740, 128});
     bonuses_[i] = {&ui::Picture(card, "Check", "", {-298, 2, 80, 80}),
-                   &DialogParts::LeftAligned(ui::Value(card, "Text", {55, 0, 570, 104}, 40))};
+                   &DialogParts::LeftAligned(ui::Value(card, "Text", {55, 0, 570, 104}, 38))};
   }
   DialogParts::AddClose(sheet, "CloseButton", DialogParts::CloseCorner(sheet.size));
-  Button& buy = DialogParts::AddAnswer(
-      sheet, "BuyDayButton", "", 0,
-      [] { DialogOutcomes::ShowRewardedVideo(RewardedAdCaller::Extractor); }, ui::kPrimary, 500);
+  Button& buy = DialogParts::AddAnswer(sheet, "BuyDayButton", "", 0,
+                                       DialogParts::Till().Guard(BuyADay), ui::kPrimary, 500);
   extractorText_ = buy.object().GetInChildren<Text>();
   DialogParts::AddPrice(buy).text =
       std::to_string(AdsController::PriceOf(RewardedAdCaller::Extractor));

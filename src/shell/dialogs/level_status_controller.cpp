@@ -1,5 +1,6 @@
 #include "shell/dialogs/level_status_controller.h"
 
+#include "model/colors_controller.h"
 #include "model/interface_codes.h"
 #include "progression/quests/story_controller.h"
 #include "shell/audio_controller.h"
@@ -18,11 +19,12 @@ constexpr float kBigWidth = 940;
 constexpr float kMascotRise = 265;
 constexpr float kMascotScaleOverBig = 0.72f;
 constexpr float kStarsDrop = 292;
-constexpr Color kSunlight{255, 222, 120, 170};
+constexpr Color kSunlight{255, 226, 120};
 
 Object& AddRays(Object& dialog) {
   Object& rays = dialog.AddChild("Rays").Sized(2100, 2100);
-  rays.Add<Image>(LoadSprite("ui/kit/rays"), kSunlight);
+  rays.Add<Image>(LoadSprite("ui/kit/rays"));
+  rays.alpha = 0.8f;
   rays.Add<Rotator>(9.0f);
   return rays;
 }
@@ -100,6 +102,7 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   sheet.SetActive(true);
   xButton_.At(DialogParts::CloseCorner(sheet.size)).SetActive(kind.Has(DialogKind::CommonX));
   rays_.At(0, top).SetActive(won);
+  rays_.Get<Image>()->color = ColorsController::GetAdjustedColor(kSunlight);
   stars_.object().At(0, top - kStarsDrop).SetActive(won);
   Object& mascot = mascot_.object().At(0, top + kMascotRise * mascotScale).Scaled(mascotScale);
   mascot.SetActive(kind.Has(DialogKind::Mascot));

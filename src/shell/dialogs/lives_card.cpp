@@ -6,7 +6,6 @@
 #include "model/game_variables.h"
 #include "progression/lives_manager.h"
 #include "progression/lives_rules.h"
-#include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/top_bar/options_controller.h"
@@ -18,9 +17,9 @@ constexpr float kOfferX = 160;
 constexpr ui::Box kCaptionBox{0, 62, 470, 76};
 constexpr ui::Box kButtonBox{0, -40, 450, 108};
 
-void BuyExtraLifeSlot() {
-  AudioController::ButtonTap();
-  OptionsController::instance->BuyExtraLifeSlot();
+// Returns the price on the button.
+Text* AddOffer(Object& group, std::string_view name, std::string_view key, ui::Action buy) {
+  return &DialogParts::AddPrice(ui::TextButton(group, name, key, kButtonBox, buy, ui::kPrimary));
 }
 
 }  // namespace
@@ -37,12 +36,13 @@ LivesCard::LivesCard(Object& card)
       maxEnergyReached_(ui::Value(card, "MaxEnergyReached", {kOfferX, 0, 450, 180}, 44)) {
   currentLivesText_.style.alignment = Anchor::Right;
   currentTimeToLife_ = &ui::Value(refillEnergy_, "TimeToLife", kCaptionBox, 36);
-  refillButtonText_ = &DialogParts::AddPrice(
-      ui::TextButton(refillEnergy_, "RefillButton", "Dialog.Refill", kButtonBox,
-                     DialogOutcomes::RefillAllLives, ui::kPrimary));
   buyMaxEnergy_ = &ui::Value(buyExtraEnergy_, "BuyMaxEnergy", kCaptionBox, 36);
-  priceExtraEnergy_ = &DialogParts::AddPrice(ui::TextButton(
-      buyExtraEnergy_, "BuySlotButton", "Dialog.Buy", kButtonBox, BuyExtraLifeSlot, ui::kPrimary));
+  // The two offers take turns in one place, so a double tap must not buy one of each.
+  const DialogParts::Till till;
+  refillButtonText_ = AddOffer(refillEnergy_, "RefillButton", "Dialog.Refill",
+                               till.Guard(DialogOutcomes::RefillAllLives));
+  priceExtraEnergy_ = AddOffer(buyExtraEnergy_, "BuySlotButton", "Dialog.Buy",
+                               till.Guard(DialogOutcomes::BuyExtraLifeSlot));
 }
 
 void LivesCard::Refresh() {

@@ -47,7 +47,7 @@ ProfileDialog::ProfileDialog(Object& sheet)
       worldsProgress_(AddTally(sheet, "WorldsProgress", 212, "map", ColorCode::Theme)),
       lives_(AddCard(sheet, "Lives", {0, 175, kRowWidth, 240})),
       equipment_(ui::Group(sheet, "Equipment", kEquipmentBox)),
-      equipmentStatus_(AddCard(sheet, "EquipmentStatus", kEquipmentBox)),
+      equipmentStatus_(ui::Group(sheet, "EquipmentStatus", kEquipmentBox)),
       closeButton_(AddAnswer(sheet, "CloseButton", "Dialog.Close", 0, DialogOutcomes::OnCancelClick)
                        .object()),
       storiesButton_(AddAnswer(sheet, "StoriesButton", "Dialog.Stories", kAnswerX,

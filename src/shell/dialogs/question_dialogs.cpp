@@ -46,7 +46,6 @@ void AddAnswers(Object& sheet, Answer no, Answer yes) {
 void BuildGivingUp(Object& sheet, std::string_view icon, std::string_view key, Answer yes) {
   Object& question = AddQuestion(sheet, icon, key);
   Text& warning = ui::Label(sheet, "LifeWarning", "Dialog.LifeWarning", {120, -20, 500, 130}, 34);
-  warning.object().alpha = 0.75f;
   sheet.Add<LifeWarning>(question, warning.object());
   AddAnswers(sheet, {"Dialog.KeepPlaying", OnCancelClick}, yes);
 }

@@ -1,0 +1,240 @@
+#include "dialog_test.h"
+#include "engine/localization.h"
+#include "progression/lives_manager.h"
+#include "progression/notification_controller.h"
+#include "shell/colorizer.h"
+#include "shell/loader_controller.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+class DialogOutcomesTest : public DialogTest {
+ protected:
+  std::vector<int> StarColors() const {
+    std::vector<int> colors;
+    for (const char* star : {"Stars/Star", "Stars/Star2", "Stars/Star3"}) {
+      colors.push_back(
+          Get(fmt::format("StatusDialog/{}", star)).Get<Colorizer>()->colorNumber.light);
+    }
+    return colors;
+  }
+  void OpenSettings() {
+    TapAndSettle("MenuButton");
+    TapAndSettle("SettingsButton");
+  }
+  // Whether the tap makes the level start again.
+  bool Reloads(std::string_view path) {
+    Tap(path);
+    const bool leaving = LoaderController::instance->IsLeavingScene();
+    Wait(kSettleSeconds);
+    WaitForScene(SceneName::Board);
+    return leaving;
+  }
+};
+
+TEST_F(DialogOutcomesTest, ADoubleTapOnNextGoesOneLevelOnAndIsSaved) {
+  StartIn(SceneName::Board);
+  BoardPlay::PlayToWin(*this);
+  WaitFor("VictoryPanel");
+  Wait(1);
+  DoubleTap("NextButton");
+  WaitForScene(SceneName::Board);
+  Restart();
+  EXPECT_TRUE(profile().IsSelected(0, 1));
+  EXPECT_TRUE(profile().IsLevelWon(0, 0));
+}
+
+TEST_F(DialogOutcomesTest, NextWrapsRoundAndReturnsFromAQuestLevel) {
+  struct Case {
+    int world, level, jumpRecord;
+    int nextWorld, nextLevel, difficulty;
+  };
+  StartIn(SceneName::Board);
+  for (const Case c : {Case{0, 20, 0, 1, 0, 10}, Case{10, 29, 0, 0, 0, 10},
+                       Case{0, 3, 109999, 0, 4, 10}, Case{0, 3, 300205, 2, 5, 30}}) {
+    profile().selectedWorld = c.world;
+    profile().selectedLevel = c.level;
+    if (c.jumpRecord) CheckedPrefs::SetInt(PrefKey::LevelBeforeJump, c.jumpRecord);
+    Show(DialogType::Victory);
+    EXPECT_TRUE(Reloads("NextButton"));
+    EXPECT_TRUE(profile().IsSelected(c.nextWorld, c.nextLevel)) << c.world << '-' << c.level;
+    EXPECT_EQ(profile().selectedDifficulty, c.difficulty);
+    EXPECT_FALSE(CheckedPrefs::HasKey(PrefKey::LevelBeforeJump));
+  }
+}
+
+TEST_F(DialogOutcomesTest, ClosingALevelsEndLeadsToAMap) {
+  struct Case {
+    int dialog, world;
+    const char* scene;
+    bool travels;
+  };
+  StartIn(SceneName::Board);
+  for (const Case c : {Case{DialogType::Victory, 0, SceneName::Level, false},
+                       Case{DialogType::Defeat, 0, SceneName::Level, false},
+                       Case{DialogType::ChallengesComplete, 10, SceneName::World, false},
+                       Case{DialogType::WorldComplete, 10, SceneName::World, false},
+                       Case{DialogType::WorldComplete, 3, SceneName::World, true}}) {
+    BoardPlay::OpenLevel(*this, c.world, 1);
+    Show(c.dialog);
+    Tap("XButton");
+    EXPECT_EQ(profile().worldCompleteAnimation, c.travels);
+    WaitForScene(c.scene);
+  }
+}
+
+TEST_F(DialogOutcomesTest, NewStarsAreCountedOutAndOldOnesShownAtOnce) {
+  using namespace ColorCode;
+  StartIn(SceneName::Board);
+  profile().oldLevelStatus = LevelStatus::WonEasy;
+  profile().SelectedLevelStatus() = LevelStatus::WonNormal;
+  panels().ShowDialog(DialogType::Victory);
+  Wait(0.6f);
+  EXPECT_THAT(StarColors(), ElementsAre(StarEasy, Theme, Theme));
+  Wait(0.5f);
+  EXPECT_THAT(StarColors(), ElementsAre(StarNormal, Theme, Theme));
+  Wait(2);
+  EXPECT_THAT(StarColors(), ElementsAre(StarNormal, StarNormal, Theme));
+  EXPECT_EQ(std::ranges::count(sounds, "starshow"), 2);
+
+  panels().HideDialog();
+  Wait(0.5f);
+  sounds.clear();
+  profile().oldLevelStatus = profile().SelectedLevelStatus() = LevelStatus::WonHard;
+  panels().ShowDialog(DialogType::Victory);
+  Wait(0.3f);
+  EXPECT_THAT(StarColors(), ElementsAre(StarHard, StarHard, StarHard));
+  Wait(2);
+  EXPECT_TRUE(Heard("winsound"));
+  EXPECT_FALSE(Heard("starshow"));
+}
+
+TEST_F(DialogOutcomesTest, OnlyAChangedDifficultyStartsTheLevelAgain) {
+  StartIn(SceneName::Board);
+  Show(DialogType::Difficulty);
+  Tap("HardButton");
+  EXPECT_EQ(TextOf("HardButton"), "> Hard <");
+  EXPECT_EQ(TextOf("EasyButton"), "Easy");
+  Tap("EasyButton");
+  EXPECT_FALSE(Reloads("XButton"));
+
+  Show(DialogType::Difficulty);
+  Tap("NormalButton");
+  EXPECT_TRUE(Reloads("XButton"));
+  EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Normal);
+  Back();
+  EXPECT_FALSE(Reloads("ExitPanel/NoButton")) << "that change has been acted on";
+
+  Show(DialogType::Difficulty);
+  Tap("HardButton");
+  Back();
+  EXPECT_TRUE(Reloads("ExitPanel/NoButton"));
+}
+
+TEST_F(DialogOutcomesTest, SettingsAreKeptAndOnlyAChangedGridReloadsTheBoard) {
+  StartIn(SceneName::Board);
+  OpenSettings();
+  Tap("GridButton");
+  Tap("GridButton");
+  EXPECT_FALSE(Reloads("SettingsPanel/CloseButton"));
+  OpenSettings();
+  Tap("GridButton");
+  EXPECT_TRUE(Reloads("SettingsPanel/CloseButton"));
+
+  OpenSettings();
+  Tap("MusicButton");
+  Tap("EditNameButton");
+  Type("\b\b\b\b\b\n");
+  EXPECT_TRUE(Shows("NameField"));
+  Type(std::string(30, 'W') + "\n");
+  EXPECT_EQ(TextOf("PlayerName"), std::string(14, 'W'));
+  Tap("EffectsButton");
+  Restart();
+  EXPECT_EQ(profile().gridType, 1);
+  EXPECT_FALSE(profile().musicOn);
+  EXPECT_FALSE(profile().effectsOn);
+}
+
+TEST_F(DialogOutcomesTest, TheProfileSellsLivesAtAGlimoEachAndThenASlot) {
+  StartIn(SceneName::World, [](Profile& profile) { profile.glimos = 2; });
+  for (int i = 0; i < 3; ++i) LivesManager::instance->loseOneLife();
+  Show(DialogType::Profile);
+  Tap("RefillButton");
+  EXPECT_TRUE(ShowsText(Localize("Msg.NotEnoughGlimos")));
+  EXPECT_EQ(profile().currentLives, 4);
+
+  profile().glimos = 53;
+  DoubleTap("RefillButton");
+  EXPECT_EQ(TextOf("ProfilePanel/CurrentLives"), "7");
+  EXPECT_EQ(profile().glimos, 50) << "the slot's button appears under the second tap";
+
+  Wait(1);
+  Tap("BuySlotButton");
+  EXPECT_EQ(profile().glimos, 0);
+  EXPECT_EQ(TextOf("ProfilePanel/MaxLives"), "/8");
+  EXPECT_EQ(TextOf("BuySlotButton/Price"), "100");
+}
+
+TEST_F(DialogOutcomesTest, TheProfileKnowsNoLivesBeforeTheBotAndLeavesABoardWithoutThem) {
+  StartIn(SceneName::World,
+          [](Profile& profile) { profile.messagesStatus[MessageFlag::BotArrived] = 0; });
+  Show(DialogType::Profile);
+  EXPECT_EQ(TextOf("ProfilePanel/CurrentLives"), "∞");
+  EXPECT_EQ(TextOf("EquipmentHat"), "???");
+  EXPECT_FALSE(Shows("RefillButton") || Shows("ProfilePanel/StoriesButton"));
+  TapAndSettle("ProfilePanel/CloseButton");
+
+  profile().SetMessageDisplayed(MessageFlag::BotArrived);
+  profile().currentLives = 0;
+  LivesManager::instance->RestartRegeneration();
+  GoTo(SceneName::Board);
+  Wait(kSettleSeconds);
+  EXPECT_TRUE(Shows("EquipmentStatus"));
+  Tap("ProfilePanel/CloseButton");
+  WaitForScene(SceneName::Level);
+}
+
+TEST_F(DialogOutcomesTest, ReadingTheStoriesClearsTheProfilesBadge) {
+  StartIn(SceneName::World);
+  Show(DialogType::Profile);
+  NotificationController& badges = *NotificationController::instance;
+  badges.RemoveNotification(NotificationCategory::MonthlyStory);
+  badges.AppendNotification(NotificationCategory::DailyStory);
+  panels().UpdateNotificationLEDs();
+  EXPECT_TRUE(Shows("ProfilePanel/StoriesButton/Badge"));
+  TapAndSettle("ProfilePanel/StoriesButton");
+  ASSERT_TRUE(Shows("StoriesPanel"));
+  panels().OnCancelClick();
+  Wait(kSettleSeconds);
+  Show(DialogType::Profile);
+  EXPECT_FALSE(Get("ProfilePanel/StoriesButton").Find("Badge")->activeSelf());
+}
+
+TEST_F(DialogOutcomesTest, TheShopsQuestionPopsTheBackStackOnce) {
+  StartIn(SceneName::World);
+  profile().previousScenes = {SceneName::Welcome};
+  Show(DialogType::Profile);
+  Tap("EquipmentGlasses");
+  WaitForScene(SceneName::Shop);
+  Show(DialogType::SaveChanges);
+  DoubleTap("SaveChangesPanel/NoButton");
+  WaitForScene(SceneName::World);
+  EXPECT_THAT(profile().previousScenes, ElementsAre(SceneName::Welcome));
+}
+
+TEST_F(DialogOutcomesTest, ADayOfTheExtractorCostsFiveGlimos) {
+  StartIn(SceneName::World, [](Profile& profile) { profile.glimos = 4; });
+  Show(DialogType::Extractor);
+  Tap("BuyDayButton");
+  EXPECT_EQ(TextOf("ExtractorStatus"), "Inactive");
+  Wait(1);
+  profile().glimos = 11;
+  DoubleTap("BuyDayButton");
+  EXPECT_EQ(profile().glimos, 6);
+  EXPECT_EQ(TextOf("ExtractorStatus"), "Jun 11, 2025 10:00");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,72 @@
+#include "dialog_test.h"
+#include "engine/application.h"
+#include "model/user_controller.h"
+#include "shell/active_editor.h"
+#include "shell/game_controller.h"
+
+namespace qv {
+namespace {
+
+class StartUpPanelTest : public DialogTest {
+ protected:
+  int announcements_ = 0;
+  Subscription counting_ = PanelEvents::DataLoaded.Subscribe([this] { ++announcements_; });
+};
+
+TEST_F(StartUpPanelTest, FirstRunWaitsForANameAndLaterRunsForThreeAndAHalfSeconds) {
+  Start();
+  Wait(8);
+  Type("   \n");
+  EXPECT_TRUE(ShowsText("Please type a name"));
+  EXPECT_FALSE(CanTap(Get("PlayButton")));
+  EXPECT_EQ(announcements_, 0);
+
+  Type("Жан {0} ");
+  Tap("SaveNameButton");
+  Wait(3);
+  EXPECT_EQ(GameController::GetUserGooglePlayGamesName(), "Жан {0}");
+  EXPECT_FALSE(Shows("StartUpPanel"));
+  EXPECT_TRUE(CanTap(Get("PlayButton")));
+  EXPECT_EQ(announcements_, 1);
+
+  Start();
+  Wait(3.3f);
+  EXPECT_FALSE(Shows("NameField"));
+  EXPECT_TRUE(ShowsText("Blasting in"));
+  EXPECT_EQ(announcements_, 1);
+  Wait(0.4f);
+  EXPECT_EQ(announcements_, 2);
+}
+
+TEST_F(StartUpPanelTest, NothingIsSavedUntilThePanelGoes) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    UserController::SaveInQueue();
+  });
+  EXPECT_TRUE(Logged("Not Saved - Panel active in hierarchy"));
+}
+
+TEST_F(StartUpPanelTest, TheEditorNeedsNoName) {
+  struct Editor : ActiveEditor {
+    const Level& editedLevel() const override { return Util::GetLevelObject(0, 0); }
+    bool isPlaymode() const override { return false; }
+    void EndPlaymode() override {}
+  } editor;
+  Start();
+  Wait(0.2f);
+  EXPECT_FALSE(Shows("NameField"));
+  EXPECT_EQ(announcements_, 1);
+}
+
+TEST_F(StartUpPanelTest, AnUnsupportedDeviceCanOnlyQuit) {
+  options.display.maxTextureSize = 2048;
+  Start();
+  Wait(6);
+  EXPECT_FALSE(Shows("NameField"));
+  EXPECT_EQ(announcements_, 0);
+  Tap("DeviceNotSupported/QuitButton");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+}  // namespace
+}  // namespace qv
