@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kShelfHeight = AmmoRackController::kHeight;
 constexpr float kStripWidth = RackStrip::kRacksInView * AmmoRackController::kWidth;
+// The slider is drawn as a thin bar at the foot of an area that a finger can hit.
+constexpr float kSliderReach = 96;
+constexpr float kSliderMargin = 28;
+constexpr float kSliderDrop = -22;
 constexpr float kSceneryAlpha = 0.75f;
 constexpr float kStartingCameraSize = 8.5f;
 // The board's arrow is drawn in canvas units, and is about a cell long.
@@ -64,14 +68,15 @@ RackStrip& AddShelf(Object& canvas) {
   list.content().Add<LayoutGroup>(Axis::Horizontal).fitContent = true;
 
   constexpr float kNarrow = RackStrip::kNarrowestSlider;
-  Object& sliderObject = ui::Group(shelf, "AmmoSlider", {0, -129, kNarrow, 40});
-  Object& frame = sliderObject.AddChild("Frame").Stretched();
+  Object& sliderObject =
+      ui::Group(shelf, "AmmoSlider", {0, (kSliderReach - kShelfHeight) / 2, kNarrow, kSliderReach});
+  Object& frame = sliderObject.AddChild("Frame").Stretched(0, kSliderMargin).At(0, kSliderDrop);
   ui::Picture(frame, "Track", "board/effects/sliderTrack", {}, ui::kSheet).object().Stretched(0, 2);
   auto& slider = sliderObject.Add<Slider>(
       ui::Picture(frame, "Handle", "board/effects/sliderHandle", {0, -2, kNarrow, 46}, ui::kSheet)
           .object());
-  slider.padding = 8;
-  Object& miniRacks = sliderObject.AddChild("MiniRacks").Stretched();
+  Object& miniRacks =
+      sliderObject.AddChild("MiniRacks").Stretched(0, kSliderMargin).At(0, kSliderDrop);
   miniRacks.Add<LayoutGroup>(Axis::Horizontal);
 
   return shelf.Add<RackStrip>(RackStrip::Parts{list, slider, frame, miniRacks,

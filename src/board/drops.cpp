@@ -40,22 +40,6 @@ bool HasRoom(const AmmoRackController& rack) {
   return rack.supply + rack.tempSupply < rack.maxSupply;
 }
 
-// What cannot drop mostly leaves blanks in its place, so that the rare things stay rare. An egg
-// leaves none, and nor does a bomb that is yet to be taught.
-std::vector<int> DroppableItemsPool(const RackShelf& racks) {
-  std::vector<int> pool;
-  for (const auto& [type, countIndex, unlockedBy] : kDroppables) {
-    const bool unlocked = !unlockedBy || GameVariables::instance->IsMessageDisplayed(*unlockedBy);
-    const bool hasRoom = HasRoom(*racks.getSpecialRacks(type).ammoRack);
-    const bool canDrop = unlocked && hasRoom;
-    const bool isLeftOut =
-        type == BombTypeCode::SurpriseEgg || (BombTypeCode::IsStockBomb(type) && hasRoom);
-    if (!canDrop && isLeftOut) continue;
-    pool.insert(pool.end(), Const::droppableItemsPoolCount[countIndex], canDrop ? type : kNothing);
-  }
-  return pool;
-}
-
 bool WinsRoll(const Play& play) {
   Profile& profile = *GameVariables::instance;
   const int chance = profile.GetDropChance();
@@ -69,14 +53,10 @@ bool WinsRoll(const Play& play) {
 }
 
 int DrawBombType(Play& play) {
-  if (!GameVariables::instance->specialBombsEnabled) {
-    const bool drops = play.lessons.TakeLessonDrop();
-    LogInfo("Item Pool Count Undo:{}", drops ? 1 : 0);
-    return drops ? BombTypeCode::Undo : kNothing;
-  }
-  const std::vector<int> pool = DroppableItemsPool(play.racks);
-  LogInfo("Item Pool Count:{}", pool.size());
-  return Random::Pick(pool);
+  const std::vector<int> pool = GameVariables::instance->specialBombsEnabled
+                                    ? DroppableItemsPool(play.racks)
+                                    : play.lessons.TakeLessonPool();
+  return pool.empty() ? kNothing : Random::Pick(pool);
 }
 
 void GenerateEgg(Play& play) {
@@ -90,6 +70,21 @@ void GenerateEgg(Play& play) {
 }
 
 }  // namespace
+
+std::vector<int> DroppableItemsPool(const RackShelf& racks) {
+  std::vector<int> pool;
+  for (const auto& [type, countIndex, unlockedBy] : kDroppables) {
+    const bool unlocked = !unlockedBy || GameVariables::instance->IsMessageDisplayed(*unlockedBy);
+    const bool hasRoom = HasRoom(*racks.getSpecialRacks(type).ammoRack);
+    const bool canDrop = unlocked && hasRoom;
+    const bool isLeftOut =
+        type == BombTypeCode::SurpriseEgg || (BombTypeCode::IsStockBomb(type) && hasRoom);
+    if (!canDrop && isLeftOut) continue;
+    pool.insert(pool.end(), Const::droppableItemsPoolCount[countIndex], canDrop ? type : kNothing);
+  }
+  LogInfo("Item Pool Count:{}", pool.size());
+  return pool;
+}
 
 int EggQuality(int roll, int bonus) {
   if (roll < kBetterEggRoll - bonus) return SurpriseEggType::Egg1;

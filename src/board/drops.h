@@ -10,9 +10,15 @@ namespace qv {
 
 class DroppedItemController;
 class Play;
+class RackShelf;
 
 // Returns what it has put on the board.
 std::vector<DroppedItemController*> RollDrops(Play& play, const std::vector<BrokenLayer>& broken);
+
+// The BombTypeCodes that a drop is drawn from. What cannot drop mostly leaves blanks (0) in its
+// place, so that the rare things stay rare. An egg leaves none, and nor does a bomb yet to be
+// taught.
+std::vector<int> DroppableItemsPool(const RackShelf& racks);
 
 // The SurpriseEggType for a roll from 0 to 99.
 int EggQuality(int roll, int bonus);

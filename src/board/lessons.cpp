@@ -6,6 +6,7 @@
 #include "board/play.h"
 #include "model/game_variables.h"
 #include "model/level_catalogue.h"
+#include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
@@ -102,9 +103,17 @@ bool Lessons::InUndoLesson() const {
   return IsOnUndoLevel() && !IsDone(MessageFlag::SpecialBombsLesson);
 }
 
-bool Lessons::TakeLessonDrop() {
-  return InUndoLesson() && !std::exchange(tutorialSpecialBombs_BombDropped_, true) &&
-         !tutorialSpecialBombs_BombPicked_;
+std::vector<int> Lessons::TakeLessonPool() {
+  std::vector<int> pool;
+  if (InUndoLesson() && !std::exchange(tutorialSpecialBombs_BombDropped_, true)) {
+    pool.push_back(BombTypeCode::Undo);
+  }
+  LogInfo("Item Pool Count Undo:{}", pool.size());
+  if (InUndoLesson() && tutorialSpecialBombs_BombPicked_) {
+    pool.clear();
+    LogInfo("Item Pool Count Undo after:{}", pool.size());
+  }
+  return pool;
 }
 
 void Lessons::OnRackTapped() {

@@ -2,6 +2,8 @@
 // aside during the first levels, and follows the lesson that teaches the undo bomb.
 #pragma once
 
+#include <vector>
+
 namespace qv {
 
 class AmmoRackController;
@@ -20,8 +22,8 @@ class Lessons {
 
   // The undo bomb is being taught.
   bool InUndoLesson() const;
-  // The lesson's one drop: an undo bomb, the first time that it is asked.
-  bool TakeLessonDrop();
+  // What may drop while the stocks are set aside: the lesson's undo bomb, once.
+  std::vector<int> TakeLessonPool();
 
   void OnRackTapped();
   void OnThrowAttempt(AmmoRackController& rack);

@@ -6,6 +6,7 @@
 #include "board/play.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
+#include "platform/log.h"
 #include "progression/lives_manager.h"
 #include "progression/quests/story_controller.h"
 #include "shell/audio_controller.h"
@@ -160,6 +161,7 @@ void Pickups::AddAndPickupBomb(int bombType, int storyMode) {
 }
 
 void Pickups::RewardGlimosFromBomb(int rewardValue, Coords cell) {
+  LogInfo("{}", rewardValue);
   glimosOwed_ += rewardValue;
   play_.StartRoutine(PayGlimos(rewardValue, cell));
 }

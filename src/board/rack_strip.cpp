@@ -2,7 +2,6 @@
 
 #include "board/pieces/ammo_rack_controller.h"
 #include "engine/time.h"
-#include "shell/active_board.h"
 #include "shell/small_components.h"
 
 namespace qv {
@@ -18,10 +17,7 @@ constexpr float kEndZone = 0.05f;
 }  // namespace
 
 void RackStrip::OnEnable() {
-  Listen(parts_.ammoScrollList.Scrolled, [this] {
-    SetSlider();
-    ActiveBoard::RackScrolling.Raise();
-  });
+  Listen(parts_.ammoScrollList.Scrolled, [this] { SetSlider(); });
   Listen(parts_.ammoSlider.ValueChanged, [this](float value) { SetScrollRect(value); });
 }
 
@@ -43,6 +39,8 @@ void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
         Glide(slider.value(), 0.5f, [&slider](float value) { slider.SetValue(value); }));
   }
   slider.interactable = Overflows();
+  // While it is off it shrinks to nothing, and leaves the racks' counts to the racks.
+  slider.padding = Overflows() ? 0 : -slider.object().size.y;
   SetSlider();
   UpdateArrows();
 }

@@ -11,6 +11,10 @@ constexpr std::size_t kHistoryLimit = 100;
 }  // namespace
 
 void RecordMove(Play& play, StateData snapshot) {
+  // An earlier bomb may have spent a modifier while this one flew. It is that bomb's to give back.
+  for (const int type : BombTypeCode::AllModifiers) {
+    if (!play.modifiers.Has(type)) snapshot.modifiers.Set(type, false);
+  }
   std::vector<StateData>& history = play.stateDataList;
   history.push_back(std::move(snapshot));
   if (history.back().previousBoardMatrix && history.size() >= kHistoryLimit) {

@@ -23,6 +23,7 @@ struct StateData {
   bool bombCameBack = false;
 };
 
+// At a landing, before it spends the modifiers.
 void RecordMove(Play& play, StateData snapshot);
 // Does nothing when the history is empty.
 void Undo(Play& play);

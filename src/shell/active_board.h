@@ -17,7 +17,6 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   static inline Event<> ItemUnlocked;
   // With the DialogType to show.
   static inline Event<int> GameCompleted;
-  static inline Event<> RackScrolling;
 
   // The level being played, which is set before BoardLoaded is raised.
   virtual const Level& currentLevelObject() const = 0;

@@ -122,6 +122,27 @@ TEST_F(OutcomeTest, QuestsCountTheCellsThatBecomeFree) {
               ElementsAre(10, 1, 9));
 }
 
+TEST_F(OutcomeTest, TheWayBackFromAQuestIsKeptOnlyOnItsLevelAndDifficulty) {
+  StartVeteran();
+  StoryController::instance->ToggleStoryPanels(StoryMode::Daily);
+  const Quest quest = StoryController::instance->QuestsOf(kDailyStory).at(0);
+  const int world = QuestId::World(quest.questId);
+  const int level = QuestId::Level(quest.questId);
+  const int otherDifficulty =
+      quest.questDifficulty == DifficultyCode::Hard ? DifficultyCode::Easy : DifficultyCode::Hard;
+  const auto keptAfterOpening = [this](int nextWorld, int nextLevel, int difficulty) {
+    StoryController::instance->JumpToLevel();
+    WaitForScene(SceneName::Board);
+    EXPECT_TRUE(CheckedPrefs::HasKey(PrefKey::LevelBeforeJump));
+    BoardPlay::OpenLevel(*this, nextWorld, nextLevel, difficulty);
+    return CheckedPrefs::HasKey(PrefKey::LevelBeforeJump);
+  };
+  EXPECT_TRUE(keptAfterOpening(world, level, quest.questDifficulty));
+  EXPECT_FALSE(keptAfterOpening(world, level, otherDifficulty));
+  EXPECT_FALSE(keptAfterOpening(world, level == 0 ? 1 : 0, quest.questDifficulty));
+  EXPECT_FALSE(keptAfterOpening(world == 0 ? 1 : 0, level, quest.questDifficulty));
+}
+
 TEST_F(OutcomeTest, ALevelThatCannotBeLoadedLeadsBackToTheMap) {
   StartVeteran();
   profile().selectedLevel = Const::LEVELS_COUNT[0];

@@ -54,6 +54,56 @@ TEST_F(PickupsTest, ClearedCellsDropWhatUndoTakesBack) {
   EXPECT_FALSE(Shows("DroppedItem"));
 }
 
+TEST_F(PickupsTest, WhatCannotDropLeavesTheOddsOfTheRestAlone) {
+  // Blanks, then win, undo, time and hint bombs, Glimos, lives and eggs.
+  using Counts = std::vector<int>;
+  const auto unlearn = [](Profile& p) {
+    for (const int flag :
+         {MessageFlag::WinBombLesson, MessageFlag::HintBombLesson, MessageFlag::BotArrived}) {
+      p.messagesStatus[flag] = 0;
+    }
+  };
+  const std::pair<ProfileEdit, Counts> cases[] = {
+      {[](Profile&) {}, {0, 1, 3, 3, 3, 150, 50, 50}},
+      {[](Profile& p) { p.currentLives = Profile::kStartingLives; }, {50, 1, 3, 3, 3, 150, 0, 50}},
+      {[](Profile&) { Rack(BombTypeCode::Undo).tempSupply = 99; }, {3, 1, 0, 3, 3, 150, 50, 50}},
+      {[](Profile& p) { p.kinderType = SurpriseEggType::Egg1; }, {0, 1, 3, 3, 3, 150, 50, 0}},
+      {unlearn, {200, 0, 3, 3, 0, 0, 0, 0}}};
+  for (const auto& [edit, expected] : cases) {
+    Open(Drawn(". . g", {Plain(1)}));
+    profile().kinderType = SurpriseEggType::None;
+    profile().currentLives = 1;
+    edit(profile());
+    const std::vector<int> pool = DroppableItemsPool(play().racks);
+    Counts counts;
+    for (const int type :
+         {0, BombTypeCode::Win, BombTypeCode::Undo, BombTypeCode::Time, BombTypeCode::Hint,
+          BombTypeCode::Glimos, BombTypeCode::Life, BombTypeCode::SurpriseEgg}) {
+      counts.push_back(static_cast<int>(std::ranges::count(pool, type)));
+    }
+    EXPECT_EQ(counts, expected);
+  }
+}
+
+TEST_F(PickupsTest, AboutOneFreedCellInThirteenDropsAndNoOtherDoes) {
+  Open(Drawn(". . g", {Plain(1)}));
+  const auto countDrops = [](bool freedCell) {
+    const std::vector<BrokenLayer> broken{{{0, 0}, TileCode::Book, 1, freedCell}};
+    int drops = 0;
+    for (int roll = 0; roll < 6000; ++roll) {
+      for (DroppedItemController* item : RollDrops(play(), broken)) {
+        play().pickups.TakeBack(*item);
+        ++drops;
+      }
+    }
+    return drops;
+  };
+  profile().currentLives = 1;
+  // The chance starts at 10 in 249 and grows by one with each miss: a drop every 12.9 rolls.
+  EXPECT_NEAR(countDrops(true), 465, 45);
+  EXPECT_EQ(countDrops(false), 0);
+}
+
 TEST_F(PickupsTest, AnEggKeepsItsQualityFromTheDropToTheTimer) {
   EXPECT_THAT((std::array{EggQuality(44, 0), EggQuality(45, 0), EggQuality(75, 0),
                           EggQuality(76, 0), EggQuality(70, 10)}),

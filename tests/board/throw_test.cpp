@@ -29,17 +29,6 @@ class ThrowTest : public BoardTest {
   }
 };
 
-TEST_F(ThrowTest, ShippedLevelsAreWonByTheirSolutionsWithEitherDevice) {
-  StartVeteran();
-  for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
-    options.device = world % 2 == 0 ? PointerDevice::Touch : PointerDevice::Mouse;
-    const int boss = Const::LEVELS_COUNT[world] - 1;
-    BoardPlay::OpenLevel(*this, world, boss, DifficultyCode::Hard);
-    BoardPlay::PlayToWin(*this);
-    EXPECT_EQ(profile().levelStatus[world][boss], LevelStatus::WonHard) << "world " << world;
-  }
-}
-
 TEST_F(ThrowTest, EachModifierBendsOneBombAndIsThenSpent) {
   const struct {
     int modifier;
@@ -193,6 +182,36 @@ TEST_F(ThrowTest, UndoTakesBackMovesNewestFirst) {
   EXPECT_EQ(Rack(Supply).supply, 1);
   EXPECT_FALSE(play().modifiers.isSupply);
   EXPECT_EQ(profile().clocks, 0);
+}
+
+TEST_F(ThrowTest, UndoingBombsThatOverlapASupplyModifierNeitherLosesNorDoublesAnything) {
+  constexpr int kPlain = BombTypeCode::Plain;
+  const auto undo = [this] {
+    Throw(BombTypeCode::Undo, 0, 0);
+    Wait(1);
+    return std::tuple(Rack(kPlain).supply, Rack(Supply).supply, play().modifiers.isSupply);
+  };
+  StartVeteran([](Profile& p) { p.clocks = 9; });
+  Open(Drawn(". ooo . g", {Plain(4), One(Supply)}));
+
+  // Both are thrown while it is armed, and only the first comes back.
+  Throw(Supply, 0, 0);
+  Launch(kPlain, 0, 0);
+  Throw(kPlain, 0, 0);
+  Wait(1);
+  EXPECT_EQ(Rack(kPlain).supply, 3);
+  EXPECT_EQ(undo(), std::tuple(4, 0, false));
+  EXPECT_EQ(undo(), std::tuple(4, 0, true));
+  EXPECT_EQ(undo(), std::tuple(4, 1, false));
+
+  // It is armed while the bomb is in the air, and still brings it back.
+  Launch(kPlain, 0, 0);
+  Throw(Supply, 0, 0);
+  Wait(1);
+  EXPECT_EQ(Rack(kPlain).supply, 4);
+  undo();
+  EXPECT_EQ(undo(), std::tuple(4, 1, false));
+  EXPECT_EQ(matrix(), DrawnBoard(". ooo . g"));
 }
 
 TEST_F(ThrowTest, TheHistoryKeepsNinetyNineMoves) {

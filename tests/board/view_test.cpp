@@ -87,7 +87,10 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   EXPECT_TRUE(CanTap(lastRack));
   EXPECT_FLOAT_EQ(slider.value(), 1);
 
-  TapAt(slider.object().ScreenRect().min + Vec2(4, 4));
+  const Rect reach = slider.object().ScreenRect();
+  EXPECT_NEAR(Screen::FromCanvas().Inverse().Bounds(reach).size().y, 96, 0.1f);
+  EXPECT_GT(reach.min.y, -0.1f) << "all of it is on the screen";
+  TapAt({reach.min.x + 4, reach.max.y - 4});
   Wait(0.1f);
   EXPECT_FALSE(CanTap(lastRack));
 
@@ -95,6 +98,8 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   EXPECT_FALSE(slider.interactable);
   EXPECT_FLOAT_EQ(slider.value(), 0.5f);
   EXPECT_TRUE(CanTap(lastRack));
+  TapAt({reach.center().x, reach.max.y - 4});
+  EXPECT_EQ(play().racks.selected(), &Rack(BombTypeCode::Plain, 4)) << "by its count";
 }
 
 TEST_F(BoardViewTest, AnyBoardStartsInViewAndItsZoomIsKeptUntilAnotherIsOpened) {

@@ -29,6 +29,12 @@ bool IsItemOn(Coords cell) {
   });
 }
 
+[[noreturn]] void FailSolution(std::string_view how) {
+  throw std::runtime_error(fmt::format("The solution of level {}-{} on difficulty {} {}",
+                                       Current().world + 1, Current().level + 1,
+                                       Current().difficulty, how));
+}
+
 }  // namespace
 
 void OpenLevel(Driver& driver, int world, int level, int difficulty) {
@@ -72,12 +78,11 @@ void Throw(Driver& driver, int bombType, int strength, int row, int col) {
 
 void PlayToWin(Driver& driver) {
   for (const Hint& move : std::vector(Current().hintBombs.hints)) {
+    if (Current().outcome.isOver()) FailSolution("ends before its last move");
     Throw(driver, move.bombType, move.bombStrength, move.row, move.col);
   }
-  if (Util::CountBoardObstacles(Current().tiles.boardMatrix()) > 0) {
-    throw std::runtime_error(fmt::format("The solution leaves obstacles in level {}-{}",
-                                         Current().world + 1, Current().level + 1));
-  }
+  if (Util::CountBoardObstacles(Current().tiles.boardMatrix()) > 0)
+    FailSolution("leaves obstacles");
 }
 
 }  // namespace qv::BoardPlay

@@ -64,5 +64,25 @@ const TourStop kPickups("board-pickups", [](Tour& tour) {
   tour.Shot("board-pickups");
 });
 
+const TourStop kFlights("board-flights", [](Tour& tour) {
+  tour.StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.kinder = 1;
+    profile.kinderType = SurpriseEggType::Egg2;
+  });
+  const auto follow = [&tour](std::string_view flyer) {
+    for (int shot = 1; shot <= 4; ++shot) {
+      tour.Wait(0.08f);
+      tour.Shot(fmt::format("board-flights-{}-{}", flyer, shot));
+    }
+    tour.Wait(2);
+  };
+  OpenLevel(tour, 0, 18, DifficultyCode::Hard);
+  Throw(tour, BombTypeCode::SurpriseEgg, 1, 6, 4);
+  follow("egg");
+  ActiveBoard::instance->AddAndPickupExtractor();
+  follow("extractor");
+});
+
 }  // namespace
 }  // namespace qv
