@@ -25,7 +25,9 @@ class LevelMapTest : public GameTest {
   }
 
   Object& ButtonOf(int level) { return MapPlay::LevelButton(*this, level); }
-  std::string_view Connector(int index) { return Get("Constellation").child(index).Get<Image>()->sprite->id(); }
+  std::string_view Connector(int index) {
+    return Get("Constellation").child(index).Get<Image>()->sprite->id();
+  }
   // The sprite of one of a button's parts; empty when that part is not on show.
   std::string_view Part(int level, std::string_view part) {
     const Object* found = Find(fmt::format("CanvasLevel/Level{}/{}", level + 1, part));
@@ -50,11 +52,31 @@ TEST_F(LevelMapTest, EveryMapShowsAllItsButtonsApartAndClearOfTheTopBar) {
       EXPECT_EQ(Intersection(button.ScreenRect(), screen), button.ScreenRect()) << level;
       EXPECT_GE(Screen::FromCanvas().Inverse().Bounds(button.ScreenRect()).size().x, 96);
       for (int other = 0; other < level; ++other) {
-        EXPECT_GT(Length(profile().levelButtonCoords[level] - profile().levelButtonCoords[other]), button.size.x)
+        EXPECT_GT(Length(profile().levelButtonCoords[level] - profile().levelButtonCoords[other]),
+                  button.size.x)
             << level << " and " << other;
       }
     }
   }
+}
+
+TEST_F(LevelMapTest, AMouseClicksDragsAndZoomsOnBothMaps) {
+  options.device = PointerDevice::Mouse;
+  MapPlay::AdvanceTo(profile(), 1, 6);
+  GoTo(SceneName::World);
+  const Vec2 place = PointOf(MapPlay::WorldPlace(*this, 1));
+  Drag(place, place + Vec2(0, 60));
+  EXPECT_FALSE(IsLeaving());
+  MapPlay::TravelToWorld(*this, 1);
+
+  Send({.kind = InputEvent::Kind::Wheel, .position = Screen::Size() / 2.0f, .wheel = 4});
+  Reveal(ButtonOf(4));
+  const Vec2 button = PointOf(ButtonOf(4));
+  Drag(button, button - Vec2(0, 80));
+  EXPECT_FALSE(IsLeaving());
+  EXPECT_LT(PointOf(ButtonOf(4)).y, button.y - 40);
+  MapPlay::OpenLevel(*this, 4);
+  EXPECT_TRUE(profile().IsSelected(1, 4));
 }
 
 TEST_F(LevelMapTest, AConnectorTurnsSolidOnceTheLevelItLeavesIsWon) {

@@ -1,3 +1,5 @@
+#include "driver/board_play.h"
+#include "driver/map_play.h"
 #include "progression/lives_rules.h"
 #include "progression/shopping.h"
 
@@ -27,9 +29,9 @@ TEST(LivesRules, ItemsAndTheExtractorRaiseTheMaximumAndShortenTheWait) {
 }
 
 TEST(LivesRules, WritesWaitsAndTimestamps) {
-  const std::pair<double, const char*> waits[] = {
-      {-5, "0:00"},    {59.4, "0:59"},  {60.5, "1:00"},  {119.6, "2:00"},
-      {3599, "59:59"}, {3600, "1 hrs"}, {3601, "2 hrs"}, {7200, "2 hrs"}};
+  const std::pair<double, const char*> waits[] = {{-5, "0:00"},    {59.4, "0:59"},  {60.5, "1:00"},
+                                                  {119.6, "2:00"}, {3599, "59:59"}, {3600, "1 hrs"},
+                                                  {3601, "2 hrs"}, {7200, "2 hrs"}};
   for (const auto& [seconds, text] : waits) EXPECT_EQ(LivesRules::TimeText(seconds), text);
 
   EXPECT_EQ(LivesRules::WriteTimestamp(1750000000.123456), "1750000000.12346");
@@ -74,11 +76,31 @@ TEST_F(Lives, RegenerateWhileTheGameIsClosed) {
 
   Restart(2.5 * kInterval);
   EXPECT_EQ(profile().currentLives, 2);
-  EXPECT_NEAR(LivesRules::ReadTimestamp(profile().regenerationTimestamp), firstDue + 2 * kInterval, 1);
+  EXPECT_NEAR(LivesRules::ReadTimestamp(profile().regenerationTimestamp), firstDue + 2 * kInterval,
+              1);
 
   Restart(80 * 365 * 86400.0);
   EXPECT_EQ(profile().currentLives, 7);
   EXPECT_EQ(profile().regenerationTimestamp, "0");
+}
+
+TEST_F(Lives, GivingUpALevelCostsOneWhichIsBackAfterAnAbsence) {
+  StartWith(0);
+  GoTo(SceneName::Level);
+  MapPlay::OpenLevel(*this, 14);
+  const Hint move = BoardPlay::Current().hintBombs.hints.front();
+  BoardPlay::Throw(*this, move.bombType, move.bombStrength, move.row, move.col);
+  Tap("OptionsCanvas/BackButton");
+  Wait(1);
+  Tap("BackPanel/YesButton");
+  WaitForScene(SceneName::Level);
+  EXPECT_EQ(TextOf("Energy/CurrentLivesText"), "6");
+
+  Restart(kInterval - 60);
+  EXPECT_EQ(profile().currentLives, 6);
+  Restart(60);
+  GoTo(SceneName::World);
+  EXPECT_EQ(TextOf("Energy/CurrentLivesText"), "7");
 }
 
 TEST_F(Lives, AClockSetBackNeitherGivesNorTakesAny) {

@@ -151,12 +151,12 @@ TEST_F(Shop, RerollsTheJesterItemThatIsWornForOneGlimo) {
   EXPECT_EQ(profile().glimos, 0);
 }
 
-TEST_F(Shop, TheLastDyeIsNoJesterItem) {
+TEST_F(Shop, TheLastDyeRollsTheHatsAbilityButSellsNoRerolls) {
   EnterWith(100);
   TryOn("HatColor", 9);
   Buy();
   EXPECT_FALSE(Shows("RerollButton"));
-  EXPECT_EQ(profile().jesterAbilities, "000000");
+  EXPECT_THAT(profile().jesterAbilities, testing::MatchesRegex("[1-8]00000"));
 }
 
 TEST_F(Shop, OpensOnTheRequestedCategoryAndClearsABadgeOnceItsItemIsSeen) {

@@ -10,7 +10,8 @@ void Shopper(Profile& profile) {
   profile.glimos = 420;
   profile.hints = 12;
   profile.clocks = 3;
-  profile.calendarDontAutoOpen = true;
+  profile.kinderType = SurpriseEggType::Egg1;
+  profile.kinderReward = "1,0,0,0,5,0";
   profile.shopItemsStatus[ShopCategory::Hat][1] = ShopItemStatus::Unlocked;
 }
 
@@ -34,7 +35,8 @@ const TourStop shop("shop", [](Tour& tour) {
   tryOn("HatColor", 2);
   tour.Shot("shop-dyes");
   for (int category = 0; category < ShopCategory::Count; ++category) {
-    tour.profile().shopItemsStatus[category][tour.profile().TryOnItem(category)] = ShopItemStatus::Bought;
+    tour.profile().shopItemsStatus[category][tour.profile().TryOnItem(category)] =
+        ShopItemStatus::Bought;
   }
   tour.Tap("HatTab");
   tour.Tap("ApplyButton");

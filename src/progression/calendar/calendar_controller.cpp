@@ -5,6 +5,7 @@
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
+#include "platform/log.h"
 #include "progression/calendar/calendar_popup.h"
 #include "progression/calendar/reward_payout.h"
 #include "progression/lives_manager.h"
@@ -135,7 +136,9 @@ std::string CalendarController::RewardGlimos(int amount, int storyMode) {
 std::string CalendarController::RewardExtractor(int days, int storyMode) {
   if (days <= 0) return {};
   DateTime& expiry = GameVariables::instance->bonusExpiryDate;
-  expiry = std::max(expiry, DateTime::Now()) + TimeSpan::FromDays(days);
+  const DateTime base = std::max(expiry, DateTime::Now());
+  LogInfo("{}", base.ToDisplayText());
+  expiry = base + TimeSpan::FromDays(days);
   if (storyMode != StoryMode::Daily) {
     StoryController::instance->UpdateQuest(QuestId::DailyExtendExtractor);
   }

@@ -86,7 +86,6 @@ void LevelButtonController::SetValues(int levelNumber) {
   // Ink would be lost on a dark button.
   const bool darkFace = locked || (vars.isDarkMode && status == LevelStatus::Open);
   ui::Recolor(numberText_, darkFace ? ColorCode::White : ColorCode::Text);
-  numberText_.object().alpha = locked ? 0.6f : 1;
   SetSelectedLevel(levelNumber);
 }
 
@@ -107,7 +106,7 @@ void LevelButtonController::ShowMarker(int world, int levelNumber) {
       kMarkers, [&](const Marker& kind) { return kind.applies(world, levelNumber); });
   if (marker == std::end(kMarkers)) return;
   Object& disc =
-      AddPart(object(), "Marker", "marker", marker->color).object().At(60, 64).Sized(98, 98);
+      AddPart(object(), "Marker", "marker", marker->color).object().At(70, 72).Sized(98, 98);
   ui::Icon(disc, "Icon", marker->icon, {0, 0}, 74);
 }
 

@@ -1,8 +1,9 @@
-// The mascot on a level map. He hovers over the selected level, and banks away towards another when
-// it is chosen.
+// The mascot on a level map. He hovers beside the selected level, and banks away towards another
+// when it is chosen.
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/component.h"
 #include "progression/maps/hover.h"
@@ -11,6 +12,9 @@ namespace qv {
 
 class LevelMapMascot : public Component {
  public:
+  // An anchor from which he glides next to that level's button, as clear of the others as can be.
+  static Vec2 AnchorBeside(int level, std::span<const Vec2> buttonPositions);
+
   explicit LevelMapMascot(Vec2 anchor) : coordsObject_(anchor) {}
 
   // He stays there; the scene is about to change.

@@ -21,8 +21,7 @@ constexpr Vec2 kLabelPosition{0, -1400};
 
 LevelMapMascot& AddMascot(Object& canvas, Vec2 anchor) {
   Object& glimo = canvas.AddChild("Glimo").At(anchor);
-  // Above his anchor, so that he never hides the selected level's number.
-  Mascot::AddInShip(glimo, "Mascot").At(0, 235).Scaled(0.36f);
+  Mascot::AddInShip(glimo, "Mascot").At(0, 35).Scaled(0.36f);
   return glimo.Add<LevelMapMascot>(anchor);
 }
 
@@ -42,11 +41,13 @@ void BuildLevelMapScene(Object& root) {
   stars.Add<Rotator>(1.5f);
   WorldTextController::Create(canvas, world).At(kLabelPosition).Scaled(1.7f);
   AddConstellation(canvas, world, positions);
+  // Under the buttons, so that where they crowd him he still hides no number.
+  LevelMapMascot& mascot =
+      AddMascot(canvas, LevelMapMascot::AnchorBeside(vars.selectedLevel, positions));
 
   std::vector<Object*> placeholders;
   for (const Vec2 position : positions)
     placeholders.push_back(&canvas.AddChild("Placeholder").At(position));
-  LevelMapMascot& mascot = AddMascot(canvas, positions[vars.selectedLevel]);
   root.AddChild("LevelController")
       .Add<LevelController>(root,
                             LevelController::Scene{kPictureSize, std::move(placeholders), mascot});

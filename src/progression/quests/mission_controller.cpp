@@ -22,14 +22,23 @@ MissionController::MissionController(Object& parent, std::string_view name, ui::
                             roomy ? 42 : 36);
   missionText_->style.alignment = Anchor::Left;
   missionText_->style.minSize = 28;
-  missionProgress_ = &ui::ProgressBar(row, "Bar", {middle - 45, barY, right - left - 90, 36});
-  missionProgressValue_ = &ui::Value(row, "Progress", {right - 40, barY, 84, 44}, 34);
   missionCheckmark_ =
       &ui::Picture(row, "Checkmark", "ui/rewards/done", {corner.x, 0, 96, 96}).object();
+
+  // A level has nothing to count, so its bar takes the room of the two numbers.
+  const float counter = quickGo ? 0 : 170;
+  missionProgress_ =
+      &ui::ProgressBar(row, "Bar", {middle - counter / 2, barY, right - left - counter, 36});
   if (quickGo) {
+    missionProgressValue_ = &ui::Value(row, "Progress", {middle, barY + 15, 120, 76}, 60);
     missionQuickGo_ =
         &ui::IconButton(row, "QuickGo", "play", corner, std::move(quickGo), ui::kPrimary).object();
+    return;
   }
+  missionProgressValue_ = &ui::Value(row, "Progress", {right - 124, barY, 76, 44}, 34);
+  missionProgressValue_->style.alignment = Anchor::Right;
+  missionTarget_ = &ui::Value(row, "Target", {right - 38, barY, 92, 44}, 34);
+  missionTarget_->style.alignment = Anchor::Left;
 }
 
 void MissionController::SetValues(const Quest& quest) {
@@ -41,8 +50,11 @@ void MissionController::SetValues(const Quest& quest) {
       done ? 1 : static_cast<float>(quest.questProgress) / quest.questTarget;
   missionProgressValue_->text =
       QuestId::IsLevelQuest(quest.questId) ? "..." : std::to_string(quest.questProgress);
+  if (missionTarget_) missionTarget_->text = "/" + std::to_string(quest.questTarget);
   missionCheckmark_->SetActive(done);
-  if (missionQuickGo_) missionQuickGo_->SetActive(!done);
+  if (!missionQuickGo_) return;
+  missionQuickGo_->SetActive(!done);
+  missionProgressValue_->object().SetActive(!done);
 }
 
 }  // namespace qv

@@ -8,7 +8,8 @@ namespace qv {
 
 class MissionController {
  public:
-  // A row with a `quickGo` action has a button for it until its quest is done.
+  // The level quest's row is the one with a `quickGo` action, and has a button for it until the
+  // quest is done.
   MissionController(Object& parent, std::string_view name, ui::Box box, ui::Action quickGo);
 
   void SetValues(const Quest& quest);
@@ -19,6 +20,7 @@ class MissionController {
   Text* missionText_;
   Image* missionProgress_;
   Text* missionProgressValue_;
+  Text* missionTarget_ = nullptr;
   Object* missionCheckmark_;
   Object* missionQuickGo_ = nullptr;
 };

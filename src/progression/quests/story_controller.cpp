@@ -8,6 +8,7 @@
 #include "model/user_controller.h"
 #include "platform/random.h"
 #include "progression/calendar/calendar_controller.h"
+#include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/stories_panel.h"
 #include "progression/shop/shop_catalogue.h"
@@ -67,15 +68,11 @@ void RedrawPanel() {
 }
 
 void GiveStyleItem(int code) {
-  const int category = ShopItemCode::Category(code);
-  const int item = ShopItemCode::Item(code);
-  profile().shopItemsStatus[category][item] = ShopItemStatus::Bought;
-  if (item == StyleItemAbility::Jester) {
-    const int slot = ShopCategory::HasAbility(category) ? category : ShopCategory::Hat;
-    profile().SetJesterAbility(slot,
-                               ShopCatalogue::RollJesterAbility(profile().JesterAbility(slot)));
-  }
-  NotificationController::instance->AppendNotification(category, item);
+  ShopCatalogue::HandOver(profile(), code);
+  // The hat that is being worn may have gained or lost a life.
+  LivesManager::instance->StartAfterDataLoad();
+  NotificationController::instance->AppendNotification(ShopItemCode::Category(code),
+                                                       ShopItemCode::Item(code));
   GameController::ShowMessage(Localize("_05_StyleItemReceived"), ToastMode::StyleItem, code);
   CheckedPrefs::SetInt(kLastItemKey, 1);
 }

@@ -39,7 +39,7 @@ DeveloperController::DeveloperController(Object& root) {
   Object& canvas = AddRoom(root, "MarketCanvas", "shop/stall.png");
   AddKeeper(canvas, "shop/bot", {-10, 345});
   ui::Picture(canvas, "Counter", "shop/counter.png", {0, -360, 1080, 1200});
-  ui::Ribbon(canvas, "Title", "World.BotsMarket", {0, 690}, 530, ui::kSheet);
+  AddTitle(canvas, "World.BotsMarket");
   AddGreeting(canvas);
   AddExtractorOffer(canvas);
   AddBombOffers(canvas);
@@ -72,7 +72,9 @@ void DeveloperController::AddBombOffers(Object& canvas) {
     ui::Label(card, "Name", pack.nameKey, {0, 156, 222, 80}, 34);
     ui::Picture(card, "Picture", "", {-34, 50, 150, 150}).sprite = ui::BombSprite(pack.bombType);
     ui::Value(card, "Quantity", {70, 34, 84, 70}, 54).text = fmt::format("+{}", pack.quantity);
-    Object& stock = ui::Picture(card, "Stock", "ui/kit/fill", {0, -54, 214, 56}, ColorCode::PaperShade).object();
+    Object& stock =
+        ui::Picture(card, "Stock", "ui/kit/fill", {0, -54, 214, 56}, ColorCode::PaperShade)
+            .object();
     ui::Picture(stock, "Bag", "shop/marks/bag", {-54, 1, 48, 48});
     stockTexts_[i++] = &AlignedLeft(ui::Value(stock, "Text", {38, 0, 116, 50}, 34));
     AddPrice(card, pack.event, {0, -144, 222, 100}).SetPrice(kPackPrice);
@@ -82,7 +84,8 @@ void DeveloperController::AddBombOffers(Object& canvas) {
 void DeveloperController::AddLifeSlotOffer(Object& canvas) {
   Object& card = AddCard(canvas, "ExtraLivesCard", {0, -826, 1020, 168});
   Object& heart =
-      ui::Picture(card, "Picture", "board/bombs/life", {-415, 0, 156, 156}, ColorCode::Life).object();
+      ui::Picture(card, "Picture", "board/bombs/life", {-415, 0, 156, 156}, ColorCode::Life)
+          .object();
   extraLivesQuantity_ = &ui::Value(heart, "Quantity", {0, 4, 96, 50}, 38, ColorCode::White);
   AlignedLeft(ui::Label(card, "Name", "Market.LifeSlot", {-85, 40, 490, 56}, 44));
   AlignedLeft(ui::Label(card, "About", "Market.LifeSlot.About", {-85, -28, 490, 80}, 30));

@@ -54,12 +54,21 @@ LifeEffects LifeEffectsOfTryOn(const Profile& profile) {
   return effects;
 }
 
-int RollJesterAbility(int current) {
+void RollJesterAbility(Profile& profile, int slot) {
+  const int current = profile.JesterAbility(slot);
   int ability = current;
   while (ability == current) {
     ability = Random::Range(StyleItemAbility::ExtraLife, StyleItemAbility::Jester);
   }
-  return ability;
+  profile.SetJesterAbility(slot, ability);
+}
+
+void HandOver(Profile& profile, int code) {
+  const int category = ShopItemCode::Category(code);
+  const int item = ShopItemCode::Item(code);
+  profile.shopItemsStatus[category][item] = ShopItemStatus::Bought;
+  if (item != StyleItemAbility::Jester) return;
+  RollJesterAbility(profile, ShopCategory::HasAbility(category) ? category : ShopCategory::Hat);
 }
 
 }  // namespace qv::ShopCatalogue

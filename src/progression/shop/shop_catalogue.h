@@ -44,7 +44,10 @@ struct LifeEffects {
 // What going from the equipped outfit to the one tried on may change.
 LifeEffects LifeEffectsOfTryOn(const Profile& profile);
 
-// A StyleItemAbility for a jester item, at random, and never the one it has.
-int RollJesterAbility(int current);
+// Gives that slot's jester item an ability at random, and never the one it has.
+void RollJesterAbility(Profile& profile, int slot);
+// Makes an item the player's own, by ShopItemCode. A jester item comes with a fresh ability; the
+// two dyes in the jester's place have none of their own, and roll the hat's.
+void HandOver(Profile& profile, int code);
 
 }  // namespace qv::ShopCatalogue

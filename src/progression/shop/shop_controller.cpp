@@ -36,6 +36,8 @@ void ShopController::Awake() {
 
 void ShopController::OnEnable() {
   Listen(Localization::LanguageChanged, [this] { Redraw(); });
+  // The monthly story can give an item away in a dialog over the shop.
+  Listen(PanelEvents::PanelOut, [this] { Redraw(); });
 }
 
 void ShopController::Start() {
@@ -120,8 +122,9 @@ void ShopController::BuyItem(int code) {
   const int item = ShopItemCode::Item(code);
   if (!ShopCatalogue::Stocks(category, item) || Owns(category, item)) return;
   if (!PayGlimos(ShopCatalogue::GetGlimosPrice(category, item))) return;
-  Vars().shopItemsStatus[category][item] = ShopItemStatus::Bought;
-  if (item == StyleItemAbility::Jester && ShopCategory::HasAbility(category)) RollJester(category);
+  ShopCatalogue::HandOver(Vars(), code);
+  // The hat that is being worn may have gained or lost a life.
+  LivesManager::instance->StartAfterDataLoad();
   UserController::ShowMessage(Localize("Msg.ItemPurchased"), ToastMode::StyleItem, code);
   UserController::SaveInQueue();
   PleaseKeeper();
@@ -135,17 +138,13 @@ void ShopController::GenerateJesterItem() {
     return Refuse("_01_MustEquipItem");
   }
   if (!PayGlimos(ShopCatalogue::kRerollPrice)) return;
-  RollJester(slot);
+  ShopCatalogue::RollJesterAbility(Vars(), slot);
   UserController::ShowMessage(Localize("_01_NewAbility"), ToastMode::Info);
   UpdateOnTheFly({.onMaximum = true, .onInterval = true});
   LivesManager::instance->StartAfterDataLoad();
   UserController::SaveInQueue();
   mascot_->Restart("ShowOff");
   Redraw();
-}
-
-void ShopController::RollJester(int slot) {
-  Vars().SetJesterAbility(slot, ShopCatalogue::RollJesterAbility(Vars().JesterAbility(slot)));
 }
 
 void ShopController::Redraw() {

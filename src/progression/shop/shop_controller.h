@@ -56,7 +56,6 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
 
   void MarkSeen(int item);
   void UpdateOnTheFly(ShopCatalogue::LifeEffects effects);
-  void RollJester(int slot);
   void Redraw();
 
   std::array<ItemShelf*, ShopCategory::Count> shelves_{};

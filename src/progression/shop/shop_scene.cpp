@@ -16,16 +16,18 @@ constexpr float kTabPitch = 174;
 Animator& AddModel(Object& canvas) {
   Object& model = canvas.AddChild("Model").At(0, -78);
   Mascot::AddFigure(model, "Mascot", Outfit::TriedOn).At(0, 400);
-  auto& sparkles = model.AddChild("Sparkles").At(0, 380).Add<ParticleSystem>(
-      ParticleSettings{.sprites = {LoadSprite("board/effects/sparkle")},
-                       .burst = 18,
-                       .lifetime = {0.5f, 0.9f},
-                       .size = {50, 90},
-                       .growth = 0.2f,
-                       .speed = {300, 620},
-                       .spin = {-120, 120},
-                       .radius = 90,
-                       .drag = 1.5f});
+  auto& sparkles =
+      model.AddChild("Sparkles")
+          .At(0, 380)
+          .Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite("board/effects/sparkle")},
+                                                .burst = 18,
+                                                .lifetime = {0.5f, 0.9f},
+                                                .size = {50, 90},
+                                                .growth = 0.2f,
+                                                .speed = {300, 620},
+                                                .spin = {-120, 120},
+                                                .radius = 90,
+                                                .drag = 1.5f});
   sparkles.object().Add<Colorizer>(ui::kPrimary);
 
   auto& animator = model.Add<Animator>();
@@ -57,12 +59,13 @@ ShopController::ShopController(Object& root) {
 }
 
 void ShopController::AddFittingRoom(Object& canvas) {
-  ui::Ribbon(canvas, "Title", "Sys.StyleShop", {0, 690}, 530, ui::kSheet);
+  AddTitle(canvas, "Sys.StyleShop");
   AddKeeper(canvas, "shop/outfitter", {-385, 150});
   mascot_ = &AddModel(canvas);
 
-  buttonApply_ = &ui::TextButton(canvas, "ApplyButton", "Shop.Apply", {372, -88, 310, 116},
-                                 [this] { SaveData(); }, ColorCode::Mint)
+  buttonApply_ = &ui::TextButton(
+                      canvas, "ApplyButton", "Shop.Apply", {372, -88, 310, 116},
+                      [this] { SaveData(); }, ColorCode::Mint)
                       .object();
   auto& animator = buttonApply_->Add<Animator>();
   animator.Add(Clip("Appear").Key("", Property::Scale, {{0, 0.6f}, {0.2f, 1}}, Ease::Overshoot));

@@ -21,6 +21,11 @@ Object& Storefront::AddRoom(Object& root, std::string_view canvasName, std::stri
   return canvas;
 }
 
+// Small enough to leave room for the top bar's extractor, egg and calendar beside it.
+void Storefront::AddTitle(Object& canvas, std::string_view key) {
+  ui::Ribbon(canvas, "Title", key, {0, 704}, 530, ui::kSheet).object().parent()->Scaled(0.85f);
+}
+
 void Storefront::AddKeeper(Object& canvas, std::string_view drawing, Vec2 at) {
   Object& figure = canvas.AddChild("Keeper").At(at);
   for (SpriteRenderer* part : AddParts(figure, drawing)) part->object().Add<Colorizer>();

@@ -22,6 +22,7 @@ class Storefront {
  protected:
   // Adds the camera and the canvas, which is returned, with the picture `room` over the stars.
   static Object& AddRoom(Object& root, std::string_view canvasName, std::string_view room);
+  static void AddTitle(Object& canvas, std::string_view key);
   // The drawing has the clips "Idle" and "Pleased".
   void AddKeeper(Object& canvas, std::string_view drawing, Vec2 at);
   // Goes on last, to lie over all the rest.
