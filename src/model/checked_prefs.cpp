@@ -32,7 +32,8 @@ namespace {
 struct Checked {
   explicit Checked(int value) : type("int"), text(std::to_string(value)) {}
   // Adding zero turns a negative zero into a plain one.
-  explicit Checked(float value) : type("float"), text(fmt::format("{:.0f}", std::floor(value * 1000) + 0.0f)) {}
+  explicit Checked(float value)
+      : type("float"), text(fmt::format("{:.0f}", std::floor(value * 1000) + 0.0f)) {}
   explicit Checked(std::string_view value) : type("string"), text(value) {}
 
   std::string Digest(int keyIndex) const {
@@ -57,7 +58,8 @@ void SaveEncryption(std::string_view key, const Checked& value) {
 
 bool CheckEncryption(std::string_view key, const Checked& value) {
   const int keyIndex = Store().GetInt(UsedKeyEntry(key));
-  return Store().HasKey(key) && keyIndex >= 0 && keyIndex < KeyCount() && Store().GetString(CheckEntry(key)) == value.Digest(keyIndex);
+  return Store().HasKey(key) && keyIndex >= 0 && keyIndex < KeyCount() &&
+         Store().GetString(CheckEntry(key)) == value.Digest(keyIndex);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ Json Parse(std::string_view text) {
   return json;
 }
 
-std::string Write(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Write(const Json& json) {
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 const Json* Find(const Json& object, const std::string& key) {
   Expect(object.is_object(), "a value should be an object");

@@ -9,18 +9,22 @@ namespace {
 
 // There is nothing in the cell that the ray's colour would have to match.
 bool IsOpen(const CellStack& cell, Modifiers modifiers) {
-  if (cell.size() == 1) return cell[0] == TileCode::Floor || (modifiers.isFly && TileCode::NeedsFly(cell[0]));
+  if (cell.size() == 1)
+    return cell[0] == TileCode::Floor || (modifiers.isFly && TileCode::NeedsFly(cell[0]));
   return cell.size() == 2 && modifiers.isGhost && TileCode::IsDeco(cell[1]);
 }
 
 // The cell stops the ray whatever its colour.
 bool IsBarred(const CellStack& cell, Modifiers modifiers) {
-  return (!modifiers.isFly && TileCode::NeedsFly(cell[0])) || (!modifiers.isGhost && cell.size() > 1 && TileCode::IsDeco(cell[1]));
+  return (!modifiers.isFly && TileCode::NeedsFly(cell[0])) ||
+         (!modifiers.isGhost && cell.size() > 1 && TileCode::IsDeco(cell[1]));
 }
 
 bool IsObstacle(int code) { return !TileCode::IsGround(code) && !TileCode::IsDeco(code); }
 
-bool FliesOver(const CellStack& cell, Modifiers modifiers) { return modifiers.isFly && TileCode::NeedsFly(cell[0]); }
+bool FliesOver(const CellStack& cell, Modifiers modifiers) {
+  return modifiers.isFly && TileCode::NeedsFly(cell[0]);
+}
 
 // Whether a hit takes that layer. Flying over a wall takes even a decoration off it.
 bool Breaks(const CellStack& cell, std::size_t layer, Modifiers modifiers) {
@@ -30,14 +34,16 @@ bool Breaks(const CellStack& cell, std::size_t layer, Modifiers modifiers) {
 // One scripted bomb going off.
 class AutoBlast {
  public:
-  AutoBlast(BoardMatrix& matrix, int bombType, Modifiers modifiers, std::vector<AutoTile>& tiles, bool onlyTop)
+  AutoBlast(BoardMatrix& matrix, int bombType, Modifiers modifiers, std::vector<AutoTile>& tiles,
+            bool onlyTop)
       : matrix_(matrix), bombType_(bombType), modifiers_(modifiers), onlyTop_(onlyTop) {
     for (AutoTile& tile : tiles) bossTiles_.push_back(&tile);
   }
 
   void Explode(int x, int y, int strength) {
     for (const Direction direction : RayDirections(modifiers_)) {
-      BombExplosionAuto(x + direction.dx, y + direction.dy, direction, RayRange(strength, modifiers_));
+      BombExplosionAuto(x + direction.dx, y + direction.dy, direction,
+                        RayRange(strength, modifiers_));
       if (modifiers_.isAngle) PutBackDiagonalHits();
     }
     if (!modifiers_.isAngle) return;
@@ -146,10 +152,12 @@ bool MatchesColor(int tileCode, int bombType) {
 bool IsTileDestroyable(const BoardMatrix& matrix, int x, int y, int bombType, Modifiers modifiers) {
   if (!matrix.Contains(x, y)) return false;
   const CellStack& cell = matrix(x, y);
-  return IsOpen(cell, modifiers) || (!IsBarred(cell, modifiers) && MatchesColor(cell.back(), bombType));
+  return IsOpen(cell, modifiers) ||
+         (!IsBarred(cell, modifiers) && MatchesColor(cell.back(), bombType));
 }
 
-void BombExplosion(BoardMatrix& matrix, int x, int y, Direction direction, int range, int bombType, Modifiers modifiers) {
+void BombExplosion(BoardMatrix& matrix, int x, int y, Direction direction, int range, int bombType,
+                   Modifiers modifiers) {
   for (; range > 0 && IsTileDestroyable(matrix, x, y, bombType, modifiers); --range) {
     CellStack& cell = matrix(x, y);
     if (Breaks(cell, cell.size() - 1, modifiers)) cell.pop_back();
@@ -159,9 +167,11 @@ void BombExplosion(BoardMatrix& matrix, int x, int y, Direction direction, int r
   }
 }
 
-BoardMatrix BombAt(BoardMatrix matrix, int x, int y, int strength, int bombType, Modifiers modifiers) {
+BoardMatrix BombAt(BoardMatrix matrix, int x, int y, int strength, int bombType,
+                   Modifiers modifiers) {
   for (const Direction direction : RayDirections(modifiers)) {
-    BombExplosion(matrix, x + direction.dx, y + direction.dy, direction, RayRange(strength, modifiers), bombType, modifiers);
+    BombExplosion(matrix, x + direction.dx, y + direction.dy, direction,
+                  RayRange(strength, modifiers), bombType, modifiers);
   }
   return matrix;
 }
@@ -177,7 +187,8 @@ void ClearMarkers(BoardMatrix& matrix, const BoardMatrix& before) {
 }
 
 int CountBoardObstacles(const BoardMatrix& matrix) {
-  return static_cast<int>(std::ranges::count_if(matrix, [](const CellStack& cell) { return IsObstacle(cell.back()); }));
+  return static_cast<int>(
+      std::ranges::count_if(matrix, [](const CellStack& cell) { return IsObstacle(cell.back()); }));
 }
 
 std::vector<AutoTile> FindAutoTiles(const BoardMatrix& matrix) {
@@ -192,7 +203,8 @@ std::vector<AutoTile> FindAutoTiles(const BoardMatrix& matrix) {
   return tiles;
 }
 
-BoardMatrix BombAtAuto(BoardMatrix matrix, int x, int y, int strength, int bombType, Modifiers modifiers, std::vector<AutoTile>& autoTiles, bool onlyTop) {
+BoardMatrix BombAtAuto(BoardMatrix matrix, int x, int y, int strength, int bombType,
+                       Modifiers modifiers, std::vector<AutoTile>& autoTiles, bool onlyTop) {
   AutoBlast(matrix, bombType, modifiers, autoTiles, onlyTop).Explode(x, y, strength);
   return matrix;
 }

@@ -9,6 +9,8 @@ std::string GameVariablesToJsonString() {
   return WriteProfile(*GameVariables::instance);
 }
 
-bool JsonStringToGameVariables(std::string_view text) { return ReadProfile(text, *GameVariables::instance); }
+bool JsonStringToGameVariables(std::string_view text) {
+  return ReadProfile(text, *GameVariables::instance);
+}
 
 }  // namespace qv::JsonUtil

@@ -6,16 +6,20 @@ namespace qv {
 namespace {
 
 bool IsSetFor(int difficulty, int easy, int normal, int hard) {
-  return (difficulty == DifficultyCode::Easy && easy == 1) || (difficulty == DifficultyCode::Normal && normal == 1) || (difficulty == DifficultyCode::Hard && hard == 1);
+  return (difficulty == DifficultyCode::Easy && easy == 1) ||
+         (difficulty == DifficultyCode::Normal && normal == 1) ||
+         (difficulty == DifficultyCode::Hard && hard == 1);
 }
 
 }  // namespace
 
 Hint::Hint(int bombType, int bombStrength, int row, int col, int height) {
-  InitValues(bombType, bombStrength, row, col, static_cast<float>(col), static_cast<float>(height - row), 0, 0, 0);
+  InitValues(bombType, bombStrength, row, col, static_cast<float>(col),
+             static_cast<float>(height - row), 0, 0, 0);
 }
 
-void Hint::InitValues(int bombType, int bombStrength, int row, int col, float positionX, float positionY, int autoEasy, int autoNormal, int autoHard) {
+void Hint::InitValues(int bombType, int bombStrength, int row, int col, float positionX,
+                      float positionY, int autoEasy, int autoNormal, int autoHard) {
   this->bombType = bombType;
   this->bombStrength = BombTypeCode::IsModifier(bombType) ? 1 : bombStrength;
   this->row = row;
@@ -27,15 +31,21 @@ void Hint::InitValues(int bombType, int bombStrength, int row, int col, float po
   this->autoHard = autoHard;
 }
 
-bool Hint::IsAutomaticOn(int difficulty) const { return IsSetFor(difficulty, autoEasy, autoNormal, autoHard); }
+bool Hint::IsAutomaticOn(int difficulty) const {
+  return IsSetFor(difficulty, autoEasy, autoNormal, autoHard);
+}
 
-bool AutoObject::AppliesOn(int difficulty) const { return IsSetFor(difficulty, autoObjectForEasy, autoObjectForNormal, autoObjectForHard); }
+bool AutoObject::AppliesOn(int difficulty) const {
+  return IsSetFor(difficulty, autoObjectForEasy, autoObjectForNormal, autoObjectForHard);
+}
 
 Level::Level(std::vector<Bomb> bombs, BoardMatrix board, std::vector<SolutionPair> solution) {
   LevelOverload(std::move(bombs), std::move(board), std::move(solution), {}, {});
 }
 
-void Level::LevelOverload(std::vector<Bomb> bombs, BoardMatrix board, std::vector<SolutionPair> solution, std::vector<Hint> hints, std::vector<AutoObject> autoObjects) {
+void Level::LevelOverload(std::vector<Bomb> bombs, BoardMatrix board,
+                          std::vector<SolutionPair> solution, std::vector<Hint> hints,
+                          std::vector<AutoObject> autoObjects) {
   this->bombs = std::move(bombs);
   this->solution = std::move(solution);
   this->hints = std::move(hints);

@@ -138,7 +138,8 @@ bool IsWithin(int value, int least, int most) { return value >= least && value <
 BoardMatrix BoardOf(const LevelJson& file) {
   const int rows = file.level.rows;
   const int cols = file.level.cols;
-  Expect(IsWithin(rows, 1, Level::kMaxSize) && IsWithin(cols, 1, Level::kMaxSize), "its size is out of range");
+  Expect(IsWithin(rows, 1, Level::kMaxSize) && IsWithin(cols, 1, Level::kMaxSize),
+         "its size is out of range");
   BoardMatrix board(rows, cols, {});
   for (const BoardMatrixCell& cell : file.boardMatrixJson) {
     Expect(board.Contains(cell.x, cell.y), "a cell is off the board");
@@ -151,14 +152,16 @@ BoardMatrix BoardOf(const LevelJson& file) {
 void CheckRecords(const Level& level) {
   const BoardMatrix& board = level.GetBoard();
   for (const Bomb& bomb : level.bombs) {
-    Expect(IsWithin(bomb.supply, 0, kMaxSupply) && IsWithin(bomb.strength, 0, kMaxStrength), "a rack's supply or strength is out of range");
+    Expect(IsWithin(bomb.supply, 0, kMaxSupply) && IsWithin(bomb.strength, 0, kMaxStrength),
+           "a rack's supply or strength is out of range");
   }
   for (const Hint& hint : level.hints) {
     Expect(board.Contains(hint.row, hint.col), "a hint is off the board");
     Expect(IsWithin(hint.bombStrength, 0, kMaxStrength), "a hint's strength is out of range");
   }
   for (const AutoObject& change : level.autoObjects) {
-    Expect(board.Contains(change.autoObjectRow, change.autoObjectCol) && change.autoObjectZ >= 0, "an automatic object is off the board");
+    Expect(board.Contains(change.autoObjectRow, change.autoObjectCol) && change.autoObjectZ >= 0,
+           "an automatic object is off the board");
   }
 }
 

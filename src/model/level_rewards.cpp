@@ -5,7 +5,8 @@
 namespace qv::Util {
 
 bool IsBossLevel(int world, int level, bool check) {
-  return LevelCatalogue::FindBoss(world, level) && !(check && GameVariables::instance->IsLevelWon(world, level));
+  return LevelCatalogue::FindBoss(world, level) &&
+         !(check && GameVariables::instance->IsLevelWon(world, level));
 }
 
 bool IsWithGlimosRewardLevel(int world, int level) {
@@ -15,7 +16,8 @@ bool IsWithGlimosRewardLevel(int world, int level) {
 
 bool IsWithStyleItemsLevel(int world, int level) {
   const StyleItemLevel* reward = LevelCatalogue::FindStyleItem(world, level);
-  return reward && GameVariables::instance->shopItemsStatus[reward->category][reward->item] == ShopItemStatus::Locked;
+  return reward && GameVariables::instance->shopItemsStatus[reward->category][reward->item] ==
+                       ShopItemStatus::Locked;
 }
 
 }  // namespace qv::Util

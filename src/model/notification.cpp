@@ -8,6 +8,8 @@ void AppendToNotificationsArray(std::vector<Notification>& badges, Notification 
   if (std::ranges::find(badges, badge) == badges.end()) badges.push_back(badge);
 }
 
-void RemoveFromNotificationsArray(std::vector<Notification>& badges, Notification badge) { std::erase(badges, badge); }
+void RemoveFromNotificationsArray(std::vector<Notification>& badges, Notification badge) {
+  std::erase(badges, badge);
+}
 
 }  // namespace qv::Util

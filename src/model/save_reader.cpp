@@ -62,10 +62,13 @@ class Reader {
  private:
   const Json* Find(const char* key) const { return Document::Find(save_, key); }
 
-  void Required(const char* key, auto& field) const { Document::Read(Document::Require(save_, key), field); }
+  void Required(const char* key, auto& field) const {
+    Document::Read(Document::Require(save_, key), field);
+  }
 
   template <class T>
-  void Optional(const char* key, T& field, std::type_identity_t<T> fallback, const char* logLine = nullptr) const {
+  void Optional(const char* key, T& field, std::type_identity_t<T> fallback,
+                const char* logLine = nullptr) const {
     if (const Json* value = Find(key)) return Document::Read(*value, field);
     field = fallback;
     if (logLine) Log(LogLevel::Info, logLine);
@@ -120,7 +123,8 @@ class Reader {
   }
 
   void ReadSmallValues() {
-    Optional("selectedDiff", p_.selectedDifficulty, DifficultyCode::Normal, "Difficulty initialized.");
+    Optional("selectedDiff", p_.selectedDifficulty, DifficultyCode::Normal,
+             "Difficulty initialized.");
     Optional("ret", p_.retries, 0, "retries initialized.");
     Optional("na", p_.noAds, 1, "noAds initialized.");
     Optional("rst", p_.rewardSavedTime, "", "saved|Time initialized.");
@@ -131,7 +135,9 @@ class Reader {
     Optional("radw", p_.rewardedAdCalendarWatched, false, "adwatched initialized.");
     p_.rewardCurrentDay = std::max(p_.rewardCurrentDay, 0);
     p_.jesterAbilities.resize(kJesterDigits, '0');
-    std::ranges::replace_if(p_.jesterAbilities, [](char digit) { return digit < '0' || digit >= '0' + StyleItemAbility::Jester; }, '0');
+    std::ranges::replace_if(
+        p_.jesterAbilities,
+        [](char digit) { return digit < '0' || digit >= '0' + StyleItemAbility::Jester; }, '0');
   }
 
   void ReadOutfit() {
@@ -156,7 +162,8 @@ class Reader {
         }
       }
     }
-    if (p_.IsMessageDisplayed(MessageFlag::World8Pending) && p_.worldStatus[kWorld8] == WorldStatus::Locked) {
+    if (p_.IsMessageDisplayed(MessageFlag::World8Pending) &&
+        p_.worldStatus[kWorld8] == WorldStatus::Locked) {
       p_.worldStatus[kWorld8] = WorldStatus::Open;
       p_.levelStatus[kWorld8][0] = LevelStatus::Open;
     }

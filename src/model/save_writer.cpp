@@ -16,7 +16,8 @@ Json Texts(const auto& numbers) {
 
 Json Rows(const auto& table) {
   Json rows = Json::object();
-  for (std::size_t row = 0; row < table.size(); ++row) rows[std::to_string(row)] = Texts(table[row]);
+  for (std::size_t row = 0; row < table.size(); ++row)
+    rows[std::to_string(row)] = Texts(table[row]);
   return rows;
 }
 

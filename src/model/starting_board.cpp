@@ -13,10 +13,14 @@ std::vector<Hint> BuiltInHints(const BoardSetup& setup) {
   if (setup.world != 0) return {};
   const Hint middleOfFive(BombTypeCode::Plain, 1, 2, 2, 5);
   switch (setup.level) {
-    case 0: return {middleOfFive};
-    case 1: return {middleOfFive, middleOfFive};
-    case 2: return {Hint(BombTypeCode::Plain, 3, 4, 4, 7)};
-    default: return {};
+    case 0:
+      return {middleOfFive};
+    case 1:
+      return {middleOfFive, middleOfFive};
+    case 2:
+      return {Hint(BombTypeCode::Plain, 3, 4, 4, 7)};
+    default:
+      return {};
   }
 }
 
@@ -24,10 +28,14 @@ std::vector<Hint> BuiltInHints(const BoardSetup& setup) {
 bool IsMarkedOnFloor(const Hint& hint, int difficulty) {
   if (BombTypeCode::IsModifier(hint.bombType)) return false;
   switch (difficulty) {
-    case DifficultyCode::Easy: return hint.autoEasy == 0;
-    case DifficultyCode::Normal: return hint.autoEasy != 0 && hint.autoNormal == 0;
-    case DifficultyCode::Hard: return hint.autoNormal != 0 && hint.autoHard == 0;
-    default: return false;
+    case DifficultyCode::Easy:
+      return hint.autoEasy == 0;
+    case DifficultyCode::Normal:
+      return hint.autoEasy != 0 && hint.autoNormal == 0;
+    case DifficultyCode::Hard:
+      return hint.autoNormal != 0 && hint.autoHard == 0;
+    default:
+      return false;
   }
 }
 
@@ -65,7 +73,9 @@ void Play(StartingBoard& start, const Hint& move, std::vector<AutoTile>& tiles, 
   if (BombTypeCode::IsModifier(move.bombType)) {
     start.modifiers.Set(move.bombType);
   } else {
-    start.boardMatrix = Util::BombAtAuto(std::move(start.boardMatrix), move.row, move.col, move.bombStrength, move.bombType, start.modifiers, tiles, onlyTop);
+    start.boardMatrix =
+        Util::BombAtAuto(std::move(start.boardMatrix), move.row, move.col, move.bombStrength,
+                         move.bombType, start.modifiers, tiles, onlyTop);
     start.modifiers = {.isSupply = start.modifiers.isSupply};
   }
   TakeBomb(start, move);
@@ -74,7 +84,8 @@ void Play(StartingBoard& start, const Hint& move, std::vector<AutoTile>& tiles, 
 void ApplyTheme(BoardMatrix& board, int baseObstacle) {
   const auto isColored = [](int code) { return Util::GetTileColor(code) != TileCode::NoColor; };
   for (CellStack& cell : board) {
-    if (std::ranges::none_of(cell, isColored)) std::ranges::replace_if(cell, TileCode::IsBaseObstacle, baseObstacle);
+    if (std::ranges::none_of(cell, isColored))
+      std::ranges::replace_if(cell, TileCode::IsBaseObstacle, baseObstacle);
   }
 }
 
@@ -98,10 +109,12 @@ void Centre(StartingBoard& start) {
 }  // namespace
 
 StartingBoard MakeStartingBoard(const Level& level, const BoardSetup& setup) {
-  StartingBoard start{.boardMatrix = level.GetBoard(), .boardAmmo = Util::CopyBombArrayInit(level, setup.stocks)};
+  StartingBoard start{.boardMatrix = level.GetBoard(),
+                      .boardAmmo = Util::CopyBombArrayInit(level, setup.stocks)};
 
   std::vector<Hint> builtIn = BuiltInHints(setup);
-  std::erase_if(builtIn, [&](const Hint& hint) { return !start.boardMatrix.Contains(hint.row, hint.col); });
+  std::erase_if(builtIn,
+                [&](const Hint& hint) { return !start.boardMatrix.Contains(hint.row, hint.col); });
   std::vector<Hint> moves = level.hints;
   moves.insert(moves.end(), builtIn.begin(), builtIn.end());
 

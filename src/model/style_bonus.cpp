@@ -27,7 +27,9 @@ constexpr SlotKeys kDescriptions[ShopCategory::ItemCount] = {
 
 }  // namespace
 
-float Level::getLimitedTimeValue() const { return limitedTimeValue * GameVariables::instance->TimeBonusFactor(); }
+float Level::getLimitedTimeValue() const {
+  return limitedTimeValue * GameVariables::instance->TimeBonusFactor();
+}
 
 namespace Util {
 

@@ -14,7 +14,7 @@ inline constexpr int WeaponColor = 5;
 inline constexpr int None = 50;
 
 inline constexpr int Count = 6;
-inline constexpr int SlotCount = 4;  // the categories that carry an ability come first
+inline constexpr int SlotCount = 4;   // the categories that carry an ability come first
 inline constexpr int ItemCount = 10;  // of dyes, and of the items that have a StyleItemAbility
 inline constexpr int StoredItemCount = 15;  // the items past those are only for show
 inline constexpr int FirstPremiumItem = 5;

@@ -32,9 +32,15 @@ Variant Decode(int code) {
 constexpr int kWorldObstacles[] = {Book, Box, Barrel, JackInTheBox, Cargo, Crate, Gas, Bucket};
 constexpr int kFirstPlanet = std::ssize(kWorldObstacles);
 constexpr int kPlanetObstacles[][Const::MAX_LEVELS_PER_WORLD] = {
-{Book, JackInTheBox, Bucket, Barrel, Book, Crate, Gas, Barrel, Cargo, Box, Book, Gas, Cargo, Box, Book, Bucket, Gas, Crate, Box, Bucket, Barrel, Box, Gas, JackInTheBox, Cargo, JackInTheBox, Crate, Barrel, Crate, Bucket},
-{JackInTheBox, Cargo, Cargo, Book, Bucket, Box, Barrel, Cargo, Gas, Crate, JackInTheBox, Gas, Book, Gas, Gas, JackInTheBox, Bucket, Box, Cargo, Crate, JackInTheBox, Book, Box, Barrel, Crate, Gas, Box, Bucket, Book, Barrel},
-{Bucket, Crate, Gas, Bucket, Book, Crate, JackInTheBox, Crate, Bucket, Box, Cargo, Book, Barrel, Gas, JackInTheBox, Gas, Cargo, Barrel, Book, Box, Gas, Cargo, Barrel, Bucket, JackInTheBox, Book, Crate, Barrel, Cargo, Box},
+    {Book,   JackInTheBox, Bucket, Barrel,       Book,  Crate,        Gas,   Barrel, Cargo, Box,
+     Book,   Gas,          Cargo,  Box,          Book,  Bucket,       Gas,   Crate,  Box,   Bucket,
+     Barrel, Box,          Gas,    JackInTheBox, Cargo, JackInTheBox, Crate, Barrel, Crate, Bucket},
+    {JackInTheBox, Cargo, Cargo, Book,   Bucket, Box,          Barrel, Cargo,  Gas,   Crate,
+     JackInTheBox, Gas,   Book,  Gas,    Gas,    JackInTheBox, Bucket, Box,    Cargo, Crate,
+     JackInTheBox, Book,  Box,   Barrel, Crate,  Gas,          Box,    Bucket, Book,  Barrel},
+    {Bucket, Crate, Gas,    Bucket, Book,         Crate, JackInTheBox, Crate,  Bucket, Box,
+     Cargo,  Book,  Barrel, Gas,    JackInTheBox, Gas,   Cargo,        Barrel, Book,   Box,
+     Gas,    Cargo, Barrel, Bucket, JackInTheBox, Book,  Crate,        Barrel, Cargo,  Box},
 };
 
 }  // namespace
@@ -52,10 +58,14 @@ namespace Util {
 
 int GetTileSuperType(int tileCode) {
   switch (tileCode) {
-    case FloorTile: return Floor;
-    case WallTile: return Wall;
-    case CornerTile: return FlyOnlyFloor;
-    default: return IsDeco(tileCode) ? Deco : Decode(tileCode).kind;
+    case FloorTile:
+      return Floor;
+    case WallTile:
+      return Wall;
+    case CornerTile:
+      return FlyOnlyFloor;
+    default:
+      return IsDeco(tileCode) ? Deco : Decode(tileCode).kind;
   }
 }
 
@@ -63,18 +73,35 @@ int GetTileColor(int tileCode) { return Decode(tileCode).color; }
 
 Size GetObstacleSize(int tileCode) {
   switch (GetTileSuperType(tileCode)) {
-    case Antenna: case Engine: case Station: return {2, 2};
-    case ThreeEyedVase: return {3, 3};
-    case Ladder: case Sphere: return {2, 1};
-    case Coconut: return {4, 2};
-    case Cannon: return {1, 2};
-    case Tunnel: return {3, 1};
-    case Cone: case Boiler: return {4, 3};
-    case Gate: case Tube: return {3, 2};
-    case Shield: return {1, 3};
-    case Gun: return {2, 4};
-    case BigBoss: return {5, 5};
-    default: return {1, 1};
+    case Antenna:
+    case Engine:
+    case Station:
+      return {2, 2};
+    case ThreeEyedVase:
+      return {3, 3};
+    case Ladder:
+    case Sphere:
+      return {2, 1};
+    case Coconut:
+      return {4, 2};
+    case Cannon:
+      return {1, 2};
+    case Tunnel:
+      return {3, 1};
+    case Cone:
+    case Boiler:
+      return {4, 3};
+    case Gate:
+    case Tube:
+      return {3, 2};
+    case Shield:
+      return {1, 3};
+    case Gun:
+      return {2, 4};
+    case BigBoss:
+      return {5, 5};
+    default:
+      return {1, 1};
   }
 }
 

@@ -93,7 +93,8 @@ void UserController::SaveLocalLoggedUserBackup() {
   if (!GameVariables::instance->dataLoaded || instance->suspended_) return;
   LogInfo("SAVING BACKUP...");
   const int score = GetPlayerScore();
-  if (score == 0 || score < CheckedPrefs::GetInt(kBackupScore)) return LogWarning("BACKUP NOOOOOT SAVED...");
+  if (score == 0 || score < CheckedPrefs::GetInt(kBackupScore))
+    return LogWarning("BACKUP NOOOOOT SAVED...");
   CheckedPrefs::SetInt(kBackupScore, score);
   CheckedPrefs::SetString(BACKUP_NAME, GameDataToString());
   LogInfo("BACKUP SAVED...");

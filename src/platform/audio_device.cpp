@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "platform/limiter.h"
 #include "platform/log.h"
 #include "platform/sdl.h"
 
@@ -32,17 +33,26 @@ void WarnUnplayable(std::string_view path) {
   LogWarning("The sound {} is missing or cannot be played.", path);
 }
 
+// Called on SDL's audio thread, which alone touches the limiter.
+void Limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+}
+
 class Mixer final : public AudioDevice {
  public:
+  // Mixed in floats, which may add up past full scale and still reach the limiter whole.
   Mixer()
       : open_(audio_.running() &&
-              Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0) {
-    if (open_) Mix_AllocateChannels(kChannels);
+              Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) == 0) {
+    if (!open_) return;
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(Limit, &limiter_);
   }
 
   ~Mixer() override {
     song_.reset();
     chunks_.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     if (open_) Mix_CloseAudio();
     Mix_Quit();
   }
@@ -131,6 +141,7 @@ class Mixer final : public AudioDevice {
 
   Subsystem audio_{SDL_INIT_AUDIO};
   bool open_;
+  Limiter limiter_;
   bool paused_ = false;
   int voiceCount_ = 0;
   std::array<Channel, kChannels> channels_;

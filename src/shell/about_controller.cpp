@@ -2,7 +2,6 @@
 
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "shell/title_art.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -10,7 +9,6 @@ namespace qv {
 void AboutController::Start() {
   versionText_.text = Platform::Version() + ".P";
   LogWarning("Version: {}", versionText_.text);
-  quorvindelTitle_.sprite = TitleArt::Logo();
   OptionsController::instance->UpdateGlimosValue();
 }
 

@@ -24,7 +24,7 @@ constexpr Credit kCredits[] = {{"map", "About.Game"},
 
 void BuildAboutScene(Object& root) {
   Object& canvas = TitleArt::AddBackdrop(root, "AboutCanvas", GameController::StarImage(false));
-  Image& title = ui::Picture(canvas, "Title", "", {0, 500, 900, 300});
+  TitleArt::AddLogo(canvas, {0, 500}, 900);
   Text& version = ui::Value(canvas, "Version", {0, 335, 400, 50}, 36);
 
   Object& sheet =
@@ -43,7 +43,7 @@ void BuildAboutScene(Object& root) {
       ui::Picture(canvas, "Bubble", "ui/kit/bubble", {175, -700, 600, 200}, ui::kSheet).object();
   ui::Label(bubble, "Text", "About.Thanks", {0, 4, 520, 140}, 42);
 
-  root.Add<AboutController>(title, version);
+  root.Add<AboutController>(version);
 }
 
 }  // namespace qv

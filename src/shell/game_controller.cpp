@@ -118,7 +118,7 @@ std::string GameController::GetTranslatedName(int number) {
 }
 
 std::string GameController::GetUserGooglePlayGamesName() {
-  const std::string name = CheckedPrefs::GetString(kUserNameKey);
+  const std::string name = CheckedPrefs::GetString(PrefKey::UserName);
   return name.empty() ? GetTranslatedName(Speaker::DefaultPlayer) : name;
 }
 

@@ -31,8 +31,6 @@ inline constexpr int DefaultPlayer = 99;
 
 class GameController : public SingletonComponent<GameController> {
  public:
-  static constexpr char kUserNameKey[] = "UserName";
-
   // `text` is shown as it is, so Localize it first.
   static void ShowMessage(std::string_view text, int mode);
   static void ShowMessage(std::string_view text, int mode, int strength);

@@ -1,7 +1,7 @@
 #include "shell/title_art.h"
 
 #include "engine/camera.h"
-#include "engine/localization.h"
+#include "shell/image_switcher.h"
 #include "shell/ui.h"
 
 namespace qv {
@@ -15,9 +15,10 @@ Object& TitleArt::AddBackdrop(Object& root, std::string_view canvasName, const S
   return canvas;
 }
 
-const Sprite* TitleArt::Logo() {
-  return LoadSprite(Localization::instance->language() == "ru" ? "title/logo/title1"
-                                                               : "title/logo/title0");
+void TitleArt::AddLogo(Object& parent, Vec2 at, float width) {
+  Image& logo = ui::Picture(parent, "Logo", "title/logo/title0", {at.x, at.y, width, width / 3});
+  logo.object().Add<ImageSwitcher>(
+      logo, ImageSwitcher::SpritesByLanguage{{"ru", LoadSprite("title/logo/title1")}});
 }
 
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
-#include "model/user_controller.h"
+#include "shell/loader_controller.h"
 #include "shell/mascot.h"
 #include "shell/ui.h"
 
@@ -59,6 +59,11 @@ constexpr ToastIcon kIcons[] = {
     {ToastMode::Advice, "ui/icons/advice"},
 };
 
+bool IsSceneArriving() {
+  const LoaderController* loader = LoaderController::instance;
+  return loader && loader->IsBusy() && !loader->IsLeavingScene();
+}
+
 bool IsStyleItem(int code) {
   return code > 0 && ShopItemCode::Category(code) < ShopCategory::Count &&
          ShopItemCode::Item(code) < ShopCategory::StoredItemCount;
@@ -111,8 +116,19 @@ void ToastHost::Awake() {
 }
 
 void ToastHost::OnEnable() {
-  Listen(UserController::ToastRequested, [this](const ToastRequest& request) { Show(request); });
+  Listen(UserController::ToastRequested, [this](const ToastRequest& request) {
+    if (request.mode == ToastMode::Error && IsSceneArriving()) {
+      errorBehindFade_ = request;
+    } else {
+      Show(request);
+    }
+  });
   Listen(UserController::ToastsDismissed, [this] { canvas_->DestroyChildren(); });
+}
+
+void ToastHost::Update() {
+  if (errorBehindFade_ && !LoaderController::instance->IsBusy())
+    Show(*std::exchange(errorBehindFade_, std::nullopt));
 }
 
 // The newest takes the lowest row and lifts the others, so that several can be read at once.

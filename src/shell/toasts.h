@@ -1,11 +1,12 @@
 // Toasts: short messages with an icon that stand over the screen for a moment, then rise and fade.
 #pragma once
 
+#include <optional>
+
 #include "engine/object.h"
+#include "model/user_controller.h"
 
 namespace qv {
-
-struct ToastRequest;
 
 // One toast.
 class DebugTextController : public Component {
@@ -26,9 +27,12 @@ class ToastHost : public Component {
  private:
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void Show(const ToastRequest& request);
 
   Object* canvas_ = nullptr;
+  // The fade clears every toast, which must not hide why the new scene failed.
+  std::optional<ToastRequest> errorBehindFade_;
 };
 
 }  // namespace qv

@@ -3,7 +3,6 @@
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "shell/panel_events.h"
-#include "shell/title_art.h"
 
 namespace qv {
 
@@ -18,7 +17,6 @@ void WelcomeController::Start() {
 }
 
 void WelcomeController::SetPlayButtonImage() {
-  quorvindelTitle_.sprite = TitleArt::Logo();
   playButton_.sprite = LoadSprite("title/play/" + Localization::instance->language());
   playButton_.object().size = playButton_.sprite->size;
 }

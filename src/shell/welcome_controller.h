@@ -1,4 +1,4 @@
-// Keeps the title and the Play button in the current language, and the screen veiled until the
+// Keeps the title's Play button in the current language, and the screen veiled until the
 // profile has loaded.
 #pragma once
 
@@ -8,8 +8,8 @@ namespace qv {
 
 class WelcomeController : public Component {
  public:
-  WelcomeController(Image& quorvindelTitle, Image& playButton, Object& darkPanel)
-      : quorvindelTitle_(quorvindelTitle), playButton_(playButton), darkPanel_(darkPanel) {}
+  WelcomeController(Image& playButton, Object& darkPanel)
+      : playButton_(playButton), darkPanel_(darkPanel) {}
 
   void SetPlayButtonImage();
   void DisablePanel() { darkPanel_.SetActive(false); }
@@ -18,7 +18,6 @@ class WelcomeController : public Component {
   void OnEnable() override;
   void Start() override;
 
-  Image& quorvindelTitle_;
   Image& playButton_;
   Object& darkPanel_;
 };

@@ -104,7 +104,7 @@ void BuildWelcomeScene(Object& root) {
   for (const FloatingBomb& bomb : kBombs) AddBomb(canvas, bomb);
   ui::Hover(Mascot::AddInShip(canvas, "Mascot").At(0, 70).Scaled(0.88f), 14, 2, 4.5f);
 
-  Image& title = ui::Picture(canvas, "Title", "", {0, 615, 1020, 340});
+  TitleArt::AddLogo(canvas, {0, 615}, 1020);
   ui::Ribbon(canvas, "Tagline", "Welcome.Tagline", {0, 425}, 840).style.size = 40;
 
   Object& play =
@@ -114,7 +114,7 @@ void BuildWelcomeScene(Object& root) {
   play.Add<Colorizer>();
   ui::Loop(play, Clip("Beckon").Key("", Property::Scale, {{0, 1}, {0.8f, 1.06f}, {1.6f, 1}}));
 
-  root.Add<WelcomeController>(title, playImage, ui::Blocker(canvas, "DarkPanel", 0.9f));
+  root.Add<WelcomeController>(playImage, ui::Blocker(canvas, "DarkPanel", 0.9f));
 }
 
 }  // namespace qv

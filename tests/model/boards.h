@@ -16,12 +16,20 @@ namespace qv {
 // and stands on floor unless it begins with a ground.
 inline BoardMatrix DrawnBoard(const std::string& drawing) {
   using namespace TileCode;
-  const std::map<char, int> legend{
-      {'.', Floor}, {'#', Wall}, {'~', FlyOnlyFloor}, {'*', Crossed}, {'^', FlownOver},
-      {'o', Book}, {'x', Box}, {'d', DecoPark}, {'A', Antenna},
-      {'r', Colored(Snail, BombTypeCode::Red)}, {'g', Colored(Snail, BombTypeCode::Green)},
-      {'R', Colored(Shield, BombTypeCode::Red)}, {'G', Colored(Shield, BombTypeCode::Green)},
-      {'V', Colored(ThreeEyedVase, BombTypeCode::Red)}};
+  const std::map<char, int> legend{{'.', Floor},
+                                   {'#', Wall},
+                                   {'~', FlyOnlyFloor},
+                                   {'*', Crossed},
+                                   {'^', FlownOver},
+                                   {'o', Book},
+                                   {'x', Box},
+                                   {'d', DecoPark},
+                                   {'A', Antenna},
+                                   {'r', Colored(Snail, BombTypeCode::Red)},
+                                   {'g', Colored(Snail, BombTypeCode::Green)},
+                                   {'R', Colored(Shield, BombTypeCode::Red)},
+                                   {'G', Colored(Shield, BombTypeCode::Green)},
+                                   {'V', Colored(ThreeEyedVase, BombTypeCode::Red)}};
   std::vector<CellStack> cells;
   int rows = 1;
   std::istringstream words(drawing);
@@ -39,6 +47,8 @@ inline BoardMatrix DrawnBoard(const std::string& drawing) {
   return board;
 }
 
-inline void PrintTo(const BoardMatrix& board, std::ostream* out) { *out << fmt::format("{}", fmt::join(board, " ")); }
+inline void PrintTo(const BoardMatrix& board, std::ostream* out) {
+  *out << fmt::format("{}", fmt::join(board, " "));
+}
 
 }  // namespace qv

@@ -52,7 +52,8 @@ TEST_F(Times, UtcAndUnzonedValuesKeepTheirKind) {
 }
 
 TEST_F(Times, NonsenseIsNoTime) {
-  for (const char* text : {"", "soon", "12x", "-1", "9223372036854775807", "99999999999999999999"}) {
+  for (const char* text :
+       {"", "soon", "12x", "-1", "9223372036854775807", "99999999999999999999"}) {
     EXPECT_FALSE(DateTime::FromTimerTime(text)) << text;
   }
   for (const char* text : {"", "28.03.2026", "02/30/2026 00:00:00", "01/01/2026 24:00:00"}) {

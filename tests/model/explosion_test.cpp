@@ -39,7 +39,9 @@ TEST(Explosion, RaysFromTheTopLeftCell) {
       {". . o", ". * o", BombTypeCode::Undo, 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Util::BombAt(DrawnBoard(c.before), 0, 0, c.strength, c.type, c.modifiers), DrawnBoard(c.after)) << c.before;
+    EXPECT_EQ(Util::BombAt(DrawnBoard(c.before), 0, 0, c.strength, c.type, c.modifiers),
+              DrawnBoard(c.after))
+        << c.before;
   }
 }
 
@@ -70,12 +72,16 @@ TEST(Explosion, ScriptedBombs) {
       // Crossed lengthwise it loses one layer, and the ray comes out behind it.
       {". RR . . r", ". R . . .", 0, 0, Red, 4, true},
       // Two diagonals meet the shield; both go through, and it loses one layer.
-      {"r . . . r / . GR . . . / . . . . .", ". . . . . / . G . . . / . . . . .", 2, 2, Red, 2, true, kAngle},
+      {"r . . . r / . GR . . . / . . . . .", ". . . . . / . G . . . / . . . . .", 2, 2, Red, 2,
+       true, kAngle},
   };
   for (const auto& c : cases) {
     const BoardMatrix before = DrawnBoard(c.before);
     std::vector<AutoTile> tiles = Util::FindAutoTiles(before);
-    EXPECT_EQ(Util::BombAtAuto(before, c.row, c.col, c.strength, c.type, c.modifiers, tiles, c.onlyTop), DrawnBoard(c.after)) << c.before << (c.onlyTop ? ", top only" : "");
+    EXPECT_EQ(
+        Util::BombAtAuto(before, c.row, c.col, c.strength, c.type, c.modifiers, tiles, c.onlyTop),
+        DrawnBoard(c.after))
+        << c.before << (c.onlyTop ? ", top only" : "");
   }
 }
 
@@ -84,11 +90,25 @@ TEST(Tiles, FamilyColourAndFootprint) {
     int code, family, color;
     Util::Size size;
   } cases[] = {
-      {500, 2, 0}, {501, 1, 0}, {502, 11, 0}, {99, 99, 0}, {513, 513, 0},
-      {519, 519, 901, {4, 2}}, {5066, 506, 922}, {5067, 5067, 0}, {5076, 506, 923},
-      {5071, 5071, 0}, {5095, 509, 920, {3, 3}}, {5128, 512, 0}, {5190, 5190, 0},
-      {5198, 5198, 0}, {5314, 531, 904, {2, 4}}, {5351, 5351, 0}, {5387, 538, 923, {2, 2}},
-      {514, 514, 0, {2, 1}}, {-5061, -5061, 0},
+      {500, 2, 0},
+      {501, 1, 0},
+      {502, 11, 0},
+      {99, 99, 0},
+      {513, 513, 0},
+      {519, 519, 901, {4, 2}},
+      {5066, 506, 922},
+      {5067, 5067, 0},
+      {5076, 506, 923},
+      {5071, 5071, 0},
+      {5095, 509, 920, {3, 3}},
+      {5128, 512, 0},
+      {5190, 5190, 0},
+      {5198, 5198, 0},
+      {5314, 531, 904, {2, 4}},
+      {5351, 5351, 0},
+      {5387, 538, 923, {2, 2}},
+      {514, 514, 0, {2, 1}},
+      {-5061, -5061, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Util::GetTileSuperType(c.code), c.family) << c.code;
@@ -98,8 +118,10 @@ TEST(Tiles, FamilyColourAndFootprint) {
 }
 
 TEST(Tiles, BaseObstacleOfALevel) {
-  const int cases[][3] = {{0, 3, 513}, {1, 0, 510}, {7, 24, 535}, {8, 0, 513}, {8, 1, 515}, {8, 29, 535}, {9, 29, 505}, {10, 0, 535}, {10, 30, 513}, {11, 0, 513}};
-  for (const auto [world, level, code] : cases) EXPECT_EQ(Util::GetBaseObstacle(world, level), code) << world << " " << level;
+  const int cases[][3] = {{0, 3, 513},  {1, 0, 510},  {7, 24, 535}, {8, 0, 513},   {8, 1, 515},
+                          {8, 29, 535}, {9, 29, 505}, {10, 0, 535}, {10, 30, 513}, {11, 0, 513}};
+  for (const auto [world, level, code] : cases)
+    EXPECT_EQ(Util::GetBaseObstacle(world, level), code) << world << " " << level;
 }
 
 }  // namespace

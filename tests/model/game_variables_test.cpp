@@ -22,7 +22,8 @@ TEST_F(Player, DefaultsResetAllButTheKeptFields) {
   EXPECT_EQ(player().glimos, 0);
   EXPECT_EQ(player().clocksBackup, 9);
   EXPECT_THAT(player().worldStatus, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
-  EXPECT_THAT(player().shopItemsStatus, testing::Each(ElementsAre(1, 0, 0, 0, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0)));
+  EXPECT_THAT(player().shopItemsStatus,
+              testing::Each(ElementsAre(1, 0, 0, 0, 0, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0)));
 }
 
 TEST_F(Player, TheSystemLanguageCountsOnlyAtTheFirstStart) {
@@ -58,6 +59,25 @@ TEST_F(Player, ABeatenBossIsPlayedOnItsOtherBoard) {
   EXPECT_THAT(lines, Contains(HasSubstr("Assets/Levels/Json/w51l05a.json")));
 }
 
+TEST_F(Player, EveryBoardOfEveryWorldLoadsFromTheBundle) {
+  for (const int status : {LevelStatus::Open, LevelStatus::WonEasy}) {
+    for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
+      for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+        player().levelStatus[world][level] = status;
+        const bool otherBoard =
+            status != LevelStatus::Open && Util::IsBossLevel(world, level, false);
+        const std::string file =
+            Util::GetFilenameBundle(world + 1, level + 1, otherBoard ? "a" : "");
+        const std::string text = Assets::instance->bundle().Require(file);
+        EXPECT_EQ(Util::GetLevelObject(world, level).SaveToString(),
+                  text.substr(0, text.find('\n')))
+            << file;
+      }
+    }
+  }
+  EXPECT_THAT(toasts, testing::IsEmpty());
+}
+
 TEST_F(Player, AMissingLevelIsReportedUntilItIsSupplied) {
   EXPECT_FALSE(Util::GetLevelObject(50, 0).IsPlayable());
   EXPECT_TRUE(Util::IsNoHintLevel(50, 0));
@@ -84,9 +104,11 @@ TEST(Catalogue, EveryWorldEndsInABossAndEveryRewardIsGivenOnce) {
     flags.insert(LevelCatalogue::LevelMapFlag(world));
     for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
       if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level)) flags.insert(*flag);
-      if (const auto* boss = LevelCatalogue::FindBoss(world, level)) flags.insert(boss->afterBossFlag);
+      if (const auto* boss = LevelCatalogue::FindBoss(world, level))
+        flags.insert(boss->afterBossFlag);
       if (const auto* pay = LevelCatalogue::FindGlimos(world, level)) flags.insert(pay->flag);
-      if (const auto* style = LevelCatalogue::FindStyleItem(world, level)) items.insert(ShopItemCode::Of(style->category, style->item));
+      if (const auto* style = LevelCatalogue::FindStyleItem(world, level))
+        items.insert(ShopItemCode::Of(style->category, style->item));
     }
   }
   const std::size_t maps = 11, bosses = 25, lessons = 17, payments = 12;
@@ -127,7 +149,9 @@ TEST_F(Player, DropChance) {
 TEST_F(Player, EveryItemAndAdviceHasItsText) {
   for (int category = 0; category < ShopCategory::Count; ++category) {
     for (int item = 0; item < ShopCategory::ItemCount; ++item) {
-      EXPECT_TRUE(Localization::instance->Find(Util::StyleItemDescriptionKey(player(), item, category))) << category << " " << item;
+      EXPECT_TRUE(
+          Localization::instance->Find(Util::StyleItemDescriptionKey(player(), item, category)))
+          << category << " " << item;
     }
   }
   for (const char* key : Const::HINTS_TEXTS) EXPECT_TRUE(Localization::instance->Find(key)) << key;
@@ -145,12 +169,9 @@ TEST_F(Player, ThePaletteFollowsTheTheme) {
     int code, subCode;
     Color light, dark;
   } cases[] = {
-      {901, 123, {207, 9, 8}, {126, 6, 5}},
-      {903, 123, {1, 141, 211}, {1, 86, 128}},
-      {905, 123, {240, 240, 215}, {146, 146, 131}},
-      {905, 0, {90, 90, 82}, {60, 60, 55}},
-      {939, 123, {0, 255, 0}, {0, 255, 0}},
-      {964, 123, {252, 252, 232}, {115, 115, 103}},
+      {901, 123, {207, 9, 8}, {126, 6, 5}},         {903, 123, {1, 141, 211}, {1, 86, 128}},
+      {905, 123, {240, 240, 215}, {146, 146, 131}}, {905, 0, {90, 90, 82}, {60, 60, 55}},
+      {939, 123, {0, 255, 0}, {0, 255, 0}},         {964, 123, {252, 252, 232}, {115, 115, 103}},
   };
   for (const auto& c : cases) {
     for (const bool dark : {false, true}) {
@@ -164,7 +185,8 @@ TEST_F(Player, AFreshlyRolledEggOutranksThePendingOne) {
   using ColorsController::GetColor;
   player().kinderType = SurpriseEggType::Egg2;
   {
-    const Subscription board = ColorsController::GeneratedEggTypeAsked.Subscribe([](int& type) { type = SurpriseEggType::Egg3; });
+    const Subscription board = ColorsController::GeneratedEggTypeAsked.Subscribe(
+        [](int& type) { type = SurpriseEggType::Egg3; });
     EXPECT_EQ(GetColor(937, ColorCode::RackView), GetColor(922));
   }
   EXPECT_EQ(GetColor(937, ColorCode::RackView), GetColor(951));
@@ -172,7 +194,12 @@ TEST_F(Player, AFreshlyRolledEggOutranksThePendingOne) {
 }
 
 TEST(Rewards, TheTextKeepsItsOrderAndForgivesBadFields) {
-  const Reward reward{.hintBombs = 1, .timeBombs = 2, .undoBombs = 3, .winBombs = 4, .glimos = 50, .extractorDays = 6};
+  const Reward reward{.hintBombs = 1,
+                      .timeBombs = 2,
+                      .undoBombs = 3,
+                      .winBombs = 4,
+                      .glimos = 50,
+                      .extractorDays = 6};
   EXPECT_EQ(RewardString::Format(reward), "1,2,3,4,50,6");
   EXPECT_EQ(RewardString::Parse("1,2,3,4,50,6"), reward);
   EXPECT_EQ(RewardString::Parse("1,x,3"), (Reward{1, 0, 3}));

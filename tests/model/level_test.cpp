@@ -77,8 +77,10 @@ TEST_F(LevelFile, WhateverSurvivesMutationCanBePlayedAndWritten) {
     if (!level.CreateFromJSON(text)) continue;
     ++accepted;
     for (const int difficulty : DifficultyCode::All) {
-      const StartingBoard start = MakeStartingBoard(level, {.difficulty = difficulty, .activeHintBombs = 1});
-      const BoardMatrix board = Util::BombAt(start.boardMatrix, 0, 1, 2, BombTypeCode::Plain, {.isFly = true});
+      const StartingBoard start =
+          MakeStartingBoard(level, {.difficulty = difficulty, .activeHintBombs = 1});
+      const BoardMatrix board =
+          Util::BombAt(start.boardMatrix, 0, 1, 2, BombTypeCode::Plain, {.isFly = true});
       ASSERT_TRUE(std::ranges::none_of(board, &CellStack::empty)) << text;
     }
     Level again;

@@ -15,7 +15,8 @@ TEST_F(Checked, TheEntriesHaveTheirFixedForm) {
   EXPECT_EQ(CheckedPrefs::Md5("a"), "0cc175b9c0f1b6a831c399e269772661");
   const IntegrityKeys& secrets = *IntegrityKeys::instance;
   const auto digest = [&](const char* type, const char* value) {
-    return CheckedPrefs::Md5(fmt::format("{}_{}_{}_{}", type, secrets.privateKey, secrets.keys.at(Store().GetInt("k_used_key", -1)), value));
+    return CheckedPrefs::Md5(fmt::format("{}_{}_{}_{}", type, secrets.privateKey,
+                                         secrets.keys.at(Store().GetInt("k_used_key", -1)), value));
   };
   CheckedPrefs::SetInt("k", -7);
   EXPECT_EQ(Store().GetString("k_encryption_check"), digest("int", "-7"));
@@ -26,7 +27,8 @@ TEST_F(Checked, TheEntriesHaveTheirFixedForm) {
   EXPECT_EQ(CheckedPrefs::GetFloat("k"), 1.2345f);
 
   CheckedPrefs::DeleteKey("k");
-  for (const char* key : {"k", "k_encryption_check", "k_used_key"}) EXPECT_FALSE(Store().HasKey(key));
+  for (const char* key : {"k", "k_encryption_check", "k_used_key"})
+    EXPECT_FALSE(Store().HasKey(key));
   EXPECT_EQ(CheckedPrefs::GetString("k", "x"), "x");
 }
 
@@ -68,14 +70,16 @@ TEST_F(Saving, NothingIsSavedBeforeTheFirstWorldIsEntered) {
 }
 
 TEST_F(Saving, TheNextFrameWritesTheLatestSnapshotWithItsStories) {
-  const Subscription stories = JsonUtil::BeforeWriting.Subscribe([] { player().dailyStoryProgress[1] = 17; });
+  const Subscription stories =
+      JsonUtil::BeforeWriting.Subscribe([] { player().dailyStoryProgress[1] = 17; });
   SaveGlimos(1);
   SaveGlimos(2);
   player().glimos = 3;
   EXPECT_EQ(StoredGlimos(), -1);
   Frame();
   EXPECT_EQ(StoredGlimos(), 2);
-  EXPECT_THAT(CheckedPrefs::GetString(UserController::SAVE_NAME), testing::HasSubstr(R"("dsp":["0","17"])"));
+  EXPECT_THAT(CheckedPrefs::GetString(UserController::SAVE_NAME),
+              testing::HasSubstr(R"("dsp":["0","17"])"));
 }
 
 TEST_F(Saving, NeitherAPauseNorAnExitLosesASnapshot) {
@@ -96,7 +100,8 @@ TEST_F(Saving, NeitherAPauseNorAnExitLosesASnapshot) {
 
 TEST_F(Saving, AVetoOrASuspensionDropsTheSnapshot) {
   {
-    const Subscription caption = UserController::SaveVetoAsked.Subscribe([](bool& vetoed) { vetoed = true; });
+    const Subscription caption =
+        UserController::SaveVetoAsked.Subscribe([](bool& vetoed) { vetoed = true; });
     SaveGlimos(1);
     Frame();
   }
@@ -110,7 +115,8 @@ TEST_F(Saving, AVetoOrASuspensionDropsTheSnapshot) {
 TEST_F(Saving, EveryDamagedSaveIsKeptAndPlayStartsAfresh) {
   SaveGlimos(5);
   Frame();
-  const std::string edited = Replace(Store().GetString(UserController::SAVE_NAME), R"("glimos":5)", R"("glimos":5000)");
+  const std::string edited =
+      Replace(Store().GetString(UserController::SAVE_NAME), R"("glimos":5)", R"("glimos":5000)");
   Store().SetString(UserController::SAVE_NAME, edited);
   Restart();
   EXPECT_TRUE(player().dataLoaded);
@@ -141,7 +147,8 @@ TEST_F(Saving, TheBackupNeverGoesDownInScore) {
   EXPECT_EQ(backUp(LevelStatus::WonEasy, 3), 2);
 
   std::vector<int> heard;
-  const Subscription second = UserController::UserStatusChanged.Subscribe([&] { heard.push_back(2); });
+  const Subscription second =
+      UserController::UserStatusChanged.Subscribe([&] { heard.push_back(2); });
   const Subscription first = UserController::ProfileReplaced.Subscribe([&] { heard.push_back(1); });
   UserController::LoadLocalLoggedUserBackup();
   EXPECT_EQ(player().glimos, 2);

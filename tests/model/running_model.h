@@ -30,7 +30,9 @@ class RunningModel : public testing::Test {
   void Restart(const std::string& systemLanguage = "en") {
     engine_.reset();
     platform_.reset();
-    platform_.emplace(PlatformOptions{folder_, PlatformOptions::OfThisMachine().bundleDir, systemLanguage}, std::make_unique<HeadlessDisplay>());
+    platform_.emplace(
+        PlatformOptions{folder_, PlatformOptions::OfThisMachine().bundleDir, systemLanguage},
+        std::make_unique<HeadlessDisplay>());
     Clock::instance->Set(1'774'699'200'000'000);
     engine_.emplace(*platform_);
     Object& model = Stage::instance->persistent().AddChild("Model");
@@ -49,7 +51,8 @@ class RunningModel : public testing::Test {
 
  private:
   LogCapture log_{[this](LogLevel, std::string_view line) { lines.emplace_back(line); }};
-  Subscription toasts_ = UserController::ToastRequested.Subscribe([this](const ToastRequest& toast) { toasts.push_back(toast); });
+  Subscription toasts_ = UserController::ToastRequested.Subscribe(
+      [this](const ToastRequest& toast) { toasts.push_back(toast); });
   std::string folder_;
   std::optional<Platform> platform_;
   std::optional<Engine> engine_;

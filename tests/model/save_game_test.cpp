@@ -48,7 +48,8 @@ TEST_F(SaveGame, ReadsAndWritesBackIdentically) {
   EXPECT_EQ(JsonUtil::WriteProfile(p), document);
   EXPECT_THAT(lines, ElementsAre());
   EXPECT_THAT((std::array{p.eggs, p.clocks, p.vitamins, p.hints}), ElementsAre(11, 12, 13, 14));
-  EXPECT_THAT((std::array{p.glimoBeard, p.glimoGlasses, p.glimoHat, p.glimoWeapon}), ElementsAre(1, 2, 9, 4));
+  EXPECT_THAT((std::array{p.glimoBeard, p.glimoGlasses, p.glimoHat, p.glimoWeapon}),
+              ElementsAre(1, 2, 9, 4));
   EXPECT_EQ(p.Score(), 21 * 3 + 2 + 1);
   EXPECT_EQ(JsonUtil::GetJsonTimestamp(document), 2'599'776'000'000'000);
   EXPECT_EQ(JsonUtil::GetJsonTimestamp("{broken"), 0);
@@ -90,7 +91,8 @@ TEST_F(SaveGame, NumbersAreDefaultedAndRepaired) {
       {R"({"bhc":10})", &Profile::glimoHatColor, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Loaded(c.patch).*c.field, c.expected) << c.patch;
-  EXPECT_THAT(lines, ElementsAre("Difficulty initialized.", "noAds initialized.", "CurentLives initialized."));
+  EXPECT_THAT(lines, ElementsAre("Difficulty initialized.", "noAds initialized.",
+                                 "CurentLives initialized."));
 }
 
 TEST_F(SaveGame, TextsDatesAndTablesAreRepaired) {
@@ -105,7 +107,8 @@ TEST_F(SaveGame, TextsDatesAndTablesAreRepaired) {
   p.levelStatus[5].fill(1);
   ASSERT_TRUE(JsonUtil::ReadProfile(Patched(R"({"levelStatus":{"3":["6","4"],"5":null}})"), p));
   const auto& world = p.levelStatus[3];
-  EXPECT_THAT((std::array{world[0], world[1], world[2], world[24], world[25]}), ElementsAre(6, 4, 0, 0, 1));
+  EXPECT_THAT((std::array{world[0], world[1], world[2], world[24], world[25]}),
+              ElementsAre(6, 4, 0, 0, 1));
   EXPECT_THAT(p.levelStatus[5], testing::Each(0));
 
   p.SetMessageDisplayed(MessageFlag::World8Pending);
@@ -115,7 +118,8 @@ TEST_F(SaveGame, TextsDatesAndTablesAreRepaired) {
 }
 
 TEST_F(SaveGame, AnUnsoundDocumentIsNotAppliedByHalf) {
-  for (const char* patch : {R"({"lb":null})", R"({"mcl":"yes"})", R"({"glimos":"5"})", R"({"mst":[1]})", R"({"dsi":["one"]})", R"({"levelStatus":[]})"}) {
+  for (const char* patch : {R"({"lb":null})", R"({"mcl":"yes"})", R"({"glimos":"5"})",
+                            R"({"mst":[1]})", R"({"dsi":["one"]})", R"({"levelStatus":[]})"}) {
     Profile profile;
     lines.clear();
     EXPECT_FALSE(JsonUtil::ReadProfile(Patched(patch), profile)) << patch;

@@ -24,7 +24,8 @@ Hint Move(int type, int col, int automaticUpTo = 0) {
 }
 
 StartingBoard Start(const Level& level, int difficulty, int usedHints = 0) {
-  return MakeStartingBoard(level, {.level = 5, .difficulty = difficulty, .activeHintBombs = usedHints});
+  return MakeStartingBoard(level,
+                           {.level = 5, .difficulty = difficulty, .activeHintBombs = usedHints});
 }
 
 TEST(StartingBoard, EachDifficultyPlaysItsShareAndMarksTheNext) {
@@ -34,7 +35,9 @@ TEST(StartingBoard, EachDifficultyPlaysItsShareAndMarksTheNext) {
     int difficulty;
     const char* board;
     int left, markedCol;
-  } cases[] = {{Easy, ". . # . . # . o", 1, 6}, {Normal, ". . # . o # . o", 2, 3}, {Hard, ". o # . o # . o", 3, 0}};
+  } cases[] = {{Easy, ". . # . . # . o", 1, 6},
+               {Normal, ". . # . o # . o", 2, 3},
+               {Hard, ". o # . o # . o", 3, 0}};
   for (const auto& c : cases) {
     const StartingBoard start = Start(level, c.difficulty);
     EXPECT_EQ(start.boardMatrix, DrawnBoard(c.board));
@@ -49,7 +52,9 @@ TEST(StartingBoard, EachDifficultyPlaysItsShareAndMarksTheNext) {
 
 TEST(StartingBoard, ModifiersLastForOneBombAndOnlyReplayedOnesStayArmed) {
   Level level({Bomb(1, Plain, 5), Bomb(1, Supply, 2), Bomb(1, Double, 2)}, DrawnBoard(". ooo ooo"));
-  level.hints = {Move(Supply, 0, Easy), Move(Double, 0, Easy), Move(Plain, 0, Easy), Move(Plain, 0, Easy), Move(Supply, 0, Easy), Move(Plain, 0), Move(Double, 0)};
+  level.hints = {Move(Supply, 0, Easy), Move(Double, 0, Easy), Move(Plain, 0, Easy),
+                 Move(Plain, 0, Easy),  Move(Supply, 0, Easy), Move(Plain, 0),
+                 Move(Double, 0)};
 
   const StartingBoard fresh = Start(level, Easy);
   EXPECT_EQ(fresh.boardMatrix, DrawnBoard(". o oo"));
@@ -79,7 +84,8 @@ TEST(StartingBoard, AutoObjectsSurroundTheMovesAndThenTheThemeApplies) {
 
 TEST(StartingBoard, TheFirstLessonsMarkTheirBuiltInHints) {
   const Level level({}, BoardMatrix(5, 5));
-  const StartingBoard start = MakeStartingBoard(level, {.level = 1, .difficulty = Hard, .firstLessonsDone = false});
+  const StartingBoard start =
+      MakeStartingBoard(level, {.level = 1, .difficulty = Hard, .firstLessonsDone = false});
   EXPECT_EQ(start.hints, std::vector(2, Hint(Plain, 1, 2, 2, 5)));
   EXPECT_EQ(start.hintsForTiles, start.hints);
   EXPECT_TRUE(MakeStartingBoard(level, {.level = 1, .difficulty = Hard}).hintsForTiles.empty());
@@ -95,7 +101,8 @@ TEST(StartingBoard, CentresWhatIsInsideTheWalls) {
 }
 
 TEST(StartingBoard, EvenAFailedLevelHasItsSpecialRacks) {
-  const StartingBoard start = MakeStartingBoard(Level(), {.stocks = {.undo = 1, .win = 2, .time = 3, .hint = 4, .surpriseEgg = 5}});
+  const StartingBoard start = MakeStartingBoard(
+      Level(), {.stocks = {.undo = 1, .win = 2, .time = 3, .hint = 4, .surpriseEgg = 5}});
   const std::vector<Bomb> racks{{1, 905, 1}, {1, 907, 3}, {1, 908, 4}, {1, 906, 2}, {1, 937, 5}};
   EXPECT_EQ(start.boardAmmo, racks);
   EXPECT_TRUE(start.hints.empty());

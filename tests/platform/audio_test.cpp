@@ -1,8 +1,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/audio_device.h"
 #include "platform/fixtures.h"
+#include "platform/limiter.h"
+#include "platform/platform.h"
 
 namespace qv {
 namespace {
@@ -64,6 +70,49 @@ TEST_F(AudioTest, ASongOutlivesItsBundleAndReplacesTheLast) {
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
   device->Stop(second);
   EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioTest, AVolleyOfExplosionsOverTheMusicIsLoudButNeverClips) {
+  const std::string recording = folder_.path() + "/recording";
+  setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+  {
+    const auto device = Open("disk");
+    const Bundle sounds(PlatformOptions::OfThisMachine().bundleDir + "/songs_installed");
+    ASSERT_NE(device->Play(sounds, "assets/sounds/music/song0.mp3", {.stream = true}), Voice::None);
+    // Held back so that all begin on the same sample, which is as bad as it gets.
+    device->SetPaused(true);
+    for (int i = 0; i < 12; ++i) {
+      ASSERT_NE(device->Play(sounds, "assets/sounds/effects/board/explosion0.wav", {}),
+                Voice::None);
+    }
+    device->SetPaused(false);
+    while (Mix_Playing(-1) > 0) SDL_Delay(10);
+  }
+  std::vector<float> levels(std::filesystem::file_size(recording) / sizeof(float));
+  std::ifstream(recording).read(reinterpret_cast<char*>(levels.data()),
+                                levels.size() * sizeof(float));
+  for (float& level : levels) level = std::abs(level);
+
+  ASSERT_FALSE(levels.empty());
+  EXPECT_NEAR(std::ranges::max(levels), Limiter::kCeiling, 0.02f);
+  // A wave that was cut off, not turned down, would lie along the ceiling for thousands of samples.
+  EXPECT_LT(
+      std::ranges::count_if(levels, [](float level) { return level > Limiter::kCeiling - 1e-4f; }),
+      100);
+}
+
+TEST(LimiterTest, LetsGoAfterAPeakAndThenChangesNothing) {
+  Limiter limiter;
+  const auto level = [&](float in) {
+    std::vector<float> buffer(2048, in);
+    limiter.Process(buffer);
+    return buffer.front();
+  };
+  EXPECT_EQ(level(0.5f), 0.5f);
+  EXPECT_FLOAT_EQ(level(-4), -Limiter::kCeiling);
+  EXPECT_LT(level(0.5f), 0.2f);
+  for (int buffer = 0; buffer < 30; ++buffer) level(0.5f);
+  EXPECT_EQ(level(0.5f), 0.5f);
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST_F(Hub, AChangeThatTheNewSceneAsksForRunsNext) {
   EXPECT_EQ(Scene(), SceneName::World);
 }
 
+TEST_F(Hub, TheLogoAndThePlayButtonFollowTheLanguage) {
+  const auto spriteOf = [&](std::string_view path) { return Get(path).Get<Image>()->sprite->id(); };
+  options.systemLanguage = "ru";
+  Start();
+  WaitFor("StartUpPanel/Logo");
+  EXPECT_EQ(spriteOf("StartUpPanel/Logo"), "title1");
+
+  StartAs(Profiles::Veteran);
+  const std::pair<const char*, float> widths[] = {
+      {"it", 340}, {"ro", 447}, {"pt", 447}, {"es", 455}, {"de", 447}, {"fr", 447}, {"ru", 340}};
+  for (const auto& [language, width] : widths) {
+    Localization::instance->ChangeLanguage(language);
+    EXPECT_EQ(Get("PlayButton").size, Vec2(width, 200)) << language;
+    EXPECT_EQ(spriteOf("WelcomeCanvas/Logo"), language == std::string("ru") ? "title1" : "title0");
+  }
+  GoTo(SceneName::About);
+  EXPECT_EQ(spriteOf("AboutCanvas/Logo"), "title1");
+}
+
+TEST_F(Hub, ALevelThatCannotBeLoadedSaysSoAndCanBeLeft) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.selectedLevel = Const::LEVELS_COUNT[0];
+  });
+  GameController::ChangeScene(SceneName::Board);
+  WaitUntil([] { return !LoaderController::instance->IsBusy(); }, "the fade");
+  Wait(0.2f);
+  EXPECT_TRUE(ShowsText("Error loading level."));
+}
+
 TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
   StartAs();
   GameController::ShowMessage("Long", ToastMode::Advice, 3.5f);

@@ -74,7 +74,7 @@ void Driver::Launch() {
   Clock::instance->SetTimeZone("UTC");
 
   game_ = std::make_unique<Game>(*platform_, options.game);
-  if (options.darkMode) CheckedPrefs::SetInt("DarkMode", 1);
+  if (options.darkMode) CheckedPrefs::SetInt(PrefKey::DarkMode, 1);
   listeningToSounds_ = AudioMixer::instance->Played.Subscribe([this](const AudioSource& source) {
     const std::size_t name = source.clip.rfind('/') + 1;
     sounds.push_back(source.clip.substr(name, source.clip.rfind('.') - name));
@@ -88,8 +88,8 @@ void Driver::Start() {
 
 void Driver::StartAs(const ProfileEdit& edit) {
   Launch();
-  if (!CheckedPrefs::HasKey(GameController::kUserNameKey)) {
-    CheckedPrefs::SetString(GameController::kUserNameKey, "Robin");
+  if (!CheckedPrefs::HasKey(PrefKey::UserName)) {
+    CheckedPrefs::SetString(PrefKey::UserName, "Robin");
   }
   WaitUntil([] { return profile().dataLoaded; }, "the profile");
   if (edit) edit(profile());

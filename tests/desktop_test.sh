@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# desktop_test.sh PROGRAM
+# Runs the real program in a real window on a private X server, with SDL writing its sound to a
+# file. A new player with a Russian desktop types a name, clicks the button and closes the game.
+set -euo pipefail
+
+program=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  cat "$scratch/log" >&2
+  exit 1
+}
+
+# await WHAT COMMAND...: the limit is far off, so that a busy machine is slow but not wrong.
+await() {
+  local what=$1 deadline=$((SECONDS + 90))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "waited in vain for $what"
+    sleep 0.2
+  done
+}
+
+Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir "$scratch" -noreset 3>"$scratch/display" \
+  2>"$scratch/log" &
+await "the X server" test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display") DBUS_SESSION_BUS_ADDRESS=disabled:
+unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
+
+LANGUAGE=ru SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound \
+  "$program" --data-dir "$scratch/player" >>"$scratch/log" 2>&1 &
+game=$!
+
+# Flat colour packs to a few kilobytes; art and lettering do not.
+shows_a_picture() { (($(gzip -1 <"$scratch/Xvfb_screen0" 2>/dev/null | wc -c) > 100000)); }
+await "a picture" shows_a_picture
+
+window=$(xdotool search --onlyvisible --name '^Quorvindel$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus --sync "$window" type Wendeline
+click_saves_the_name() {
+  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 88 / 100)) click 1
+  grep -qra Wendeline "$scratch/player"
+}
+await "the click to save the name" click_saves_the_name
+
+sound_level() {
+  sox -t f32 -r 44100 -c 2 "$scratch/sound" -n stats 2>&1 | awk -v row="$1 lev dB" \
+    'index($0, row) == 1 { print $4 == "-inf" ? -999 : int($4) }'
+}
+is_audible() { (($(sound_level RMS) > -36)); }
+await "the music" is_audible
+
+kill -TERM "$game"
+wait "$game" || fail "the game did not quit cleanly"
+(($(sound_level Pk) < 0)) || fail "the sound reaches full scale"
+! grep 'Missing ' "$scratch/log" || fail "assets are missing"
+echo "Sound: $(sound_level RMS) dB, peaking at $(sound_level Pk) dB"
