@@ -127,8 +127,9 @@ bool GameController::IsDeviceSupported() {
          PlayInstantController::instance->cameraAspect() > kSquarestAspect;
 }
 
+// A lesson's hidden bombs are enabled by the board as it closes and hands them back. Any sooner, and
+// a save during the fade would store the empty racks.
 void GameController::ChangeScene(std::string_view sceneName, int transitionMode) {
-  Vars().specialBombsEnabled = true;
   LoaderController::instance->ChangeScene(sceneName, transitionMode);
 }
 
@@ -230,7 +231,7 @@ void GameController::DoOthers() {
   vars.vitamins += 3;
   vars.noAds = 1;
   for (auto& category : vars.shopItemsStatus) {
-    std::fill_n(category.begin() + 1, StyleItemAbility::Jester, ShopItemStatus::Granted);
+    std::fill(&category[1], &category[ShopCategory::ItemCount], ShopItemStatus::Granted);
   }
 }
 

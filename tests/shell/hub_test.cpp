@@ -86,7 +86,7 @@ TEST_F(Hub, TheLogoAndThePlayButtonFollowTheLanguage) {
   EXPECT_EQ(spriteOf("AboutCanvas/Logo"), "title1");
 }
 
-TEST_F(Hub, ALevelThatCannotBeLoadedSaysSoAndCanBeLeft) {
+TEST_F(Hub, ALevelThatCannotBeLoadedSaysSoAfterTheFade) {
   StartAs([](Profile& profile) {
     Profiles::Veteran(profile);
     profile.selectedLevel = Const::LEVELS_COUNT[0];
@@ -95,6 +95,23 @@ TEST_F(Hub, ALevelThatCannotBeLoadedSaysSoAndCanBeLeft) {
   WaitUntil([] { return !LoaderController::instance->IsBusy(); }, "the fade");
   Wait(0.2f);
   EXPECT_TRUE(ShowsText("Error loading level."));
+}
+
+TEST_F(Hub, ASaveWhileLeavingALessonKeepsTheBombsThatItHides) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.messagesStatus[MessageFlag::SpecialBombsLesson] = 0;
+    profile.messagesStatus[MessageFlag::BotArrived] = 0;
+    profile.hints = 3;
+  });
+  GoTo(SceneName::Board);
+  ASSERT_EQ(profile().hints, 0);
+  GameController::ChangeScene(SceneName::About);
+  UserController::SaveInQueue();
+  WaitForScene(SceneName::About);
+  EXPECT_TRUE(profile().specialBombsEnabled);
+  Restart();
+  EXPECT_EQ(profile().hints, 3);
 }
 
 TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
