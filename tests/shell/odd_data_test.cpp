@@ -55,6 +55,7 @@ TEST_F(OddData, ALevelWithCodesThatMeanNothingCanBeBombed) {
   BoardPlay::OpenLevel(*this, 1, 5);
   BoardPlay::Throw(*this, BombTypeCode::Plain, 2, 1, 1);
   Wait(2);
+  EXPECT_EQ(BoardPlay::Current().tiles.boardMatrix().Layers(1, 0), 0);
 }
 
 }  // namespace
