@@ -127,8 +127,8 @@ bool GameController::IsDeviceSupported() {
          PlayInstantController::instance->cameraAspect() > kSquarestAspect;
 }
 
-// A lesson's hidden bombs are enabled by the board as it closes and hands them back. Any sooner, and
-// a save during the fade would store the empty racks.
+// A lesson's hidden bombs are enabled by the board as it closes and hands them back. Any sooner,
+// and a save during the fade would store the empty racks.
 void GameController::ChangeScene(std::string_view sceneName, int transitionMode) {
   LoaderController::instance->ChangeScene(sceneName, transitionMode);
 }
