@@ -20,6 +20,7 @@
 #include "shell/about_scene.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_scene.h"
+#include "shell/game_controller.h"
 #include "shell/loading_scene.h"
 #include "shell/play_instant_controller.h"
 #include "shell/toasts.h"
@@ -48,8 +49,9 @@ void AddService(Object& services, std::string_view name) {
   services.AddChild(name).Add<T>();
 }
 
-// They wake in this order, before any scene, and are disabled in the opposite one.
-void AddServices(Object& services) {
+// They wake in this order, before any scene, and are disabled in the opposite one. The editor
+// leaves the player's reminders alone.
+void AddServices(Object& services, GameOptions options) {
   AddService<GameVariables>(services, "GameVariables");
   AddService<UserController>(services, "UserController");
   AddService<LivesManager>(services, "LivesManager");
@@ -59,17 +61,26 @@ void AddServices(Object& services) {
   AddService<CalendarController>(services, "CalendarController");
   AddService<AdsController>(services, "AdsController");
   AddService<UnifiedAdController>(services, "UnifiedAdController");
-  AddService<PushNotificationsController>(services, "PushNotificationsController");
+  if (!options.editor)
+    AddService<PushNotificationsController>(services, "PushNotificationsController");
   AddService<PlayInstantController>(services, "PlayInstantController");
   AddService<AudioController>(services, "AudioController");
   AddService<ToastHost>(services, "ToastHost");
 }
 
+// Whatever happens in the editor, the player finds the game as they left it.
+void OpenEditor() {
+  Preferences::instance->StopWriting();
+  UserController::SetSavingSuspended(true);
+  GameController::AddEditorScene();
+}
+
 }  // namespace
 
-Game::Game(Platform& platform, GameOptions) : platform_(platform), engine_(platform) {
+Game::Game(Platform& platform, GameOptions options) : platform_(platform), engine_(platform) {
   DefineScenes(*Stage::instance);
-  AddServices(Stage::instance->persistent());
+  AddServices(Stage::instance->persistent(), options);
+  if (options.editor) OpenEditor();
 }
 
 void Game::Run() {

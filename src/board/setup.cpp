@@ -82,14 +82,15 @@ void InitBoard(Play& play) {
   hintBombs.activeHintBombs = hintBombs.GetActiveHintBombsNumber();
   OptionsController::instance->UpdateHintBombsValue(hintBombs.activeHintBombs);
 
-  StartingBoard start = MakeStartingBoard(
-      play.currentLevelObject,
-      {.world = play.world,
-       .level = play.level,
-       .difficulty = play.difficulty,
-       .activeHintBombs = hintBombs.activeHintBombs,
-       .stocks = play.isEdited() ? SpecialStocks{} : profile.Stocks(),
-       .firstLessonsDone = profile.IsMessageDisplayed(MessageFlag::FirstLessons)});
+  StartingBoard start =
+      MakeStartingBoard(play.currentLevelObject,
+                        {.world = play.world,
+                         .level = play.level,
+                         .difficulty = play.difficulty,
+                         .activeHintBombs = hintBombs.activeHintBombs,
+                         .stocks = play.isEdited() ? SpecialStocks{} : profile.Stocks(),
+                         .firstLessonsDone = profile.IsMessageDisplayed(MessageFlag::FirstLessons),
+                         .themed = !play.isEdited()});
   hintBombs.hints = std::move(start.hints);
   hintBombs.maxActiveHintBombs = start.maxActiveHintBombs;
   play.racks.Load(start.boardAmmo);

@@ -131,7 +131,7 @@ StartingBoard MakeStartingBoard(const Level& level, const BoardSetup& setup) {
   if (!builtIn.empty() && !setup.firstLessonsDone) start.hintsForTiles = builtIn;
   start.maxActiveHintBombs = static_cast<int>(start.hints.size()) - 1;
   ApplyAutoObjects(start.boardMatrix, level, setup.difficulty, AutoObjectCode::After);
-  ApplyTheme(start.boardMatrix, Util::GetBaseObstacle(setup.world, setup.level));
+  if (setup.themed) ApplyTheme(start.boardMatrix, Util::GetBaseObstacle(setup.world, setup.level));
 
   start.modifiers = {};
   for (int used = 0; used < setup.activeHintBombs && !start.hints.empty(); ++used) {

@@ -15,6 +15,7 @@ struct BoardSetup {
   int activeHintBombs = 0;  // already used on this level at this difficulty
   SpecialStocks stocks;
   bool firstLessonsDone = true;  // MessageFlag::FirstLessons
+  bool themed = true;            // plain obstacles are redrawn as those of the level's world
 };
 
 struct StartingBoard {

@@ -24,6 +24,7 @@ struct Preferences::Store {
   PreferenceMap values;
   PreferenceKeys changed;
   PreferenceFile file;
+  bool writes = true;
 };
 
 Preferences::Preferences(const std::string& folder) : store_(std::make_unique<Store>(folder)) {}
@@ -70,11 +71,13 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
-  if (store_->changed.empty()) return true;
+  if (store_->changed.empty() || !store_->writes) return true;
   if (!store_->file.Write(store_->values, store_->changed)) return false;
   store_->changed.clear();
   return true;
 }
+
+void Preferences::StopWriting() { store_->writes = false; }
 
 const std::string& Preferences::setAsideFile() const { return store_->file.setAsideFile(); }
 

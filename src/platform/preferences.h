@@ -32,6 +32,8 @@ class Preferences : public Singleton<Preferences> {
   // Writes what changed in one transaction. When the disk refuses, the changes are kept for the
   // next try and the result is false.
   bool Commit();
+  // From now on changes last only as long as this object, and the file stays as it is.
+  void StopWriting();
 
   // Where the damaged file found at the start was put; empty when all was well.
   const std::string& setAsideFile() const;

@@ -6,8 +6,8 @@ namespace qv::CanvasOrder {
 inline constexpr int Scene = 0;  // a main scene's own, and the racks
 inline constexpr int Flyers = 1;
 inline constexpr int Tutorial = 5;
-inline constexpr int Editor = 7;
-inline constexpr int TopBar = 10;
+inline constexpr int TopBar = 9;
+inline constexpr int Editor = 10;
 inline constexpr int Dialog = 11;
 inline constexpr int RewardPanel = 20;
 inline constexpr int Calendar = 25;

@@ -6,6 +6,21 @@
 namespace qv {
 
 class ScrollView;
+class Text;
+
+// Shows the smoothed frame time and the frame rate.
+class FPSDisplay : public Component {
+ public:
+  // In its place near the top left corner of the canvas.
+  static FPSDisplay& Create(Object& canvas);
+  explicit FPSDisplay(Text& label) : label_(label) {}
+
+ private:
+  void Update() override;
+
+  Text& label_;
+  float deltaTime_ = 0;
+};
 
 // Turns clockwise, in degrees a second.
 class Rotator : public Component {
@@ -20,6 +35,10 @@ class Rotator : public Component {
 
 // Follows a drag, without panning the camera and without leaving the screen.
 class DraggablePanel : public HitArea {
+ public:
+  // Or as near as it can get with all of it on the canvas.
+  void MoveTo(Vec2 position);
+
  private:
   bool TakesDrags() const override { return true; }
   void OnDrag(Vec2 movement) override;

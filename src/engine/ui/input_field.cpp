@@ -26,6 +26,7 @@ void InputField::Focus() {
   // Whichever field has the keyboard takes this for a press elsewhere.
   EventSystem::instance->Pressed.Raise(&object());
   focused_ = true;
+  selected_ = selectsOnFocus && !text().empty();
   lastKeyTime_ = Time::UnscaledNow();
   Platform::instance->display().SetTextInput(true);
   Focused.Raise();
@@ -65,6 +66,11 @@ void InputField::Update() {
   caret_->position =
       layout.end() - label_.object().rect().center() + Vec2(3, -0.15f * layout.fontSize());
   caret_->size = {4, 1.1f * layout.fontSize()};
+  if (!selected_) return;
+  // The caret spreads over the selection.
+  caret_->size.x = layout.extent().x + 6;
+  caret_->position.x -= caret_->size.x;
+  caret_->alpha = 0.25f;
 }
 
 void InputField::Type(std::string_view keys) {
@@ -72,7 +78,9 @@ void InputField::Type(std::string_view keys) {
     const std::string_view letter = Utf8::Prefix(keys, 1);
     const char32_t code = Utf8::TakeFirst(keys);
     lastKeyTime_ = Time::UnscaledNow();
-    if (code == '\n') {
+    if (code != '\n' && std::exchange(selected_, false)) {
+      SetText(code >= ' ' ? letter : "");
+    } else if (code == '\n') {
       Blur();
       Submitted.Raise();
     } else if (code == '\b') {

@@ -20,6 +20,8 @@ class InputField : public HitArea {
 
   bool interactable = true;
   int characterLimit = 256;
+  // The text is selected when the field gets the keyboard, so the first key replaces it.
+  bool selectsOnFocus = false;
 
   const std::string& text() const { return label_.text; }
   void SetText(std::string_view text);
@@ -42,6 +44,7 @@ class InputField : public HitArea {
   Object* placeholder_;
   Object* caret_ = nullptr;
   bool focused_ = false;
+  bool selected_ = false;
   double lastKeyTime_ = 0;
 };
 

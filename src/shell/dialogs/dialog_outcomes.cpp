@@ -183,7 +183,7 @@ void OnShopNoClick() {
 void OnExitOkClick() {
   AudioController::ButtonTap();
   LogWarning("...App quit!...");
-  PushNotificationsController::instance->ScheduleNotifications();
+  if (auto* reminders = PushNotificationsController::instance) reminders->ScheduleNotifications();
   Application::Quit();
 }
 

@@ -6,6 +6,7 @@
 #include "model/user_controller.h"
 #include "progression/rewards/ads_controller.h"
 #include "shell/active_board.h"
+#include "shell/active_editor.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_flow.h"
 #include "shell/dialogs/dialog_outcomes.h"
@@ -44,7 +45,10 @@ void PanelsController::OnEnable() {
   showOnTap(OptionsController::DifficultyClicked, DialogType::Difficulty);
   showOnTap(OptionsController::ProfileClicked, DialogType::Profile);
   for (Event<int>* ending : {&ActiveBoard::GameCompleted, &OptionsController::TimeExpired}) {
-    Listen(*ending, [this](int dialogType) { ShowDialog(dialogType); });
+    Listen(*ending, [this](int dialogType) {
+      // These dialogs all lead on to other levels, so the editor tells the outcome itself.
+      if (!ActiveEditor::instance) ShowDialog(dialogType);
+    });
   }
   Listen(UserController::UserStatusChanged, [this] { OnUserStatusChange(); });
   Listen(Application::CloseRequested, DialogOutcomes::OnExitOkClick);

@@ -1,0 +1,88 @@
+#include "editor/cell_panel.h"
+
+#include <fmt/core.h>
+
+#include "editor/editor_controller.h"
+#include "editor/level_draft.h"
+#include "editor/name_tables.h"
+
+namespace qv {
+namespace {
+
+constexpr char kWall[] = "W";
+constexpr char kFloor[] = "C";
+constexpr int kLongestName = 16;
+
+}  // namespace
+
+InputButtonValuesController& InputButtonValuesController::Create(Object& canvas) {
+  auto& panel = editor::Panel::Create(canvas, "CellPanel", {1068, 136}, {-534, -462}, {-40, -260});
+  return panel.object().Add<InputButtonValuesController>(panel);
+}
+
+InputButtonValuesController::InputButtonValuesController(editor::Panel& sheet)
+    : panel(sheet),
+      coords_(editor::Caption(sheet.object(), "Coords", "", {-440, 0, 150, 100}, 44)) {
+  coords_.style.minSize = 24;
+  for (int i = 0; i < std::ssize(inputFields_); ++i) {
+    const ui::Box box{-208 + 288 * static_cast<float>(i % 3), i < 3 ? 27.0f : -25.0f, 280, 46};
+    inputFields_[i] = &editor::Field(sheet.object(), fmt::format("Field{}", i), box, kLongestName,
+                                     i == 0 ? "ground" : fmt::format("layer {}", i));
+    inputFields_[i]->EditEnded.Bind([this] { GetValuesFromInputs(); });
+  }
+}
+
+void InputButtonValuesController::ResetValues() {
+  isSet_ = false;
+  coords_.text = "No cell selected";
+  Show("");
+}
+
+void InputButtonValuesController::SetValuesToInputs(int row, int column) {
+  row_ = row;
+  column_ = column;
+  isSet_ = true;
+  coords_.text = CellName(row, column);
+  Show(EditorController::instance->boardMatrixString(row, column));
+  SetFocus();
+}
+
+void InputButtonValuesController::SetInputValue(std::string_view value) {
+  InputField* field = LevelDraft::IsLayerName(value) ? GetFirstEmptyInput() : inputFields_.front();
+  if (!isSet_ || !field) return;
+  field->SetText(value);
+  GetValuesFromInputs();
+}
+
+InputField* InputButtonValuesController::GetFirstEmptyInput() const {
+  const auto found = std::ranges::find(inputFields_, "", &InputField::text);
+  return found == inputFields_.end() ? nullptr : *found;
+}
+
+void InputButtonValuesController::SetFocus() {
+  InputField* field = GetFirstEmptyInput();
+  if (field == inputFields_[1] && inputFields_[0]->text() == kWall) field = inputFields_[0];
+  (field ? field : inputFields_.back())->Focus();
+}
+
+void InputButtonValuesController::GetValuesFromInputs() {
+  if (!isSet_) return;
+  std::string text = UpperCase(inputFields_[0]->text()) == kFloor ? kFloor : kWall;
+  for (const InputField* field : inputFields_ | std::views::drop(1)) {
+    const std::string name = UpperCase(field->text());
+    if (LevelDraft::IsLayerName(name)) text += "," + name;
+  }
+  EditorController::instance->SetCellText(row_, column_, text);
+  Show(EditorController::instance->boardMatrixString(row_, column_));
+}
+
+void InputButtonValuesController::Show(std::string_view cellText) {
+  for (InputField* field : inputFields_) {
+    const std::string_view name = cellText.substr(0, cellText.find(','));
+    cellText.remove_prefix(std::min(cellText.size(), name.size() + 1));
+    field->SetText(name);
+    field->interactable = isSet_;
+  }
+}
+
+}  // namespace qv

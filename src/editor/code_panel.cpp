@@ -1,0 +1,172 @@
+#include "editor/code_panel.h"
+
+#include <fmt/core.h>
+
+#include "editor/editor_controller.h"
+#include "editor/level_draft.h"
+#include "editor/name_tables.h"
+#include "views/obstacle_view.h"
+
+namespace qv {
+namespace {
+
+using namespace TileCode;
+
+constexpr Vec2 kPanelSize{1068, 358};
+constexpr ui::Box kPage{0, -28, 1036, 264};
+constexpr float kTabLine = 133;
+constexpr float kGap = 6;
+constexpr int kRackColumns = 6;
+
+struct Tab {
+  const char* title;
+  std::array<int, 12> codes;  // padded with zeros
+};
+constexpr Tab kTabs[] = {
+    {"Basics",
+     {Floor, Wall, Book, Box, Barrel, JackInTheBox, Cargo, Crate, Gas, Bucket, Ladder, Antenna}},
+    {"Small", {GeometricShape, BullsEye, Wilson, Tooth, Astronaut, Snail, Pipe, Clouds}},
+    {"Large", {Cannon, Sphere, Tunnel, Shield, Engine, Station, Tube, Gun}},
+    {"Bosses", {ThreeEyedVase, Coconut, Cone, Gate, Boiler, BigBoss}},
+    {"Deco",
+     {DecoGreek, DecoVolcano, DecoCove, DecoPark, DecoSpace, DecoSnail, DecoFactory, DecoClouds}}};
+
+// The place of item `index` when the page is cut into so many columns and rows.
+ui::Box Slot(int index, int columns, int rows) {
+  const Vec2 pitch = Vec2(kPage.width, kPage.height) / Vec2(columns, rows);
+  const Vec2 steps = Vec2(index % columns, index / columns) - Vec2(columns - 1, rows - 1) / 2.0f;
+  return {steps.x * pitch.x, -steps.y * pitch.y, pitch.x - kGap, pitch.y - kGap};
+}
+
+ui::Action Entering(int code) {
+  return [code] { EditorController::instance->SetInputValue(Const::intToConst(code)); };
+}
+
+void AddObstaclePicture(Object& frame, int kindCode, float size) {
+  const ViewKind& kind = *FindViewKind(kindCode);
+  const auto [rows, columns] = Util::GetObstacleSize(kindCode);
+  frame.Scaled(size * kCellUnit / static_cast<float>(std::max(rows, columns)));
+  for (SpriteRenderer* part : AddParts(frame, kind.drawing())) {
+    Object& piece = part->object();
+    piece.Add<Colorizer>(kind.IsColored(piece.name) ? ColorCode::Red : ColorCode::Theme);
+    piece.SetActive(kind.Shows(piece.name, 1));
+  }
+}
+
+void AddPicture(Object& key, int code, Vec2 at, float size) {
+  Object& frame = key.AddChild("Picture").At(at);
+  const ui::Box box{0, 0, size, size};
+  if (IsDeco(code)) {
+    ui::Picture(frame, "Deco", "", box).sprite = RandomDecoSprite(code, "Sprite");
+  } else if (code == Floor) {
+    ui::Picture(frame.Scaled(0.8f), "Floor", "board/ground/floor0", box, ColorCode::GridFloor);
+    ui::Picture(frame, "Border", "board/ground/border0", box);
+  } else if (code == Wall) {
+    ui::Picture(frame.Scaled(0.8f), "Wall", "board/ground/wall14", box);
+  } else {
+    AddObstaclePicture(frame, code, size);
+  }
+}
+
+// With its footprint, when that is more than a cell.
+std::string CaptionOf(int code) {
+  const std::string name(Const::intToConst(code));
+  if (IsGround(code)) return name + (code == Wall ? " (wall)" : " (floor)");
+  const Util::Size size = Util::GetObstacleSize(code);
+  return size.IsMultiCell() ? fmt::format("{} {}x{}", name, size.sizeY, size.sizeX) : name;
+}
+
+void AddCodeButton(Object& page, int code, ui::Box box) {
+  Object& key = editor::Key(page, Const::intToConst(code), box, Entering(code)).object();
+  AddPicture(key, code, {0, 18}, 72);
+  editor::Caption(key, "Text", CaptionOf(code), {0, -38, box.width - 12, 30}, 22);
+}
+
+// The kind's own button, over a row of one for each colour.
+void AddColorButtons(Object& page, int kind, ui::Box box) {
+  Object& card = ui::Group(page, "Card", box);
+  Object& key =
+      editor::Key(card, Const::intToConst(kind), {0, 21, box.width, 84}, Entering(kind)).object();
+  AddPicture(key, kind, {44 - box.width / 2, 3}, 64);
+  editor::Caption(key, "Text", CaptionOf(kind), {36, 2, box.width - 90, 64}, 22);
+
+  const float pitch = box.width / static_cast<float>(Colors.size());
+  float x = (pitch - box.width) / 2;
+  for (const int color : Colors) {
+    const int code = Colored(kind, color);
+    Button& swatch = editor::TextKey(card, Const::intToConst(code), ColorName(color).substr(0, 1),
+                                     {x, -42, pitch - 1, 42}, Entering(code), color);
+    if (color != ColorCode::Yellow) {
+      ui::Recolor(*swatch.object().GetInChildren<Text>(), ColorCode::White);
+    }
+    x += pitch;
+  }
+}
+
+}  // namespace
+
+InputBombController::InputBombController(Object& row)
+    : picture_(ui::Picture(row, "Picture", "", {-48, 0, 72, 72})),
+      caption_(editor::Caption(row, "Text", "", {42, -4, 100, 0}, 26, Anchor::Left)) {}
+
+void InputBombController::setValues(const Bomb& inputBomb) {
+  picture_.sprite = ui::BombSprite(inputBomb.bombtype, inputBomb.strength);
+  ui::Recolor(picture_, inputBomb.bombtype);
+  caption_.text =
+      fmt::format("{} x{}", RackNameOf(inputBomb.bombtype, inputBomb.strength), inputBomb.supply);
+}
+
+CodePanel& CodePanel::Create(Object& canvas) {
+  auto& panel = editor::Panel::Create(canvas, "CodePanel", kPanelSize, {-534, -602}, {-40, -660});
+  return panel.object().Add<CodePanel>(panel);
+}
+
+CodePanel::CodePanel(editor::Panel& sheet) : panel(sheet) {
+  for (const auto& [title, codes] : kTabs) {
+    Object& page = AddTab(title);
+    const int count = static_cast<int>(std::ranges::find(codes, 0) - codes.begin());
+    for (int i = 0; i < count; ++i) {
+      const auto add = IsColorable(codes[i]) ? AddColorButtons : AddCodeButton;
+      add(page, codes[i], Slot(i, count / 2, 2));
+    }
+  }
+  Object& page = AddTab("Racks");
+  for (int i = 0; i < LevelDraft::kMostRacks; ++i) {
+    const ui::Box slot = Slot(i, kRackColumns, LevelDraft::kMostRacks / kRackColumns);
+    Object& row = ui::Group(page, fmt::format("Rack{}", i), slot);
+    inputBombs_.push_back(&row.Add<InputBombController>(row));
+  }
+  noRacks_ = &editor::Caption(page, "NoRacks",
+                              "Every move of the solution adds a bomb to its rack.\n"
+                              "Bombs: W, R, G, B, O or V and a strength from 1 to 8, as in R3.\n"
+                              "Modifiers: BD double, BG ghost, BS supply, BF fly, BA angle.",
+                              {0, 0, kPage.width, kPage.height}, 28)
+                  .object();
+  noRacks_->Get<Text>()->style.lineSpacing = 1.1f;
+}
+
+Object& CodePanel::AddTab(std::string_view title) {
+  const int index = static_cast<int>(worldPanels_.size());
+  const ui::Box slot = Slot(index, static_cast<int>(std::size(kTabs)) + 1, 1);
+  worldButtons_.push_back(&editor::TextKey(panel.object(), fmt::format("Tab{}", title), title,
+                                           {slot.x, kTabLine, slot.width, 50},
+                                           [this, index] { SetActivePanel(index); }));
+  return *worldPanels_.emplace_back(&ui::Group(panel.object(), title, kPage));
+}
+
+void CodePanel::SetActivePanel(int world) {
+  for (int i = 0; i < std::ssize(worldPanels_); ++i) {
+    worldPanels_[i]->SetActive(i == world);
+    editor::Retint(*worldButtons_[i], i == world ? Tint(ColorCode::Orange) : ui::kSheet);
+  }
+}
+
+void CodePanel::ShowRacks(const std::vector<Bomb>& racks) {
+  noRacks_->SetActive(racks.empty());
+  for (std::size_t i = 0; i < inputBombs_.size(); ++i) {
+    inputBombs_[i]->object().SetActive(i < racks.size());
+    if (i < racks.size()) inputBombs_[i]->setValues(racks[i]);
+  }
+}
+
+}  // namespace qv
