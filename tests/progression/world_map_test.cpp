@@ -88,7 +88,8 @@ TEST_F(WorldMapTest, TheSelectedWorldOpensAtOnceAndALockedOneRefuses) {
 
 TEST_F(WorldMapTest, ATapMaySlipTenPixelsAndNoMore) {
   OpenAt(4, 9);
-  for (const auto& [slip, taps] : {std::pair{Vec2(11, 0), false}, {{0, -11}, false}, {{10, 10}, true}}) {
+  for (const auto& [slip, taps] :
+       {std::pair{Vec2(11, 0), false}, {{0, -11}, false}, {{10, 10}, true}}) {
     const Vec2 press = glm::ivec2(PointOf(World(4)));
     Drag(press, press + slip);
     EXPECT_EQ(IsLeaving(), taps) << slip.x << ", " << slip.y;
@@ -143,7 +144,8 @@ TEST_F(WorldMapTest, ThePlugSwitchesTheThemeForGood) {
   OpenAt(0, 3);
   for (const bool dark : {true, false}) {
     Tap("CanvasWorld/LightPlug");
-    EXPECT_EQ(Get("CanvasWorld/Background").Get<Image>()->sprite->id(), dark ? "WorldMapDark.png" : "WorldMap.png");
+    EXPECT_EQ(Get("CanvasWorld/Background").Get<Image>()->sprite->id(),
+              dark ? "WorldMapDark.png" : "WorldMap.png");
     EXPECT_EQ(Get("University/Label").Get<Image>()->color, ui::kSheet.Resolve());
     Restart();
     profile().calendarDontAutoOpen = true;
@@ -169,7 +171,8 @@ TEST_F(WorldMapTest, BeforeBotArrivesThePyramidOnlyGivesAdvice) {
   OpenAt(0, 3, [](Profile& profile) { profile.messagesStatus[MessageFlag::BotArrived] = 0; });
   Tap("CanvasWorld/Pyramid");
   Wait(3);
-  EXPECT_TRUE(std::ranges::any_of(Const::HINTS_TEXTS, [&](auto key) { return ShowsText(Localize(key)); }));
+  EXPECT_TRUE(
+      std::ranges::any_of(Const::HINTS_TEXTS, [&](auto key) { return ShowsText(Localize(key)); }));
   EXPECT_FALSE(PanelsController::instance->panelAnimatingOrInScreen);
 }
 
@@ -191,7 +194,8 @@ TEST_F(WorldMapTest, TheMapRestsUntilBothPanelsHaveGone) {
 TEST_F(WorldMapTest, EachMapKeepsItsOwnZoomAcrossARestart) {
   OpenAt(4, 9);
   std::map<std::string, float> zooms;
-  for (const auto& [scene, key] : {std::pair{SceneName::World, "cameraSizeWorld"}, {SceneName::Level, "cameraSizeLevel"}}) {
+  for (const auto& [scene, key] :
+       {std::pair{SceneName::World, "cameraSizeWorld"}, {SceneName::Level, "cameraSizeLevel"}}) {
     GoTo(scene);
     const float initial = Camera::instance->orthographicSize();
     EXPECT_EQ(CheckedPrefs::GetFloat(key), initial);
@@ -216,7 +220,9 @@ TEST_F(WorldMapTest, AtEitherEndOfTheZoomThePictureFillsTheScreenAndEveryWorldIs
       const Rect screen{Vec2(0.01f), Screen::Size() - 0.01f};
       EXPECT_EQ(Intersection(picture, screen), screen) << world;
       EXPECT_TRUE(CanTap(World(world))) << world;
-      EXPECT_LE(World(world).ScreenRect().max.y, Screen::FromCanvas().Point({0, ui::kTopBarEdge + 2}).y) << world;
+      EXPECT_LE(World(world).ScreenRect().max.y,
+                Screen::FromCanvas().Point({0, ui::kTopBarEdge + 2}).y)
+          << world;
     }
   }
 }

@@ -9,8 +9,8 @@
 #include "progression/lives_manager.h"
 #include "progression/lives_rules.h"
 #include "progression/quests/story_controller.h"
-#include "shell/top_bar/options_controller.h"
 #include "shell/audio_controller.h"
+#include "shell/top_bar/options_controller.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -80,11 +80,10 @@ void DeveloperController::CloseSale(int toastMode) {
 
 void DeveloperController::ShowExtractorMessage() {
   const OptionsController& bar = *OptionsController::instance;
-  UserController::ShowMessage(
-      fmt::format("{} / {} / {}", bar.GetExtractorMessage("_04_ExtraLives"),
-                  bar.GetExtractorMessage("_05_ExtractorDroprate"),
-                  bar.GetExtractorMessage("_05_ExtractorRegen")),
-      ToastMode::Extractor, kSecondsToReadThreeBonuses);
+  UserController::ShowMessage(fmt::format("{} / {} / {}", bar.GetExtractorMessage("_04_ExtraLives"),
+                                          bar.GetExtractorMessage("_05_ExtractorDroprate"),
+                                          bar.GetExtractorMessage("_05_ExtractorRegen")),
+                              ToastMode::Extractor, kSecondsToReadThreeBonuses);
 }
 
 void DeveloperController::TriggerEvent(std::string_view name) {

@@ -7,14 +7,18 @@
 
 namespace qv {
 ItemCard::ItemCard(Object& canvas, const Actions& actions)
-    : card_(ui::Picture(canvas, "ItemCard", "ui/kit/card", {0, -798, 1030, 300}, ui::kSheet).object()),
+    : card_(ui::Picture(canvas, "ItemCard", "ui/kit/card", {0, -798, 1030, 300}, ui::kSheet)
+                .object()),
       name_(ui::Value(card_, "ItemName", {0, 104, 960, 64}, 52)),
       itemDescriptionText_(ui::Value(card_, "ItemDescription", {0, 30, 960, 88}, 36)),
       buttons_(ui::Group(card_, "Buttons", {0, -76, 960, 110})),
-      ownership_(ui::Value(buttons_, "Ownership", {0, 0, 440, 90}, 40, {ColorCode::StarEasy, ColorCode::Text})),
-      lockedButton_(ui::IconButton(buttons_, "LockedButton", "lock", {0, 0}, actions.explainLock).object()),
+      ownership_(ui::Value(buttons_, "Ownership", {0, 0, 440, 90}, 40,
+                           {ColorCode::StarEasy, ColorCode::Text})),
+      lockedButton_(
+          ui::IconButton(buttons_, "LockedButton", "lock", {0, 0}, actions.explainLock).object()),
       glimosShopButton_(PriceButton::Add(buttons_, "PriceButton", {0, 0, 330, 108}, actions.buy)),
-      generateButton_(PriceButton::Add(buttons_, "RerollButton", {0, 0, 500, 108}, actions.reroll)) {
+      generateButton_(
+          PriceButton::Add(buttons_, "RerollButton", {0, 0, 500, 108}, actions.reroll)) {
   generateButton_.SetIcon("ui/icons/dice");
   buttons_.Add<LayoutGroup>(Axis::Horizontal, 24.0f);
 }
@@ -31,7 +35,8 @@ void ItemCard::Show(int category, int item) {
   lockedButton_.SetActive(status == ShopItemStatus::Locked);
   glimosShopButton_.object().SetActive(!owned);
   glimosShopButton_.SetPrice(ShopCatalogue::GetGlimosPrice(category, item));
-  generateButton_.text().text = Replace(Localize("Shop.Reroll"), "{0}", PriceText(ShopCatalogue::kRerollPrice));
+  generateButton_.text().text =
+      Replace(Localize("Shop.Reroll"), "{0}", PriceText(ShopCatalogue::kRerollPrice));
   generateButton_.object().SetActive(ShopCategory::HasAbility(category) &&
                                      item == StyleItemAbility::Jester);
 }

@@ -33,7 +33,8 @@ const Mark* MarkOf(const Profile& profile, int category, int item) {
 // Weapons are long and thin, so they lean across their square.
 Object& AddGoods(Object& parent, int category, int item, float size) {
   const bool leans = category == ShopCategory::Weapon;
-  return Mascot::AddItem(parent, "Goods", category, item, leans ? size * 1.25f : size).Rotated(leans ? -35 : 0);
+  return Mascot::AddItem(parent, "Goods", category, item, leans ? size * 1.25f : size)
+      .Rotated(leans ? -35 : 0);
 }
 
 // Fills the empty shelf beyond the first or the last item.
@@ -55,7 +56,8 @@ ItemShelf& ItemShelf::Add(Object& canvas, const ShopCatalogue::Department& depar
   AddSign(shelf.scroll_->content().child(0), -1, "Shop." + name);
   AddSign(shelf.scroll_->content().child(department.itemCount - 1), 1, "Shop." + name);
 
-  shelf.tab_ = &ui::Key(canvas, name + "Tab", {tabAt.x, tabAt.y, 162, 136}, std::move(open)).object();
+  shelf.tab_ =
+      &ui::Key(canvas, name + "Tab", {tabAt.x, tabAt.y, 162, 136}, std::move(open)).object();
   shelf.tabFace_ = shelf.tab_->GetInChildren<Image>();
   AddGoods(*shelf.tab_, department.category, department.emblem, 100).At(0, 7);
   shelf.tabBadge_ = &ui::Badge(*shelf.tab_, "Badge", {62, 54});

@@ -27,7 +27,8 @@ PriceButton PriceButton::Add(Object& parent, std::string_view name, ui::Box box,
   constexpr float kMargin = 14;
   Object& key = ui::Key(parent, name, box, std::move(action), ui::kPrimary).object();
   PriceButton button;
-  button.icon_ = &ui::Picture(key, "Icon", "board/bombs/glimo", {kMargin + (kGem - box.width) / 2, 6, kGem, kGem});
+  button.icon_ = &ui::Picture(key, "Icon", "board/bombs/glimo",
+                              {kMargin + (kGem - box.width) / 2, 6, kGem, kGem});
   button.text_ = &ui::Value(key, "Price", {kGem / 2 - 2, 6, box.width - kGem - 3 * kMargin, 70},
                             box.height * 0.4f);
   button.text_->style.wrap = false;
