@@ -84,11 +84,12 @@ Game::Game(Platform& platform, GameOptions options) : platform_(platform), engin
 }
 
 void Game::Run() {
-  Display& display = platform_.display();
-  while (!Application::IsQuitRequested()) {
-    Frame(display.WaitForFrame());
-    if (!engine_.isPaused()) display.Present(Draw());
-  }
+  while (!Application::IsQuitRequested()) Tick(platform_.display().WaitForFrame());
+}
+
+void Game::Tick(float seconds) {
+  Frame(seconds);
+  if (!engine_.isPaused()) platform_.display().Present(Draw());
 }
 
 const DrawList& Game::Draw() { return engine_.Draw(ColorsController::GetColor(ColorCode::Theme)); }

@@ -16,6 +16,8 @@ class Game {
 
   // Plays until the player quits.
   void Run();
+  // One turn of that: a frame, shown unless the game is in the background.
+  void Tick(float seconds);
 
   void Frame(float seconds) { engine_.Frame(seconds); }
   const DrawList& Draw();

@@ -1,6 +1,7 @@
 #include "platform/texture_cache.h"
 
 #include <SDL_opengl.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -16,6 +17,9 @@ constexpr int kLastMipLevel = 2;
 constexpr float kMipBias = -0.5f;
 // Converting an atlas a strip at a time spares a second copy of it.
 constexpr int kStripRows = 64;
+// Software OpenGL keeps textures on the heap. Blocks this large go straight back to the system;
+// left to itself, malloc raises the limit and keeps the room of every atlas it has ever freed.
+constexpr int kLargeBlockBytes = 1 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
   constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -80,6 +84,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
       canMipmap_(CanMipmap(renderer)),
       premultiplies_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {
   if (!premultiplies_) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
@@ -135,11 +140,17 @@ void TextureCache::Fill(SDL_Texture* copy, const RowSource& readRows) {
 }
 
 void TextureCache::ReleaseUnused(const DrawList& frame, Uint64 milliseconds) {
+  bool hasNew = false;
   for (const Batch& batch : frame.batches) {
-    if (batch.texture) entries_[batch.texture->id].lastSeen = milliseconds;
+    if (!batch.texture) continue;
+    const auto [entry, isNew] = entries_.try_emplace(batch.texture->id);
+    entry->second.lastSeen = milliseconds;
+    hasNew |= isNew;
   }
+  // A new picture mostly means a new scene, which must not be loaded on top of the old one.
+  const Uint64 patience = hasNew ? 0 : kIdleMilliseconds;
   std::erase_if(entries_, [&](const auto& entry) {
-    return milliseconds > entry.second.lastSeen + kIdleMilliseconds;
+    return milliseconds > entry.second.lastSeen + patience;
   });
 }
 

@@ -1,5 +1,5 @@
 // The graphics card's copies of the game's textures: made when first drawn, and let go once they
-// have been off the screen for a while.
+// have been off the screen for a while, or when another needs the room.
 #pragma once
 
 #include <cstdint>

@@ -96,7 +96,7 @@ AmmoRackController::AmmoRackController(Object& object) {
   ui::Picture(stand, "Shadow", "board/effects/rackShadow", {0, kShadowY, 140, 28});
   Object& counter = stand.AddChild("Counter").At(0, kCounterY);
   bombStrength_ = &AddCounterText(counter, "BombStrength", {-31, 0, 60, 60}, Anchor::Right);
-  bombStrength_->text = "x";
+  bombStrength_->text = 'x';
   bombCount_ = &AddCounterText(counter, "BombCount", {41, 0, 80, 60}, Anchor::Left);
 
   bomb_ = &object.AddChild("Bomb").At(0, kBombY);
