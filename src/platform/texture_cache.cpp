@@ -149,9 +149,8 @@ void TextureCache::ReleaseUnused(const DrawList& frame, Uint64 milliseconds) {
   }
   // A new picture mostly means a new scene, which must not be loaded on top of the old one.
   const Uint64 patience = hasNew ? 0 : kIdleMilliseconds;
-  std::erase_if(entries_, [&](const auto& entry) {
-    return milliseconds > entry.second.lastSeen + patience;
-  });
+  std::erase_if(entries_,
+                [&](const auto& entry) { return milliseconds > entry.second.lastSeen + patience; });
 }
 
 }  // namespace qv

@@ -51,7 +51,7 @@ PlatformOptions MachineWith(const TemporaryFolder& folder) {
 class WindowedGame {
  public:
   WindowedGame() {
-    CheckedPrefs::SetString(GameController::kUserNameKey, "Robin");
+    CheckedPrefs::SetString(PrefKey::UserName, "Robin");
     Profile& profile = Driver::profile();
     while (!profile.dataLoaded) Step();
     Profiles::Veteran(profile);

@@ -64,7 +64,8 @@ XServer::XServer()
 XServer::~XServer() { XCloseDisplay(connection_); }
 
 bool XServer::ShowsPicture() const {
-  XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), kWidth / 2, kHeight / 2, 1, 1, AllPlanes, ZPixmap);
+  XImage* image = XGetImage(connection_, DefaultRootWindow(connection_), kWidth / 2, kHeight / 2, 1,
+                            1, AllPlanes, ZPixmap);
   const bool lit = (XGetPixel(image, 0, 0) & kColorBits) != 0;
   XDestroyImage(image);
   return lit;
