@@ -15,6 +15,9 @@ constexpr const char* kSheets[] = {"mascot/beards/beard",    "mascot/hats/hat",
                                    "mascot/glasses/glasses", "mascot/weapons/weapon",
                                    "mascot/paints/hatColor", "mascot/paints/weaponColor"};
 
+constexpr char kGrinningHead[] = "mascot/figure/head";
+constexpr char kSadHead[] = "mascot/figure/headSad";
+
 constexpr ui::Box kHeadFrame{0, 60, 400, 480};
 constexpr Vec2 kGrip{130, -195};
 
@@ -45,7 +48,7 @@ void AddLayer(Object& parent, std::string_view name, ui::Box box, int type, Outf
 void AddHead(Object& parent, Outfit outfit) {
   Object& head = parent.AddChild("Head");
   Image& hatOutline = AddOutline(head, kHeadFrame);
-  ui::Picture(head, "Face", "mascot/figure/head", kHeadFrame);
+  ui::Picture(head, "Face", kGrinningHead, kHeadFrame).object().Add<MascotFace>();
   AddLayer(head, "Beard", kHeadFrame, ShopCategory::Beard, outfit);
   AddLayer(head, "Glasses", kHeadFrame, ShopCategory::Glasses, outfit);
   AddLayer(head, "Hat", kHeadFrame, ShopCategory::Hat, outfit, &hatOutline);
@@ -77,6 +80,10 @@ void ImageController::SetColor() {
   const bool dyed = type_ == ShopCategory::Hat || type_ == ShopCategory::Weapon;
   image_.color =
       ColorsController::GetColor(dyed ? DyeColor(dye, Worn(outfit_, dye)) : ColorCode::Theme);
+}
+
+void MascotFace::SetSad(bool sad) {
+  object().Get<Image>()->sprite = LoadSprite(sad ? kSadHead : kGrinningHead);
 }
 
 Object& Mascot::AddPortrait(Object& parent, std::string_view name, Outfit outfit) {

@@ -30,6 +30,12 @@ class ImageController : public Component {
   Image* whiteImage_;
 };
 
+// His face, which grins until it is told otherwise.
+class MascotFace : public Component {
+ public:
+  void SetSad(bool sad);
+};
+
 namespace Mascot {
 
 // Each is added with the middle of his head at the origin. At scale 1 the head is 230 units across,

@@ -127,6 +127,12 @@ Image& ProgressBar(Object& parent, std::string_view name, Box box, Tint tint) {
   return Picture(track, "Fill", "ui/kit/barFill", {0, 0, box.width, box.height}, tint);
 }
 
+Object& Highlight(Object& parent, std::string_view name, Box box) {
+  Object& patch = Picture(parent, name, "ui/kit/card", box, ColorCode::White).object();
+  patch.alpha = 0.65f;
+  return patch;
+}
+
 Object& Badge(Object& parent, std::string_view name, Vec2 at) {
   return Picture(parent, name, "ui/kit/badge", {at.x, at.y, 48, 48}).object().Hidden();
 }

@@ -75,6 +75,8 @@ InputField& Field(Object& parent, std::string_view name, Box box,
                   std::string_view placeholderKey = "");
 // Returns the bar, whose fillAmount is the progress.
 Image& ProgressBar(Object& parent, std::string_view name, Box box, Tint tint = ColorCode::Green);
+// A pale patch to put under red text, which the dark theme's paper would swallow.
+Object& Highlight(Object& parent, std::string_view name, Box box);
 // The unread mark, hidden at first.
 Object& Badge(Object& parent, std::string_view name, Vec2 at);
 // A bobbing arrow with its tip at `tip`, hidden at first. Unturned, it points down and left.

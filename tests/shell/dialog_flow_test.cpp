@@ -1,6 +1,7 @@
 #include "dialog_test.h"
 #include "engine/application.h"
 #include "engine/time.h"
+#include "engine/ui/image.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/game_controller.h"
 
@@ -30,7 +31,12 @@ TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
       EXPECT_EQ(panels().openedDialogType, replaces ? second : first.type);
       EXPECT_EQ(Shows(first.name), !replaces);
       panels().HideDialog();
-      Wait(0.5f);
+      Wait(1);
+      if (IsLevelEnd(second) && !IsLevelEnd(first.type) && !replaces) {
+        EXPECT_TRUE(Shows(FindDialogKind(second)->name)) << "it has waited its turn";
+        panels().HideDialog();
+        Wait(1);
+      }
       ASSERT_FALSE(Shows("StatusDialog"));
     }
   }
@@ -50,8 +56,70 @@ TEST_F(DialogFlowTest, WhileOneIsGoingRequestsAreDroppedButADefeatStillArrives) 
   EXPECT_EQ(std::ranges::count(sounds, "lose"), 1);
 }
 
+TEST_F(DialogFlowTest, ALevelsEndComesBackWhenTheExitIsCalledOff) {
+  StartIn(SceneName::Board);
+  const int lives = profile().currentLives;
+  BoardPlay::PlayToWin(*this);
+  // First before the victory has come in, then over it.
+  for (int time = 0; time < 2; ++time) {
+    Back();
+    TapAndSettle("ExitPanel/NoButton");
+    ASSERT_TRUE(Shows("VictoryPanel"));
+  }
+  EXPECT_EQ(Get("StatusDialog/Head/Face").Get<Image>()->sprite->id(), "head");
+  Tap("NextButton");
+  WaitForScene(SceneName::Board);
+  EXPECT_TRUE(profile().IsSelected(0, 1));
+  EXPECT_EQ(profile().currentLives, lives);
+
+  Show(DialogType::Defeat);
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  EXPECT_EQ(Get("StatusDialog/Head/Face").Get<Image>()->sprite->id(), "headSad");
+  Tap("RetryButton");
+  WaitForScene(SceneName::Board);
+  EXPECT_FALSE(panels().panelAnimatingOrInScreen);
+}
+
+TEST_F(DialogFlowTest, AVictoryUnderAnotherDialogWaitsAndCostsNothing) {
+  StartIn(SceneName::World);
+  const int lives = profile().currentLives;
+  for (const bool stays : {true, false}) {
+    const int level = stays ? 0 : 1;
+    BoardPlay::OpenLevel(*this, 0, level);
+    for (const Hint& move : std::vector(BoardPlay::Current().hintBombs.hints)) {
+      BoardPlay::WaitForLanding(*this);
+      BoardPlay::Launch(*this, move.bombType, move.bombStrength, move.row, move.col);
+    }
+    Back();
+    ASSERT_TRUE(profile().IsLevelWon(0, level));
+    if (stays) {
+      TapAndSettle("ExitPanel/NoButton");
+      EXPECT_TRUE(CanTap(Get("NextButton")));
+    } else {
+      Tap("ExitPanel/YesButton");
+    }
+  }
+  Restart();
+  EXPECT_TRUE(profile().IsLevelWon(0, 1));
+  EXPECT_EQ(profile().currentLives, lives);
+}
+
+TEST_F(DialogFlowTest, TheSceneStaysCoveredUntilTheCalendarAndTheDialogHaveBothGone) {
+  StartIn(SceneName::World);
+  int uncoverings = 0;
+  const Subscription counting = PanelEvents::PanelOut.Subscribe([&] { ++uncoverings; });
+  Tap("StatusCalendar");
+  Show(DialogType::Settings);
+  TapAndSettle("CloseCalendar");
+  EXPECT_EQ(uncoverings, 0);
+  Tap("SettingsPanel/CloseButton");
+  EXPECT_EQ(uncoverings, 1);
+}
+
 TEST_F(DialogFlowTest, NoDialogSurvivesASceneChange) {
   StartIn(SceneName::Board);
+  panels().ShowDialog(DialogType::Settings);
   panels().ShowDialog(DialogType::Victory);
   GameController::ChangeScene(SceneName::Level);
   Wait(0.45f);

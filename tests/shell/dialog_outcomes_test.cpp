@@ -85,6 +85,35 @@ TEST_F(DialogOutcomesTest, ClosingALevelsEndLeadsToAMap) {
   }
 }
 
+TEST_F(DialogOutcomesTest, GivingUpCostsOneLifeOnceABombIsThrown) {
+  struct Case {
+    const char *button, *answer, *scene;
+    bool throws;
+    int cost;
+  };
+  StartIn(SceneName::World);
+  for (const Case c : {Case{"RestartButton", "RestartPanel/YesButton", SceneName::Board, false, 0},
+                       Case{"RestartButton", "RestartPanel/YesButton", SceneName::Board, true, 1},
+                       Case{"BackButton", "BackPanel/YesButton", SceneName::Level, true, 1},
+                       Case{"BackButton", "BackPanel/YesButton", SceneName::Level, false, 0}}) {
+    SCOPED_TRACE(fmt::format("{}, thrown: {}", c.button, c.throws));
+    BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
+    const std::vector<Hint> moves = BoardPlay::Current().hintBombs.hints;
+    const int bombs = ActiveBoard::instance->GetNumberOfNonSpecialBombs();
+    const int lives = profile().currentLives;
+    if (c.throws) {
+      BoardPlay::Throw(*this, moves[0].bombType, moves[0].bombStrength, moves[0].row, moves[0].col);
+    }
+    TapAndSettle(c.button);
+    DoubleTap(c.answer);
+    WaitForScene(c.scene);
+    EXPECT_EQ(profile().currentLives, lives - c.cost);
+    if (ActiveBoard::instance) {
+      EXPECT_EQ(ActiveBoard::instance->GetNumberOfNonSpecialBombs(), bombs);
+    }
+  }
+}
+
 TEST_F(DialogOutcomesTest, NewStarsAreCountedOutAndOldOnesShownAtOnce) {
   using namespace ColorCode;
   StartIn(SceneName::Board);
@@ -141,10 +170,19 @@ TEST_F(DialogOutcomesTest, SettingsAreKeptAndOnlyAChangedGridReloadsTheBoard) {
   EXPECT_FALSE(Reloads("SettingsPanel/CloseButton"));
   OpenSettings();
   Tap("GridButton");
+  EXPECT_TRUE(Shows("RestartNote"));
   EXPECT_TRUE(Reloads("SettingsPanel/CloseButton"));
 
   OpenSettings();
+  Tap("GridButton");
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  OpenSettings();
+  EXPECT_FALSE(Reloads("SettingsPanel/CloseButton")) << "nothing was changed this time";
+
+  OpenSettings();
   Tap("MusicButton");
+  Tap("GridButton");
   Tap("EditNameButton");
   Type("\b\b\b\b\b\n");
   EXPECT_TRUE(Shows("NameField"));
@@ -212,16 +250,31 @@ TEST_F(DialogOutcomesTest, ReadingTheStoriesClearsTheProfilesBadge) {
   EXPECT_FALSE(Get("ProfilePanel/StoriesButton").Find("Badge")->activeSelf());
 }
 
-TEST_F(DialogOutcomesTest, TheShopsQuestionPopsTheBackStackOnce) {
-  StartIn(SceneName::World);
+TEST_F(DialogOutcomesTest, BackFromTheShopAsksAboutWhatIsTriedOnAndPopsTheStackOnce) {
+  StartIn(SceneName::World, [](Profile& profile) {
+    profile.shopItemsStatus[ShopCategory::Hat][1] = ShopItemStatus::Unlocked;
+  });
   profile().previousScenes = {SceneName::Welcome};
-  Show(DialogType::Profile);
-  Tap("EquipmentGlasses");
-  WaitForScene(SceneName::Shop);
-  Show(DialogType::SaveChanges);
+  const auto tryOnAndGoBack = [this](int hat) {
+    TapAndSettle("Portrait");
+    Tap("EquipmentHat");
+    WaitForScene(SceneName::Shop);
+    TapAndSettle(fmt::format("HatScroll/Item{}", hat));
+    TapAndSettle("BackButton");
+  };
+  tryOnAndGoBack(2);
+  TapAndSettle("SaveChangesPanel/YesButton");
+  EXPECT_TRUE(ShowsText(Localize("Msg.EquippedLocked")));
   DoubleTap("SaveChangesPanel/NoButton");
   WaitForScene(SceneName::World);
+  EXPECT_EQ(profile().glimoHat, 0);
+
+  tryOnAndGoBack(1);
+  DoubleTap("SaveChangesPanel/YesButton");
+  WaitForScene(SceneName::World);
   EXPECT_THAT(profile().previousScenes, ElementsAre(SceneName::Welcome));
+  Restart();
+  EXPECT_EQ(profile().glimoHat, 1);
 }
 
 TEST_F(DialogOutcomesTest, ADayOfTheExtractorCostsFiveGlimos) {

@@ -9,6 +9,7 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/bot_buttons.h"
 #include "shell/top_bar/options_controller.h"
+#include "tutorial/event_manager.h"
 
 namespace qv {
 namespace {
@@ -247,6 +248,61 @@ TEST_F(TopBarTest, ABossLevelExplainsItsIcon) {
   EXPECT_TRUE(ShowsText(Localize("Sys.NoWin")));
   GoTo(SceneName::Level);
   EXPECT_FALSE(BarShows("StatusNoWin"));
+}
+
+TEST_F(TopBarTest, TheOnlineEntriesTakeNoRoomAndOnlyCloseTheMenu) {
+  StartAs();
+  TapBar("MenuButton");
+  Wait(0.3f);
+  EXPECT_FALSE(BarShows("AchievementsButton"));
+  Object& leaderboards = Get(OnBar("LeaderboardsButton"));
+  EXPECT_EQ(leaderboards.ScreenRect().size(), Vec2(0, 0));
+  leaderboards.Get<Button>()->Clicked.Raise();
+  Wait(0.3f);
+  EXPECT_FALSE(BarShows("Menu"));
+}
+
+TEST_F(TopBarTest, TheHintCounterAppearsWithAHintAndOffersToForgetIt) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.hints = 1;
+  });
+  BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
+  EXPECT_FALSE(BarShows("StatusHintsBombs"));
+  const Hint move = ActiveBoard::instance->currentLevelObject().hints[0];
+  BoardPlay::Throw(*this, BombTypeCode::Hint, 1, move.row, move.col);
+  Wait(3);
+  EXPECT_EQ(BarText("StatusHintsBombs"), "1");
+
+  Names events;
+  const Subscription listening = EventManager::EventListeners.Subscribe(
+      [&](std::string_view name) { events.emplace_back(name); });
+  TapBar("StatusHintsBombs");
+  EXPECT_THAT(events, testing::Contains("EventResetHints"));
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(BarShows("StatusHintsBombs"));
+}
+
+TEST_F(TopBarTest, AThrownEggIsAnnouncedCountedAndPutOnTheBar) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    LayEgg(profile);
+    profile.kinder = 1;
+  });
+  BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
+  Profile& player = profile();
+  player.dailyStoryIds = {QuestId::OfLevel(0, 1), QuestId::DailySurpriseEgg};
+  player.dailyStoryTarget[1] = 5;
+  player.dailyStoryReward = "0,0,0,0,5,0";
+  UserController::ProfileReplaced.Raise();
+
+  const Hint move = ActiveBoard::instance->currentLevelObject().hints[0];
+  BoardPlay::Throw(*this, BombTypeCode::SurpriseEgg, 1, move.row, move.col);
+  EXPECT_FALSE(BarShows("KinderButton")) << "it is still on its way";
+  Wait(0.4f);
+  EXPECT_TRUE(BarShows("KinderButton/Waiting"));
+  EXPECT_TRUE(ShowsText(Localize("_03_EggActivated")));
+  EXPECT_EQ(player.dailyStoryProgress[1], 1);
 }
 
 TEST_F(TopBarTest, AnIndicatorEndsAsItWasLastAskedTo) {

@@ -75,7 +75,10 @@ DialogFlow::DialogFlow(PanelsController& panels, Object& root)
 }
 
 void DialogFlow::OnEnable() {
-  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { HideDialog(); });
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) {
+    waitingLevelEnd_ = DialogType::None;
+    HideDialog();
+  });
 }
 
 void DialogFlow::Update() {
@@ -94,7 +97,7 @@ void DialogFlow::ShowDialog(int dialogType) {
   if (!FindDialogKind(dialogType) || IsLeavingScene()) return;
   float delay = DialogType::IsLevelEnd(dialogType) ? kLevelEndDelay : 0;
   if (phase_ != Phase::Hidden) {
-    if (!Replaces(dialogType)) return;
+    if (!Replaces(dialogType)) return KeepIfLevelEnd(dialogType);
     Log(LogLevel::Info,
         dialogType == DialogType::Defeat ? "Defeat over Kinder" : "Stories over Profile");
     PlayGoingOut();
@@ -107,14 +110,24 @@ void DialogFlow::ShowDialog(int dialogType) {
 
 bool DialogFlow::Replaces(int dialogType) const {
   if (dialogType == DialogType::Stories) return dialogType_ == DialogType::Profile;
-  return dialogType == DialogType::Defeat &&
+  return dialogType == DialogType::Defeat && !HasLevelEnd() &&
          FindDialogKind(dialogType_)->Has(DialogKind::YieldsToDefeat);
+}
+
+bool DialogFlow::HasLevelEnd() const {
+  return waitingLevelEnd_ != DialogType::None || (isOpen() && DialogType::IsLevelEnd(dialogType_));
+}
+
+// A level ends once, and its dialog is the player's way on from the finished board.
+void DialogFlow::KeepIfLevelEnd(int dialogType) {
+  if (DialogType::IsLevelEnd(dialogType) && !HasLevelEnd()) waitingLevelEnd_ = dialogType;
 }
 
 void DialogFlow::OnExitApp() {
   const bool overAnother = phase_ != Phase::Hidden;
   if ((overAnother && dialogType_ == DialogType::Exit) || IsLeavingScene()) return;
-  dialogUnderExit_ = isShown() ? dialogType_ : DialogType::None;
+  dialogUnderExit_ = isOpen() ? dialogType_ : DialogType::None;
+  if (DialogType::IsLevelEnd(dialogUnderExit_)) waitingLevelEnd_ = dialogUnderExit_;
   PlayGoingOut();
   AudioController::ButtonTap();
   Open(DialogType::Exit, overAnother ? kReplacementDelay : 0);
@@ -159,19 +172,21 @@ void DialogFlow::ComeIn() {
 
 void DialogFlow::PlayGoingOut() {
   if (!isShown()) return;
+  Enter(Phase::GoingOut);
   AudioController::PanelOut();
   panels_.RaisePanelOut();
   canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");
 }
 
 void DialogFlow::HideDialog() {
-  if (phase_ == Phase::Hidden || phase_ == Phase::GoingOut) return;
+  if (!isOpen()) return;
   PlayGoingOut();
   Enter(Phase::GoingOut);
   nextStep_ = After(kGoingOutSeconds, [this] { Clear(); });
 }
 
 void DialogFlow::HideAtOnce() {
+  waitingLevelEnd_ = DialogType::None;
   PlayGoingOut();
   Clear();
 }
@@ -179,6 +194,7 @@ void DialogFlow::HideAtOnce() {
 void DialogFlow::Clear() {
   Enter(Phase::Hidden);
   panelCanvas_.object().SetActive(false);
+  if (HasLevelEnd()) ShowDialog(std::exchange(waitingLevelEnd_, DialogType::None));
 }
 
 }  // namespace qv

@@ -34,7 +34,10 @@ class DialogFlow : public Component {
   void OnEnable() override;
   void Update() override;
 
+  bool isOpen() const { return phase_ == Phase::Requested || isShown(); }
   bool Replaces(int dialogType) const;
+  bool HasLevelEnd() const;
+  void KeepIfLevelEnd(int dialogType);
   void Enter(Phase phase);
   void Open(int dialogType, float delay);
   void PlayGoingOut();
@@ -53,6 +56,7 @@ class DialogFlow : public Component {
   RoutineId nextStep_ = RoutineId::None;
   int dialogType_ = DialogType::None;
   int dialogUnderExit_ = DialogType::None;
+  int waitingLevelEnd_ = DialogType::None;  // comes in when the dialog in its way has gone
   int oldDifficulty_ = 0;
   bool panelInCompletely_ = false;
   bool exitPressed_ = false;

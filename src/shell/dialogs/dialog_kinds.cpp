@@ -31,7 +31,7 @@ constexpr DialogKind kKinds[] = {
     {DialogType::Restart,            "RestartPanel",            "Dialog.Restart",       kPlain,    600, kUsual | YieldsToDefeat,       BuildRestartDialog},
     {DialogType::Back,               "BackPanel",               "Dialog.Back",          kPlain,    600, kUsual | YieldsToDefeat,       BuildBackDialog},
     {DialogType::Exit,               "ExitPanel",               "Dialog.Exit",          kPlain,    600, kUsual | YieldsToDefeat,       BuildExitDialog},
-    {DialogType::Settings,           "SettingsPanel",           "Dialog.Settings",      kPlain,    900, Mascot | YieldsToDefeat,       Build<SettingsDialogController>},
+    {DialogType::Settings,           "SettingsPanel",           "Dialog.Settings",      kPlain,    960, Mascot | YieldsToDefeat,       Build<SettingsDialogController>},
     {DialogType::WorldComplete,      "WorldCompletePanel",      "Dialog.WorldComplete", kFestive,  960, kUsual,                        BuildWorldCompleteDialog},
     {DialogType::ChallengesComplete, "ChallengesCompletePanel", "Dialog.GameComplete",  kFestive,  960, kUsual,                        BuildChallengesCompleteDialog},
     {DialogType::SaveChanges,        "SaveChangesPanel",        "Dialog.SaveChanges",   kPlain,    600, kUsual,                        BuildSaveChangesDialog},

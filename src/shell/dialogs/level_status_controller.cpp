@@ -106,6 +106,7 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   stars_.object().At(0, top - kStarsDrop).SetActive(won);
   Object& mascot = mascot_.object().At(0, top + kMascotRise * mascotScale).Scaled(mascotScale);
   mascot.SetActive(kind.Has(DialogKind::Mascot));
+  mascot.GetInChildren<MascotFace>()->SetSad(lost);
   if (mascot.activeSelf()) mascot_.Restart(won ? "Win" : lost ? "Lose" : "Greet");
 
   if (won) stars_.ShowStars();

@@ -25,8 +25,9 @@ Text* AddOffer(Object& group, std::string_view name, std::string_view key, ui::A
 }  // namespace
 
 LivesCard::LivesCard(Object& card)
-    : pulse_(DialogParts::AddPulse(
-          ui::Picture(card, "Heart", "board/bombs/life", {-325, 10, 170, 170}, ColorCode::Life)
+    : noLivesHighlight_(ui::Highlight(card, "Highlight", {-240, 0, 326, 210})),
+      pulse_(DialogParts::AddPulse(
+          ui::Picture(card, "Heart", "board/bombs/life", {-315, 8, 160, 160}, ColorCode::Life)
               .object())),
       currentLivesText_(ui::Value(card, "CurrentLives", {-205, 4, 96, 110}, 84)),
       currentLivesMaxText_(
@@ -56,8 +57,9 @@ void LivesCard::Refresh() {
       fmt::format(" ({}/{})", profile.extraLives, LivesRules::kMaxExtraLifeSlots);
 
   currentLivesText_.text = unlimited ? "∞" : lives.getCurrentLivesMsg();
-  ui::Recolor(currentLivesText_,
-              !unlimited && profile.currentLives == 0 ? ColorCode::Red : ColorCode::Text);
+  const bool spent = !unlimited && profile.currentLives == 0;
+  ui::Recolor(currentLivesText_, spent ? ColorCode::Red : ColorCode::Text);
+  noLivesHighlight_.SetActive(spent);
   currentLivesMaxText_.object().SetActive(!unlimited);
   currentLivesMaxText_.text = fmt::format("/{}", lives.getMaxNumberOfLives());
 

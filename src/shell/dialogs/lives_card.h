@@ -15,6 +15,7 @@ class LivesCard {
   Animator& pulse() const { return pulse_; }
 
  private:
+  Object& noLivesHighlight_;
   Animator& pulse_;
   Text& currentLivesText_;
   Text& currentLivesMaxText_;

@@ -72,7 +72,7 @@ void PanelsController::RaisePanelIn() {
 }
 
 void PanelsController::RaisePanelOut() {
-  if (calendarOnScreen) return;
+  if (calendarOnScreen || flow_.isShown()) return;
   const Stage& stage = *Stage::instance;
   if (!stage.IsLoaded(SceneName::World) && !stage.IsLoaded(SceneName::Level)) {
     AdsController::instance->HideBannerAd();

@@ -21,7 +21,7 @@ struct DialogState {
   bool panelAnimatingOrInScreen = false;
   // The last DialogType to have come in, even after it has gone.
   int openedDialogType = DialogType::None;
-  // Set by the calendar. While it is open, a dialog that goes raises no PanelOut.
+  // Set by the calendar.
   bool calendarOnScreen = false;
 };
 
@@ -34,12 +34,14 @@ class PanelsController : public SingletonComponent<PanelsController>,
 
   const DialogFlow& flow() const { return flow_; }
 
-  // Dropped while another dialog is there, unless it is one that replaces it.
+  // Dropped while another dialog is there, unless it is one that replaces it. The end of a level
+  // is never dropped for another kind of dialog: it waits its turn.
   void ShowDialog(int dialogType);
   void HideDialog();
   void OnExitApp();
 
   void RaisePanelIn();
+  // Does nothing while the calendar or a dialog still covers the scene.
   void RaisePanelOut();
   void RaiseRefreshColors() { RefreshColors.Raise(); }
   void RaiseResetTimerFromPanel() { ResetTimerFromPanel.Raise(); }

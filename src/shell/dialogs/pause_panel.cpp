@@ -6,7 +6,6 @@
 #include "model/game_variables.h"
 #include "model/level.h"
 #include "shell/audio_controller.h"
-#include "shell/dialogs/dialog_flow.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/panels_controller.h"
 
@@ -46,7 +45,7 @@ void PausePanel::GamePause(bool isPaused) {
   Time::SetScale(isPaused ? 0 : 1);
   if (isPaused) {
     panels.RaisePanelIn();
-  } else if (!panels.flow().isShown()) {
+  } else {
     panels.RaisePanelOut();
   }
   panel_.SetActive(isPaused);

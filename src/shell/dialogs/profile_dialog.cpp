@@ -62,8 +62,9 @@ ProfileDialog::ProfileDialog(Object& sheet)
     slots_.push_back(&row.Add<EquipmentController>(row, slot.category));
     y -= 122;
   }
-  ui::Icon(equipmentStatus_, "Icon", "heartEmpty", {0, 125}, 140);
-  ui::Label(equipmentStatus_, "Text", "_01_NoEnergyEquipment", {0, -80, 720, 240}, 46,
+  ui::Icon(equipmentStatus_, "Icon", "heartEmpty", {0, 140}, 140);
+  ui::Highlight(equipmentStatus_, "Highlight", {0, -85, kRowWidth, 270});
+  ui::Label(equipmentStatus_, "Text", "_01_NoEnergyEquipment", {0, -85, 740, 230}, 46,
             ColorCode::Red);
 }
 

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/stage.h"
 #include "model/game_variables.h"
+#include "model/interface_codes.h"
 #include "model/user_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_outcomes.h"
@@ -44,10 +46,13 @@ void SettingsDialogController::Switch::Show(bool on, std::string_view icon) {
 }
 
 SettingsDialogController::SettingsDialogController(Object& sheet)
-    : musicButton_(sheet, "MusicButton", "Dialog.Music", 145, [this] { OnMusicClick(); }),
-      effectsButton_(sheet, "EffectsButton", "Dialog.Effects", -5, [this] { OnEffectsClick(); }),
-      toggleButton_(sheet, "GridButton", "Dialog.Grid", -155, [this] { OnToggleGrid(); }) {
-  NameEditor::Create(sheet, {0, 295, kRowWidth, 116});
+    : musicButton_(sheet, "MusicButton", "Dialog.Music", 175, [this] { OnMusicClick(); }),
+      effectsButton_(sheet, "EffectsButton", "Dialog.Effects", 25, [this] { OnEffectsClick(); }),
+      toggleButton_(sheet, "GridButton", "Dialog.Grid", -125, [this] { OnToggleGrid(); }),
+      restartNote_(
+          ui::Label(sheet, "RestartNote", "Dialog.DifficultyNote", {0, -243, kRowWidth, 88}, 34)
+              .object()) {
+  NameEditor::Create(sheet, {0, 325, kRowWidth, 116});
   DialogParts::AddAnswer(sheet, "CloseButton", "Dialog.Done", 0, DialogOutcomes::OnCancelClick,
                          ui::kPrimary);
 }
@@ -64,6 +69,8 @@ void SettingsDialogController::OnDisable() {
 
 void SettingsDialogController::UpdateUserFields() {
   oldToggleValue_ = Vars().gridType;
+  // A showing that was pushed aside leaves it set, and the board would restart for nothing.
+  Vars().saveGrid = false;
   ShowSwitches();
 }
 
@@ -71,6 +78,7 @@ void SettingsDialogController::ShowSwitches() {
   musicButton_.Show(Vars().musicOn, Vars().musicOn ? "musicOn" : "musicOff");
   effectsButton_.Show(Vars().effectsOn, Vars().effectsOn ? "effectsOn" : "effectsOff");
   toggleButton_.Show(Vars().gridType == kGridShown, "grid");
+  restartNote_.SetActive(Vars().saveGrid && Stage::instance->IsLoaded(SceneName::Board));
 }
 
 void SettingsDialogController::OnMusicClick() {

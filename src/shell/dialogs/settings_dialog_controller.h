@@ -35,6 +35,7 @@ class SettingsDialogController : public Component {
   Switch musicButton_;
   Switch effectsButton_;
   Switch toggleButton_;
+  Object& restartNote_;
   int oldToggleValue_ = 0;
 };
 

@@ -34,7 +34,7 @@ Object& AddCover(Object& canvas) {
   rays.Add<Rotator>(5.0f);
   ui::Hover(Mascot::AddInShip(stage.AddChild("Flight"), "Mascot").At(0, 170).Scaled(0.82f), 14, 3,
             2.6f);
-  TitleArt::AddLogo(stage, {0, 615}, 1020);
+  TitleArt::AddLogo(stage, {0, 615}, 900);
   return cover;
 }
 

@@ -59,6 +59,14 @@ Object& AddEntry(Object& panel, std::string_view name, std::string_view icon, st
   return ui::Badge(entry, "Notification", {212, 42});
 }
 
+// The game has no online service, so an entry that leads to one has neither size nor look.
+Object& AddServiceEntry(Object& panel, std::string_view name,
+                        void (OptionsController::*operation)()) {
+  Object& entry = ui::Group(panel, name);
+  entry.Add<Button>(bar::Does(operation));
+  return entry.Tagged(ui::kButtonTag);
+}
+
 }  // namespace
 
 BarMenu::BarMenu(Object& bar, Object& questsBadge)
@@ -75,6 +83,8 @@ BarMenu::BarMenu(Object& bar, Object& questsBadge)
   marketBadge_ =
       &AddEntry(panel, "MarketButton", "market", "World.BotsMarket", &Options::GoToMarket);
   AddEntry(panel, "AboutEntry", "about", "Menu.About", &Options::ShowAbout);
+  AddServiceEntry(panel, "LeaderboardsButton", &Options::ShowLeaderBoard);
+  AddServiceEntry(panel, "AchievementsButton", &Options::ShowAchievements).Hidden();
 }
 
 void BarMenu::Toggle() {

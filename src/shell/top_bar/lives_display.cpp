@@ -29,6 +29,7 @@ LivesDisplay::LivesDisplay(Object& bar)
     : energy_(ui::Hotspot(bar, "Energy", {0, bar::kLine, 186, 110},
                           bar::Does(&OptionsController::OnProfileClick))
                   .object()),
+      noLivesHighlight_(ui::Highlight(energy_, "Highlight", {-4, 0, 188, 96})),
       bump_(ui::Picture(energy_, "Icon", "board/bombs/life", {-57, 2, 84, 84}, ColorCode::Life)
                 .object()),
       currentLivesText_(AddCount(energy_, "CurrentLivesText")),
@@ -42,6 +43,7 @@ void LivesDisplay::UpdateProfileValues() {
   const bool counted =
       profile.IsMessageDisplayed(MessageFlag::BotArrived) && !lives.isUnlimitedLives();
   currentLivesText_.object().SetActive(counted);
+  noLivesHighlight_.SetActive(counted && profile.currentLives == 0);
   if (!counted) {
     currentLivesMaxText_.text = "∞";
     return Fit(currentLivesMaxText_, 76, kTextLeft + 2, 8);

@@ -18,6 +18,7 @@ class LivesDisplay {
 
  private:
   Object& energy_;
+  Object& noLivesHighlight_;
   bar::Bump bump_;
   Text& currentLivesText_;
   Text& currentLivesMaxText_;

@@ -54,7 +54,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void ShowAbout();
   void GoToShop();
   void GoToMarket();
-  // The game has no online service, so these two take no room in the menu.
   void ShowLeaderBoard();
   void ShowAchievements();
   void SetLanguage(std::string_view langId);
