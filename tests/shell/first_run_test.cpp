@@ -1,0 +1,42 @@
+#include "driver/board_play.h"
+#include "driver/map_play.h"
+#include "game_test.h"
+
+namespace qv {
+namespace {
+
+using FirstRunTest = GameTest;
+
+TEST_F(FirstRunTest, ANewPlayerWinsALevelGoesOnAndFindsItAllSaved) {
+  const auto waitForTitle = [this] {
+    WaitUntil([this] { return Shows("PlayButton") && !Shows("StartUpPanel"); }, "the title");
+  };
+  Start();
+  WaitFor("NameField");
+  Type("Жанна\n");
+  waitForTitle();
+  MapPlay::TravelToWorld(*this, 0);
+  MapPlay::OpenLevel(*this, 0);
+  BoardPlay::PlayToWin(*this);
+  WaitFor("VictoryPanel");
+  Wait(1);
+  Tap("NextButton");
+  WaitForScene(SceneName::Board);
+  EXPECT_EQ(TextOf("LevelDisplayText"), "-2-");
+
+  Quit();
+  Start();
+  waitForTitle();
+  EXPECT_TRUE(profile().IsSelected(0, 1));
+  EXPECT_EQ(profile().levelStatus[0][1], LevelStatus::Open);
+  EXPECT_EQ(profile().levelStatus[0][2], LevelStatus::Locked);
+  Tap("PlayButton");
+  WaitForScene(SceneName::World);
+  Tap("Portrait");
+  Wait(1);
+  EXPECT_EQ(TextOf("ProfilePanel/PlayerName"), "Жанна");
+  EXPECT_EQ(TextOf("StarsProgress"), "3/831");
+}
+
+}  // namespace
+}  // namespace qv
