@@ -170,6 +170,14 @@ void BoardController::ShowTutorialCanvasArrowAtPosition(int position) {
 
 void BoardController::HideTutorialCanvasArrow() { arrows_.HideTutorialCanvasArrow(); }
 
+void BoardController::GuideThrow(int bombType, int strength, int row, int column) {
+  play_->guide.GuideThrow(bombType, strength, {row, column});
+}
+
+void BoardController::GuideToDrops() { play_->guide.GuideToDrops(); }
+
+void BoardController::StopGuide() { play_->guide.Stop(); }
+
 void BoardController::SetDeleteHintBombsDialogShown(bool shown) {
   play_->hintBombs.deleteHintDialogOnScren = shown;
 }

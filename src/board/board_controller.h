@@ -65,6 +65,9 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   void HideTutorialBoardArrow() override;
   void ShowTutorialCanvasArrowAtPosition(int position) override;
   void HideTutorialCanvasArrow() override;
+  void GuideThrow(int bombType, int strength, int row, int column) override;
+  void GuideToDrops() override;
+  void StopGuide() override;
   void SetDeleteHintBombsDialogShown(bool shown) override;
   void DeleteHintBombsNumber() override;
 

@@ -10,6 +10,7 @@
 #include "progression/rewards/unified_ad_controller.h"
 #include "shell/panel_events.h"
 #include "shell/ui.h"
+#include "tutorial/scene_tutorials.h"
 
 namespace qv {
 namespace {
@@ -109,6 +110,7 @@ void BuildBoardScene(Object& root) {
   auto& pool = board.Add<ObjectPooler>();
   auto& controller = board.Add<BoardController>(pool, strip, camera, AddArrows(board, canvas));
   root.AddChild("RayCaster").Add<RayCaster>(controller, strip.ammoScrollList());
+  AddBoardTutorial(root, controller);
 }
 
 }  // namespace qv

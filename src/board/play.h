@@ -2,6 +2,7 @@
 // rest are functions and small classes over it, and their routines end with it.
 #pragma once
 
+#include "board/guide.h"
 #include "board/hint_bombs.h"
 #include "board/lessons.h"
 #include "board/outcome.h"
@@ -45,6 +46,7 @@ class Play : public Component {
   Pickups pickups{*this};
   HintBombs hintBombs{*this};
   Lessons lessons{*this};
+  Guide guide{*this};
   Outcome outcome{*this};
 
   std::vector<StateData> stateDataList;  // the newest last

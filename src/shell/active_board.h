@@ -63,6 +63,11 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   // At the rack of that index.
   virtual void ShowTutorialCanvasArrowAtPosition(int position) = 0;
   virtual void HideTutorialCanvasArrow() = 0;
+  // These move the two arrows by themselves, and raise an event when they are done.
+  virtual void GuideThrow(int bombType, int strength, int row, int column) = 0;
+  virtual void GuideToDrops() = 0;
+  // Hides both arrows.
+  virtual void StopGuide() = 0;
 
   virtual void SetDeleteHintBombsDialogShown(bool shown) = 0;
   // Forgets the hint bombs used on this level, and restarts it.

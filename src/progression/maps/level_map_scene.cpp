@@ -10,6 +10,7 @@
 #include "shell/mascot.h"
 #include "shell/small_components.h"
 #include "shell/ui.h"
+#include "tutorial/scene_tutorials.h"
 
 namespace qv {
 namespace {
@@ -48,9 +49,11 @@ void BuildLevelMapScene(Object& root) {
   std::vector<Object*> placeholders;
   for (const Vec2 position : positions)
     placeholders.push_back(&canvas.AddChild("Placeholder").At(position));
-  root.AddChild("LevelController")
-      .Add<LevelController>(root,
-                            LevelController::Scene{kPictureSize, std::move(placeholders), mascot});
+  auto& controller =
+      root.AddChild("LevelController")
+          .Add<LevelController>(
+              root, LevelController::Scene{kPictureSize, std::move(placeholders), mascot});
+  AddLevelMapTutorial(root, controller);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "progression/maps/world_text_controller.h"
 #include "shell/small_components.h"
 #include "shell/ui.h"
+#include "tutorial/scene_tutorials.h"
 
 namespace qv {
 namespace {
@@ -75,6 +76,7 @@ void BuildWorldMapScene(Object& root) {
   auto& controller =
       root.AddChild("WorldController").Add<WorldMapObjectController>(root, layout, scene);
   root.AddChild("RayCaster").Add<RayCasterWorld>(canvas, controller);
+  AddWorldMapTutorial(root, controller);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "progression/shop/developer_controller.h"
 #include "shell/audio_controller.h"
+#include "tutorial/scene_tutorials.h"
 
 namespace qv {
 namespace {
@@ -105,7 +106,7 @@ void DeveloperController::AddRemoveAdsOffer(Object& canvas) {
 }
 
 void BuildMarketScene(Object& root) {
-  root.AddChild("DeveloperController").Add<DeveloperController>(root);
+  AddMarketTutorial(root, root.AddChild("DeveloperController").Add<DeveloperController>(root));
 }
 
 }  // namespace qv

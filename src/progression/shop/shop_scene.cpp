@@ -6,6 +6,7 @@
 #include "progression/shop/item_shelf.h"
 #include "progression/shop/shop_controller.h"
 #include "shell/mascot.h"
+#include "tutorial/scene_tutorials.h"
 
 namespace qv {
 namespace {
@@ -100,6 +101,8 @@ void ShopController::AddCard(Object& canvas) {
                                           .reroll = [this] { GenerateJesterItem(); }});
 }
 
-void BuildShopScene(Object& root) { root.AddChild("ShopController").Add<ShopController>(root); }
+void BuildShopScene(Object& root) {
+  AddShopTutorial(root, root.AddChild("ShopController").Add<ShopController>(root));
+}
 
 }  // namespace qv

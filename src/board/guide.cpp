@@ -1,0 +1,75 @@
+#include "board/guide.h"
+
+#include "board/board_arrows.h"
+#include "board/pieces/dropped_item_controller.h"
+#include "board/play.h"
+#include "board/rack_strip.h"
+#include "tutorial/event_manager.h"
+
+namespace qv {
+
+void Guide::GuideThrow(int bombType, int strength, Coords cell) {
+  Stop();
+  routine_ = play_.StartRoutine(LeadThrow(bombType, strength, cell));
+}
+
+void Guide::GuideToDrops() {
+  Stop();
+  routine_ = play_.StartRoutine(LeadToDrops());
+}
+
+void Guide::Stop() {
+  play_.StopRoutine(routine_);
+  HideArrows();
+}
+
+Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
+  // At least a frame, for the tutorial to start listening.
+  do {
+    co_await NextFrame{};
+  } while (play_.IsFlying(bombType));
+
+  AmmoRackController* rack = play_.racks.GetRackByType(bombType, strength);
+  if (rack) play_.parts.strip.ScrollToRack(rack->object());
+  while (rack && !play_.IsFlying(bombType)) {
+    const bool isReady = rack->supply > 0 && play_.IsUsable(bombType);
+    const bool mayChange = !play_.bombsInFlight.empty() || play_.pickups.isPickingItem(*rack);
+    if (play_.hintBombs.hintPlaying()) {
+      // The hint has the board's arrow.
+      play_.parts.arrows.HideTutorialCanvasArrow();
+    } else if (!isReady) {
+      if (!mayChange) break;
+      HideArrows();
+    } else if (play_.racks.selected() == rack) {
+      PointAtBoard(play_.tiles.WorldPosition(cell));
+    } else {
+      play_.parts.arrows.HideTutorialBoardArrow();
+      play_.parts.arrows.ShowTutorialCanvasArrow(&rack->getBombButton());
+    }
+    co_await NextFrame{};
+  }
+  HideArrows();
+  EventManager::TriggerEvent(play_.IsFlying(bombType) ? "ThrowMade" : "ThrowMissed");
+}
+
+Routine Guide::LeadToDrops() {
+  co_await NextFrame{};
+  for (const auto& items = play_.pickups.droppedItemsOverall(); !items.empty();) {
+    PointAtBoard(items.front()->object().WorldPosition());
+    co_await NextFrame{};
+  }
+  HideArrows();
+  EventManager::TriggerEvent("DropsPicked");
+}
+
+void Guide::PointAtBoard(Vec2 worldPoint) {
+  play_.parts.arrows.HideTutorialCanvasArrow();
+  play_.parts.arrows.ShowHintArrow(worldPoint - play_.parts.board.WorldPosition());
+}
+
+void Guide::HideArrows() {
+  play_.parts.arrows.HideTutorialCanvasArrow();
+  play_.parts.arrows.HideTutorialBoardArrow();
+}
+
+}  // namespace qv

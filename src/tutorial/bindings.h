@@ -1,0 +1,47 @@
+// What the names in a scene's graph stand for: its actions, the constants they are given, and the
+// tables whose rows the game already knows.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+struct Bindings {
+  template <class T>
+  using ByName = std::map<std::string, T, std::less<>>;
+  using Row = ByName<std::string>;
+
+  struct Action {
+    std::size_t arity;
+    std::function<void(std::span<const int>)> call;
+  };
+
+  ByName<Action> actions;
+  ByName<int> constants{{"false", 0}, {"true", 1}};
+  ByName<std::vector<Row>> tables;
+
+  // `call` takes any number of ints and bools.
+  template <class Call>
+  void Bind(const char* name, Call call) {
+    using Typed = decltype(std::function(call));
+    actions[name] = Erase(std::move(call), static_cast<Typed*>(nullptr));
+  }
+
+ private:
+  template <class Call, class Result, class... Args>
+  static Action Erase(Call call, std::function<Result(Args...)>*) {
+    return {sizeof...(Args), [call](std::span<const int> arguments) {
+              [&]<std::size_t... I>(std::index_sequence<I...>) {
+                call(static_cast<Args>(arguments[I])...);
+              }
+              (std::index_sequence_for<Args...>());
+            }};
+  }
+};
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "tutorial/dialogue.h"
+
+#include "engine/localization.h"
+#include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "shell/audio_controller.h"
+#include "tutorial/save_point.h"
+
+namespace qv {
+namespace {
+
+constexpr float kPopupRate = 5;
+
+}  // namespace
+
+void Dialogue::SetActive(SavePoint& sp, bool value) {
+  if (!exists()) return;
+  if (panel_) std::exchange(panel_, std::nullopt)->root->Destroy();
+  Unpause();
+  if (!value) return;
+
+  panel_ = AddDialoguePanel(sp.canvas(), look, buttonCount());
+  UpdateTexts(sp);
+  if (animate && Time::Scale() > 0) {
+    sp.StartRoutine(PopupAnimation2());
+  } else if (pauseGame) {
+    timeScaleBeforePause_ = Time::Scale();
+    Time::SetScale(0);
+  }
+}
+
+void Dialogue::Unpause() {
+  if (const auto scale = std::exchange(timeScaleBeforePause_, std::nullopt)) Time::SetScale(*scale);
+}
+
+Routine Dialogue::PopupAnimation2() {
+  for (float count = 0; panel_; count += Time::Delta() * kPopupRate) {
+    panel_->sheet->Scaled(Lerp(startScale, 1, count));
+    if (count >= 1) break;
+    co_await NextFrame{};
+  }
+}
+
+void Dialogue::AddButtonListeners() {
+  for (int index = 0; index < buttonCount(); ++index) {
+    panel_->buttons[index]->Clicked.Bind([this, index] {
+      buttonResult = index;
+      AudioController::ButtonTap();
+    });
+  }
+}
+
+void Dialogue::UpdateTexts(const SavePoint& sp) {
+  if (!panel_) return;
+  panel_->UpdateSpeakerName();
+  for (int index = kMainText; index < buttonCount(); ++index) {
+    UpdateDialogueTextRuntime(index, Localize(selectedLanguageText[index + 1]), sp);
+  }
+}
+
+void Dialogue::UpdateDialogueTextRuntime(int index, std::string caption, const SavePoint& sp) {
+  Text* target =
+      index == kMainText ? panel_->text : panel_->buttons[index]->object().GetInChildren<Text>();
+  target->text = CheckVariables(std::move(caption), sp);
+}
+
+Routine Dialogue::TrackDialogueVariables(const SavePoint* sp) {
+  for (int seen = sp->variableChanges(); panel_;) {
+    if (std::exchange(seen, sp->variableChanges()) != sp->variableChanges()) UpdateTexts(*sp);
+    co_await NextFrame{};
+  }
+}
+
+std::string Dialogue::CheckVariables(std::string text, const SavePoint& sp) {
+  for (const auto& [key, value] : sp.variables()) {
+    text = Replace(std::move(text), "{%" + key + "%}", value);
+  }
+  return text;
+}
+
+}  // namespace qv

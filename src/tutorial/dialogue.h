@@ -1,0 +1,56 @@
+// What one step of a tutorial says. With buttons it is a question that holds up the screen;
+// without, a tip that takes no taps. Its panel exists only while it is on show.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine.h"
+#include "tutorial/dialogue_panel.h"
+
+namespace qv {
+
+class SavePoint;
+
+class Dialogue {
+ public:
+  static constexpr int kMainText = -1;
+  static constexpr int kUnanswered = -1;
+
+  DialogueLook look;
+  // Text keys: the main text, and then each button's caption.
+  std::vector<std::string> selectedLanguageText;
+  std::string audioClip;
+  bool animate = true;
+  // Only a dialogue that is not animated can stop the game's time.
+  bool pauseGame = false;
+  float startScale = 0.8f;
+  int buttonResult = kUnanswered;
+
+  // False for a step that says nothing.
+  bool exists() const { return look.layout != nullptr; }
+  bool isShown() const { return panel_.has_value(); }
+  int buttonCount() const { return static_cast<int>(selectedLanguageText.size()) - 1; }
+
+  void SetActive(SavePoint& sp, bool value);
+  void AddButtonListeners();
+  // Gives back the time that showing it has stopped.
+  void Unpause();
+
+  // Takes all its texts anew, in the current language.
+  void UpdateTexts(const SavePoint& sp);
+  Routine TrackDialogueVariables(const SavePoint* sp);
+  // `text` with each "{%Key%}" replaced by that variable, if there is one.
+  static std::string CheckVariables(std::string text, const SavePoint& sp);
+
+ private:
+  void UpdateDialogueTextRuntime(int index, std::string caption, const SavePoint& sp);
+  Routine PopupAnimation2();
+
+  std::optional<DialoguePanel> panel_;
+  std::optional<float> timeScaleBeforePause_;
+};
+
+}  // namespace qv

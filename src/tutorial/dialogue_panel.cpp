@@ -1,0 +1,162 @@
+#include "tutorial/dialogue_panel.h"
+
+#include <fmt/core.h>
+
+#include "engine/animator.h"
+#include "engine/ui/layout_group.h"
+#include "model/style_codes.h"
+#include "shell/game_controller.h"
+#include "shell/mascot.h"
+#include "shell/ui.h"
+#include "tutorial/add_ons.h"
+
+namespace qv {
+namespace {
+
+constexpr int kNobody = 0;
+constexpr DialogueLayout kLayouts[] = {
+    {"Nobody", "Vertical Dialog", kNobody, nullptr, ColorCode::Theme},
+    {"Tobrel", "Vertical With Image", Speaker::Mascot, nullptr, ColorCode::Mint},
+    {"Vasen", "Vertical With Vase", Speaker::Vase, "vase", ColorCode::Pink, true},
+    {"Yaka Hula", "Vertical With Coconut", Speaker::Coconut, "coconut", ColorCode::Pink, true},
+    {"Gelata", "Vertical With Cone", Speaker::Cone, "cone", ColorCode::Pink, true},
+    {"Distormatron", "Vertical With Gate", Speaker::Gate, "gate", ColorCode::Pink, true},
+    {"Gooey", "Vertical With Cannon", Speaker::Cannon, "cannon", ColorCode::Pink, true},
+    {"Boiler", "Vertical With Boiler", Speaker::Boiler, "boiler", ColorCode::Pink, true},
+    {"Flafao", "Vertical With Z04_Station", Speaker::Station, "station", ColorCode::Pink, true},
+    {"Boss", "Vertical With Everything", Speaker::Boss, "everything", ColorCode::Pink, true},
+    {"Bot", "Vertical With Z01_Bot", Speaker::Market, "bot", ColorCode::Cyan},
+    {"Outfitter", "Vertical With Z02_Shop", Speaker::StyleShop, "shop", ColorCode::Cyan},
+    {"TV", "Vertical With Z03_Ads", Speaker::Television, "ads", ColorCode::Cyan},
+    {"System", "Vertical With Z05_Generic", Speaker::System, "generic", ColorCode::Cyan}};
+
+constexpr float kTextSize = 41;
+constexpr float kSmallestTextSize = 30;
+constexpr float kPortraitSize = 260;
+
+// The sheet stands on its foot, so that its buttons stay under the finger from one to the next.
+constexpr float kSheetFoot = -640;
+constexpr float kSheetWidth = 1000;
+constexpr float kButtonsHeight = 176;
+constexpr float kPicturesHeight = 240;
+constexpr float kTextHeight = 220;
+constexpr float kHeadroom = 84;
+constexpr float kDim = 0.35f;
+
+constexpr Vec2 kTipSize{900, 140};
+constexpr float kHighTip = 590;
+constexpr float kLowTip = -505;
+
+Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
+  Object& portrait = parent.AddChild("Portrait");
+  Object& face = portrait.AddChild("Face");
+  if (layout.portrait) {
+    ui::Picture(face, "Picture", fmt::format("portraits/speakers/{}", layout.portrait),
+                {0, 0, kPortraitSize, kPortraitSize});
+  } else {
+    Mascot::AddPortrait(face, "Mascot").At(0, -10).Scaled(0.84f);
+  }
+  auto& animator = portrait.Add<Animator>();
+  animator.Add(
+      Clip("Speak")
+          .Key("Face", Property::Y, {{0, -20}, {0.18f, 14}, {0.36f, 0}, {0.52f, 8}, {0.7f, 0}})
+          .Key("Face", Property::Rotation, {{0, 0}, {0.2f, 4}, {0.45f, -3}, {0.7f, 0}}));
+  animator.defaultState = "Speak";
+  animator.unscaledTime = true;
+  return portrait;
+}
+
+Text& AddSpeaker(Object& sheet, const DialogueLayout& layout) {
+  const float side = layout.onRight ? 1 : -1;
+  Object& speaker = sheet.AddChild("Speaker").Anchored(Anchor::Top);
+  Object& plate =
+      ui::Picture(speaker, "TextBg", "ui/kit/pill", {side * -70, 0, 540, 96}, layout.tint).object();
+  AddPortrait(speaker, layout).At(side * 335, 96).Scaled(1.15f);
+  Text& name = ui::Value(plate, "Name", {0, 1, 480, 70}, 44);
+  name.style.wrap = false;
+  return name;
+}
+
+void AddPictures(Object& row, std::span<const DialoguePicture> pictures) {
+  constexpr float kSmallest = 170;
+  constexpr float kItemSize = 200;
+  row.Add<LayoutGroup>(Axis::Horizontal).spacing = 36;
+  for (const auto& [sprite, code] : pictures) {
+    if (sprite) {
+      Object& image = ui::Picture(row, "Image", "", {}).object();
+      image.Sized(sprite->size * std::max(1.0f, kSmallest / sprite->size.y));
+      image.Add<TutorialImageSetter>(sprite);
+    } else {
+      Mascot::AddItem(ui::Group(row, "Image", {0, 0, kItemSize, kItemSize}), "Item",
+                      ShopItemCode::Category(code), ShopItemCode::Item(code), kItemSize);
+    }
+  }
+}
+
+std::vector<Button*> AddButtons(Object& row, int count) {
+  constexpr float kWidth = 400;
+  constexpr float kPitch = 440;
+  std::vector<Button*> buttons;
+  for (int i = 0; i < count; ++i) {
+    // The first answer is the willing one, and lies on the right.
+    const float x = kPitch * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
+    Button& button = ui::TextButton(row, fmt::format("Button{}", i + 1), "", {x, 0, kWidth, 108},
+                                    nullptr, i == 0 ? ui::kPrimary : Tint(ColorCode::Theme));
+    button.object().GetInChildren<Text>()->style.size = 42;
+    buttons.push_back(&button);
+  }
+  return buttons;
+}
+
+void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount) {
+  // The board ignores all taps while a hit area named "Vertical" covers the middle of the screen.
+  panel.root->Tagged(ui::kButtonTag).Add<HitArea>();
+  panel.root->Add<Image>(nullptr, WithAlpha({35, 34, 30}, kDim));
+
+  const float picturesHeight = look.pictures.empty() ? 0 : kPicturesHeight;
+  const float height = kButtonsHeight + picturesHeight + kTextHeight + kHeadroom;
+  Object& sheet = ui::Picture(*panel.root, "Sheet", "ui/kit/panel",
+                              {0, kSheetFoot + height / 2, kSheetWidth, height}, ui::kSheet)
+                      .object();
+  const auto band = [&](float foot, float bandHeight) {
+    return ui::Box{0, foot + (bandHeight - height) / 2, kSheetWidth - 120, bandHeight};
+  };
+  panel.sheet = &sheet;
+  panel.text =
+      &ui::Value(sheet, "Text", band(kButtonsHeight + picturesHeight, kTextHeight), kTextSize);
+  AddPictures(ui::Group(sheet, "Pictures", band(kButtonsHeight, picturesHeight)), look.pictures);
+  panel.buttons =
+      AddButtons(ui::Group(sheet, "ButtonsPanel", band(20, kButtonsHeight - 10)), buttonCount);
+  if (look.layout->speakerNumber != kNobody) panel.speakerName = &AddSpeaker(sheet, *look.layout);
+  if (look.important) sheet.Add<ImportantMessageController>(*panel.buttons.front());
+}
+
+void BuildTip(DialoguePanel& panel, const DialogueLook& look) {
+  const ui::Box box{40, look.atTop ? kHighTip : kLowTip, kTipSize.x, kTipSize.y};
+  panel.sheet = &ui::Picture(*panel.root, "Tip", "ui/kit/bubble", box, ui::kSheet).object();
+  panel.text = &ui::Value(*panel.sheet, "Text", {36, 3, kTipSize.x - 140, 108}, kTextSize);
+  if (look.layout->speakerNumber == kNobody) return;
+  AddPortrait(*panel.sheet, *look.layout).At(10 - kTipSize.x / 2, 0).Scaled(0.62f);
+}
+
+}  // namespace
+
+std::span<const DialogueLayout> DialogueLayouts() { return kLayouts; }
+
+void DialoguePanel::UpdateSpeakerName() const {
+  if (speakerName) speakerName->text = GameController::GetTranslatedName(layout->speakerNumber);
+}
+
+DialoguePanel AddDialoguePanel(Object& canvas, const DialogueLook& look, int buttonCount) {
+  DialoguePanel panel{.layout = look.layout,
+                      .root = &canvas.AddChild(look.layout->name).Stretched()};
+  if (buttonCount > 0) {
+    BuildSheet(panel, look, buttonCount);
+  } else {
+    BuildTip(panel, look);
+  }
+  panel.text->style.minSize = kSmallestTextSize;
+  return panel;
+}
+
+}  // namespace qv

@@ -1,0 +1,77 @@
+#include "tutorial/node.h"
+
+#include "engine/time.h"
+#include "tutorial/event_manager.h"
+#include "tutorial/save_point.h"
+
+namespace qv {
+
+void Node::StartWorking(SavePoint& sp) {
+  StopWorking(sp);
+  workRoutine_ = sp.StartRoutine(Work(&sp));
+}
+
+void Node::StopWorking(SavePoint& sp) {
+  if (workRoutine_ != RoutineId::None) sp.StopRoutine(std::exchange(workRoutine_, RoutineId::None));
+}
+
+bool Node::IsWorking(const SavePoint& sp) const { return sp.IsRoutineRunning(workRoutine_); }
+
+void Node::Finish(SavePoint& sp, int output) {
+  // First, since the chain may lead straight back here.
+  workRoutine_ = RoutineId::None;
+  sp.OnNodeFinished(*this, outputs[output]);
+}
+
+Routine StepNode::Work(SavePoint* sp) {
+  dialogue.buttonResult = Dialogue::kUnanswered;
+  if (delay != 0) co_await Seconds{delay * Time::Scale()};
+  for (const TutorialCall& action : Actions) action();
+  if (!dialogue.exists()) co_return Finish(*sp, 0);
+
+  sp->Show(dialogue);
+  if (dialogue.buttonCount() == 0) {
+    sp->StartRoutine(dialogue.TrackDialogueVariables(sp));
+    co_return Finish(*sp, 0);
+  }
+  dialogue.AddButtonListeners();
+  while (dialogue.buttonResult == Dialogue::kUnanswered) co_await NextFrame{};
+  sp->prevDialogue = &dialogue;
+  dialogue.Unpause();
+  Finish(*sp, dialogue.buttonResult);
+}
+
+Routine EventNode::Work(SavePoint* sp) {
+  TakeResult();
+  listening_ = EventManager::EventListeners.Subscribe(
+      [this](std::string_view eventName) { EventReceiver(eventName); });
+  while (true) {
+    while (eventResult_ == kNoResult) co_await NextFrame{};
+    if (!forEver) break;
+    sp->OnForEverNodeFired(*this, outputs[TakeResult()]);
+  }
+  listening_ = {};
+  Finish(*sp, TakeResult());
+}
+
+void EventNode::StopWorking(SavePoint& sp) {
+  listening_ = {};
+  Node::StopWorking(sp);
+}
+
+void EventNode::EventReceiver(std::string_view eventName) {
+  for (int index = 0; index < std::ssize(triggers); ++index) {
+    Trigger& trigger = triggers[index];
+    if (trigger.triggerName == eventName && ++trigger.counterHits >= trigger.eventCounter) {
+      eventResult_ = index;
+      return;
+    }
+  }
+}
+
+int EventNode::TakeResult() {
+  for (Trigger& trigger : triggers) trigger.counterHits = 0;
+  return std::exchange(eventResult_, kNoResult);
+}
+
+}  // namespace qv

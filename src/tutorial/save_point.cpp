@@ -1,0 +1,155 @@
+#include "tutorial/save_point.h"
+
+#include "engine/localization.h"
+#include "engine/stage.h"
+#include "engine/time.h"
+#include "engine/ui/canvas.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "shell/audio_controller.h"
+#include "shell/canvas_order.h"
+#include "shell/loader_controller.h"
+#include "tutorial/add_ons.h"
+#include "tutorial/event_manager.h"
+
+namespace qv {
+namespace {
+
+constexpr char kNoNodes[] =
+    "<b><color=red><size=13>There are no nodes in this Tutorial</size></color></b>\n\r"
+    "Create some by right-clicking the Tutorial Editor Window";
+constexpr char kNoStartNode[] =
+    "<b><color=red><size=13>No Startnode defined</size></color></b>\n\r"
+    "Right click a Node and choose 'Start here'";
+
+template <class Kind, class Visit>
+void ForEach(const TutorialGraph& graph, Visit visit) {
+  for (const auto& node : graph.nodes) {
+    if (auto* match = dynamic_cast<Kind*>(node.get())) visit(*match);
+  }
+}
+
+}  // namespace
+
+SavePoint& SavePoint::Create(Object& root) {
+  Object& system = root.AddChild("TutorialSystem");
+  auto& savePoint = system.Add<SavePoint>(
+      Canvas::Create(system, "TutorialCanvas", CanvasOrder::Tutorial).object(),
+      system.Add<AudioSource>(AudioController::kEffectsVolume));
+  system.Add<TutorialAddon>();
+  return savePoint;
+}
+
+void SavePoint::Reactivate() {
+  SetEnabled(true);
+  Begin();
+}
+
+void SavePoint::Begin() {
+  for (const auto& node : graph.nodes) node->StopWorking(*this);
+  HideAllDialogues(kEveryPath);
+  listening_.clear();
+  listening_.push_back(
+      Localization::LanguageChanged.Subscribe([this] { ChangeDialogueLanguages(); }));
+  listening_.push_back(
+      EventManager::LastDialogueDismissed.Subscribe([this] { HideLastDialogue(); }));
+  listening_.push_back(
+      LoaderController::BeforeSceneChanged.Subscribe([this](std::string_view) { Unpause(); }));
+
+  if (graph.oneTimeTutorial && IsTutorialDone()) {
+    for (const TutorialCall& call : graph.alternateEvent) call();
+    SetEnabled(false);
+    LogInfo("This One-Time Tutorial was already done");
+    if (graph.doGlobalEventsAnyway) StartGlobalNodes(0);
+  } else if (graph.startNode) {
+    StartOn(0, *graph.startNode);
+    StartGlobalNodes(1);
+  } else {
+    Log(LogLevel::Warning, graph.nodes.empty() ? kNoNodes : kNoStartNode);
+    StartGlobalNodes(0);
+  }
+}
+
+void SavePoint::StartGlobalNodes(int firstPath) {
+  int path = firstPath;
+  ForEach<EventNode>(graph, [&](EventNode& node) {
+    if (node.IsGlobal()) StartOn(path++, node);
+  });
+}
+
+void SavePoint::StartOn(int path, Node& node) {
+  node.workingPath = path;
+  node.StartWorking(*this);
+}
+
+void SavePoint::OnNodeFinished(const Node& source, Node* target) {
+  const int path = source.workingPath;
+  const auto* step = dynamic_cast<const StepNode*>(target);
+  if (step && step->delay != 0) {
+    After(step->delay * Time::Scale(), [this, path] { HideAllDialogues(path); });
+  } else if (step || !target) {
+    HideAllDialogues(path);
+  }
+  if (target) StartOn(path, *target);
+}
+
+void SavePoint::OnForEverNodeFired(const Node& source, Node* target) {
+  if (!target || target->IsWorking(*this)) return;
+  for (const auto& node : graph.nodes) {
+    if (node.get() != &source && node->workingPath == source.workingPath) node->StopWorking(*this);
+  }
+  HideAllDialogues(source.workingPath);
+  StartOn(source.workingPath, *target);
+}
+
+void SavePoint::Show(Dialogue& dialogue) {
+  HideLastDialogue();
+  dialogue.SetActive(*this, true);
+  if (!dialogue.audioClip.empty()) audioSource_.Play(dialogue.audioClip);
+}
+
+void SavePoint::HideLastDialogue() {
+  if (prevDialogue) std::exchange(prevDialogue, nullptr)->SetActive(*this, false);
+}
+
+void SavePoint::HideAllDialogues(int path) {
+  ForEach<StepNode>(graph, [&](StepNode& step) {
+    const bool onPath = path == kEveryPath || step.workingPath == path;
+    if (onPath && &step.dialogue != prevDialogue) step.dialogue.SetActive(*this, false);
+  });
+}
+
+void SavePoint::Unpause() {
+  ForEach<StepNode>(graph, [](StepNode& step) { step.dialogue.Unpause(); });
+}
+
+void SavePoint::ChangeDialogueLanguages() {
+  ForEach<StepNode>(graph, [this](StepNode& step) { step.dialogue.UpdateTexts(*this); });
+}
+
+bool SavePoint::SetVariable(std::string_view key, std::string value) {
+  ++variableChanges_;
+  return variables_.insert_or_assign(std::string(key), std::move(value)).second;
+}
+
+std::string SavePoint::TutorialDoneKey(bool forAllScenes) const {
+  return fmt::format("Quellon.{}.{}", graph.tutorialName,
+                     forAllScenes ? "Global" : Stage::instance->activeScene());
+}
+
+void SavePoint::WriteTutorialDone(bool forAllScenes) const {
+  Preferences::instance->SetString(TutorialDoneKey(forAllScenes), "Done");
+}
+
+void SavePoint::UnsetTutorialDone(bool forAllScenes) const {
+  Preferences::instance->DeleteKey(TutorialDoneKey(forAllScenes));
+}
+
+bool SavePoint::IsTutorialDone() const {
+  const auto isDone = [this](bool forAllScenes) {
+    return !Preferences::instance->GetString(TutorialDoneKey(forAllScenes)).empty();
+  };
+  return isDone(true) || isDone(false);
+}
+
+}  // namespace qv

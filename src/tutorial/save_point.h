@@ -1,0 +1,72 @@
+// Runs a scene's tutorial graph, on the object "TutorialSystem". It starts as the scene wakes, so
+// it is listening before any controller's Start raises an event.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "tutorial/node.h"
+
+namespace qv {
+
+class AudioSource;
+
+class SavePoint : public Component {
+ public:
+  using Variables = std::map<std::string, std::string, std::less<>>;
+
+  // Adds "TutorialSystem" to a scene. Give it its graph before the scene wakes.
+  static SavePoint& Create(Object& root);
+  SavePoint(Object& canvas, AudioSource& audioSource)
+      : canvas_(canvas), audioSource_(audioSource) {}
+
+  TutorialGraph graph;
+  // The dialogue last answered. It stays up until the next one comes, or someone hides it.
+  Dialogue* prevDialogue = nullptr;
+
+  void Reactivate();
+  void WriteTutorialDone(bool forAllScenes) const;
+  void UnsetTutorialDone(bool forAllScenes) const;
+  bool IsTutorialDone() const;
+
+  // True when the key is new.
+  bool SetVariable(std::string_view key, std::string value);
+  bool SetVariable(std::string_view key, int value) {
+    return SetVariable(key, std::to_string(value));
+  }
+  const Variables& variables() const { return variables_; }
+  int variableChanges() const { return variableChanges_; }
+
+  void HideLastDialogue();
+  void ChangeDialogueLanguages();
+
+  // For the nodes and their dialogues.
+  Object& canvas() const { return canvas_; }
+  void Show(Dialogue& dialogue);
+  void OnNodeFinished(const Node& source, Node* target);
+  void OnForEverNodeFired(const Node& source, Node* target);
+
+ private:
+  static constexpr int kEveryPath = -1;
+
+  void Awake() override { Begin(); }
+  void OnDisable() override { Unpause(); }
+
+  void Begin();
+  void StartGlobalNodes(int firstPath);
+  void StartOn(int path, Node& node);
+  void HideAllDialogues(int path);
+  void Unpause();
+  std::string TutorialDoneKey(bool forAllScenes) const;
+
+  Object& canvas_;
+  AudioSource& audioSource_;
+  Variables variables_;
+  int variableChanges_ = 0;
+  // These last while a finished one-time tutorial has the component disabled.
+  std::vector<Subscription> listening_;
+};
+
+}  // namespace qv
