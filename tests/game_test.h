@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "model/interface_codes.h"
 
 namespace qv {
 

@@ -72,9 +72,21 @@ Routine Dialogue::TrackDialogueVariables(const SavePoint* sp) {
   }
 }
 
+// In one pass, since a value may be the player's name and hold anything.
 std::string Dialogue::CheckVariables(std::string text, const SavePoint& sp) {
-  for (const auto& [key, value] : sp.variables()) {
-    text = Replace(std::move(text), "{%" + key + "%}", value);
+  constexpr std::string_view kOpen = "{%";
+  constexpr std::string_view kClose = "%}";
+  for (std::size_t open = text.find(kOpen); open != text.npos; open = text.find(kOpen, open)) {
+    const std::size_t key = open + kOpen.size();
+    const std::size_t close = text.find(kClose, key);
+    if (close == text.npos) break;
+    const auto variable = sp.variables().find(std::string_view(text).substr(key, close - key));
+    if (variable == sp.variables().end()) {
+      open = key;
+    } else {
+      text.replace(open, close + kClose.size() - open, variable->second);
+      open += variable->second.size();
+    }
   }
   return text;
 }

@@ -160,6 +160,8 @@ TEST_F(OutcomeTest, TheUndoLessonRunsItsCourseAndGivesTheStocksBack) {
   });
   Open(Drawn(". o . o . o", {Plain(5)}), 0, 6);
   EXPECT_THAT(events, Contains("Tutorial_1_7"));
+  // The board's own part of the lesson, with no script to lead the way.
+  Get("TutorialSystem").Destroy();
   EXPECT_EQ(profile().hints, 0);
   EXPECT_EQ(Rack(BombTypeCode::Hint).supply, 4);
 

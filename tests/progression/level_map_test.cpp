@@ -1,4 +1,6 @@
+#include "driver/lesson_play.h"
 #include "driver/map_play.h"
+#include "engine/ui/button.h"
 #include "engine/camera.h"
 #include "engine/localization.h"
 #include "game_test.h"
@@ -146,11 +148,11 @@ TEST_F(LevelMapTest, AFirstVisitHoldsTheButtonsFromADialogUntilItsTutorialEnds) 
 
   PanelEvents::PanelIn.Raise();
   PanelEvents::PanelOut.Raise();
-  TapAt(PointOf(ButtonOf(0)));
-  EXPECT_FALSE(IsLeaving());
+  EXPECT_FALSE(ButtonOf(0).GetInChildren<Button>()->interactable);
   EXPECT_FALSE(Camera::instance->panAndZoom);
 
-  LevelController::instance->EnableAfterTutorial();
+  LessonPlay::Answer(*this);
+  Frames(2);
   EXPECT_TRUE(Camera::instance->panAndZoom);
   MapPlay::OpenLevel(*this, 0);
   EXPECT_THAT(events, testing::Contains("LevelLessonFinished"));

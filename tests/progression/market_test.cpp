@@ -1,3 +1,4 @@
+#include "driver/lesson_play.h"
 #include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shopping.h"
@@ -17,16 +18,13 @@ class Market : public ShoppingTest {
     GoTo(SceneName::Developer);
   }
 
-  // Taps an offer's price, and does what its confirmation does. Returns what that cost.
-  template <class... Args>
-  int Buy(const std::string& offer, void (DeveloperController::*purchase)(Args...), Args... args) {
+  // Taps an offer's price and answers its question. Returns what that cost.
+  int Buy(const std::string& offer, bool willing = true) {
     const int before = profile().glimos;
     Tap(offer);
     EXPECT_EQ(lastEvent, offer);
     EXPECT_EQ(profile().glimos, before);
-    (DeveloperController::instance->*purchase)(args...);
-    EventManager::HideLastDialogue();
-    DeveloperController::instance->SetBlockingPanel(false);
+    LessonPlay::Answer(*this, willing);
     Wait(0.5f);
     return before - profile().glimos;
   }
@@ -35,17 +33,17 @@ class Market : public ShoppingTest {
 TEST_F(Market, ExtractorTermsAddUpAndOnlyASaleRestartsTheWaitForALife) {
   EnterWith(35 + 65 + 120 + 34);
   EXPECT_EQ(TextOf("StatusText"), Localize("Sys.Inactive"));
-  EXPECT_EQ(Buy("BuyDetector30", &DeveloperController::BuyDetector, 30), 35);
+  EXPECT_EQ(Buy("BuyDetector30"), 35);
   EXPECT_NEAR(ExtractorDaysLeft(), 7, 0.01);
   EXPECT_EQ(profile().currentLives, 7);
   EXPECT_NEAR(lives().getRefillSecondsLeft(), 764, 1);
 
-  EXPECT_EQ(Buy("BuyDetector60", &DeveloperController::BuyDetector, 60), 65);
-  EXPECT_EQ(Buy("BuyDetector90", &DeveloperController::BuyDetector, 90), 120);
+  EXPECT_EQ(Buy("BuyDetector60"), 65);
+  EXPECT_EQ(Buy("BuyDetector90"), 120);
   EXPECT_EQ(TextOf("StatusText"), profile().bonusExpiryDate.ToDisplayText());
 
   const std::string nextLife = profile().regenerationTimestamp;
-  EXPECT_EQ(Buy("BuyDetector30", &DeveloperController::BuyDetector, 30), 0);
+  EXPECT_EQ(Buy("BuyDetector30"), 0);
   EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
   DeveloperController::instance->BuyDetector(1);
   EXPECT_EQ(profile().regenerationTimestamp, nextLife);
@@ -59,32 +57,33 @@ TEST_F(Market, ExtractorTermsAddUpAndOnlyASaleRestartsTheWaitForALife) {
 
 TEST_F(Market, SellsPacksOfBombsUpToAFullStock) {
   EnterWith(4 * 30 + 29, [](Profile& p) { p.clocks = 94; });
-  EXPECT_EQ(Buy("BuyUndoBombs", &DeveloperController::BuyUndoBombs, 5), 30);
+  EXPECT_EQ(Buy("BuyUndoBombs"), 30);
   EXPECT_EQ(TextOf("BuyUndoBombsCard/Stock"), "x 99");
-  EXPECT_EQ(Buy("BuyUndoBombs", &DeveloperController::BuyUndoBombs, 1), 0);
+  EXPECT_EQ(Buy("BuyUndoBombs"), 0);
   EXPECT_EQ(TakeToast(), Localize("Msg.InventoryFull"));
 
-  EXPECT_EQ(Buy("BuyTimeBombs", &DeveloperController::BuyTimeBombs, 5), 30);
-  EXPECT_EQ(Buy("BuyHintBombs", &DeveloperController::BuyHintBombs, 4), 30);
-  EXPECT_EQ(Buy("BuyWinBombs", &DeveloperController::BuyWinBombs, 2), 30);
+  EXPECT_EQ(Buy("BuyTimeBombs", /*willing=*/false), 0);
+  EXPECT_EQ(Buy("BuyTimeBombs"), 30);
+  EXPECT_EQ(Buy("BuyHintBombs"), 30);
+  EXPECT_EQ(Buy("BuyWinBombs"), 30);
   EXPECT_EQ(toast.mode, ToastMode::WinBomb);
-  EXPECT_EQ(Buy("BuyWinBombs", &DeveloperController::BuyWinBombs, 2), 0);
+  EXPECT_EQ(Buy("BuyWinBombs"), 0);
   EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
 
   Restart();
-  EXPECT_THAT(profile().Stocks(), testing::FieldsAre(99, 2, 5, 4, 0));
+  EXPECT_THAT(profile().Stocks(), testing::FieldsAre(99, 2, 5, 5, 0));
   EXPECT_EQ(profile().glimos, 29);
 }
 
 TEST_F(Market, SellsFiveLifeSlotsEachDearerThanTheLast) {
   EnterWith(49);
-  EXPECT_EQ(Buy("BuyExtraLifeSlot", &DeveloperController::BuyExtraLifeSlot), 0);
+  EXPECT_EQ(Buy("BuyExtraLifeSlot"), 0);
   profile().glimos = 1000;
   for (int owned = 0; owned < 5; ++owned) {
     const int price = 50 * (owned + 1);
     EXPECT_EQ(TextOf("ExtraLivesCard/Quantity"), fmt::format("{}/5", owned));
     EXPECT_EQ(TextOf("BuyExtraLifeSlot"), fmt::format("{} GLM", price));
-    EXPECT_EQ(Buy("BuyExtraLifeSlot", &DeveloperController::BuyExtraLifeSlot), price);
+    EXPECT_EQ(Buy("BuyExtraLifeSlot"), price);
   }
   EXPECT_EQ(profile().currentLives, 12);
   EXPECT_FALSE(Shows("ExtraLivesCard"));
@@ -94,9 +93,9 @@ TEST_F(Market, SellsFiveLifeSlotsEachDearerThanTheLast) {
 TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
   EnterWith(109, [](Profile& p) { p.noAds = 0; });
   EXPECT_EQ(TextOf("BuyDisableAds"), "110 GLM");
-  EXPECT_EQ(Buy("BuyDisableAds", &DeveloperController::BuyDisableAds), 0);
+  EXPECT_EQ(Buy("BuyDisableAds"), 0);
   profile().glimos = 220;
-  EXPECT_EQ(Buy("BuyDisableAds", &DeveloperController::BuyDisableAds), 110);
+  EXPECT_EQ(Buy("BuyDisableAds"), 110);
   EXPECT_FALSE(Shows("RemoveAdsCard"));
   DeveloperController::instance->BuyDisableAds();
   Restart();

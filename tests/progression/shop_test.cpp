@@ -1,3 +1,4 @@
+#include "driver/lesson_play.h"
 #include "progression/notification_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
@@ -23,12 +24,9 @@ class Shop : public ShoppingTest {
     Wait(0.5f);
   }
 
-  // Taps the price, and does what the confirmation does.
   void Buy() {
     Tap("PriceButton");
-    ShopController::instance->BuyItem(std::stoi(lastEvent));
-    EventManager::HideLastDialogue();
-    ShopController::instance->SetBlockingPanel(false);
+    LessonPlay::Answer(*this);
     Wait(0.5f);
   }
 };

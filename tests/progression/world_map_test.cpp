@@ -1,3 +1,4 @@
+#include "driver/lesson_play.h"
 #include "driver/map_play.h"
 #include "engine/camera.h"
 #include "engine/localization.h"
@@ -46,7 +47,8 @@ TEST_F(WorldMapTest, TheFirstVisitFliesToTheFirstWorldAndStartsSaving) {
   EXPECT_THAT(events_, Contains("WorldWelcome"));
   EXPECT_TRUE(Heard("dialogstart"));
 
-  MapPlay::TravelToWorld(*this, 0);
+  LessonPlay::Follow(*this);
+  WaitForScene(SceneName::Level);
   EXPECT_THAT(events_, Contains("WorldFinished"));
   EXPECT_TRUE(Heard("warpin"));
   Restart();

@@ -1,5 +1,4 @@
-#include "driver/board_play.h"
-#include "driver/map_play.h"
+#include "driver/lesson_play.h"
 #include "game_test.h"
 
 namespace qv {
@@ -15,9 +14,11 @@ TEST_F(FirstRunTest, ANewPlayerWinsALevelGoesOnAndFindsItAllSaved) {
   WaitFor("NameField");
   Type("Жанна\n");
   waitForTitle();
-  MapPlay::TravelToWorld(*this, 0);
-  MapPlay::OpenLevel(*this, 0);
-  BoardPlay::PlayToWin(*this);
+  Tap("PlayButton");
+  WaitForScene(SceneName::World);
+  LessonPlay::Follow(*this);
+  WaitForScene(SceneName::Level);
+  LessonPlay::Follow(*this);
   WaitFor("VictoryPanel");
   Wait(1);
   Tap("NextButton");

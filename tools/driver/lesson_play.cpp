@@ -31,7 +31,7 @@ const Object* ArrowTip(const Driver& driver) {
 }
 
 bool IsBusy() {
-  return LoaderController::instance->IsLeavingScene() ||
+  return LoaderController::instance->IsBusy() ||
          (BoardController::instance && (BoardController::instance->HasBombsInFlight() ||
                                         BoardPlay::Current().hintBombs.hintPlaying()));
 }

@@ -76,6 +76,7 @@ void WorldMapObjectController::AnnounceGameComplete() {
   AudioController::DialogStart();
   EventManager::TriggerEvent("GameComplete");
   vars.SetMessageDisplayed(MessageFlag::GameComplete);
+  UserController::SaveInQueue();
 }
 
 void WorldMapObjectController::WorldClicked(int world) {

@@ -1,0 +1,121 @@
+#include "driver/lesson_play.h"
+#include "engine/localization.h"
+#include "game_test.h"
+#include "tutorial/event_manager.h"
+#include "tutorial/graph_loader.h"
+#include "tutorial/save_point.h"
+#include "tutorial/scene_tutorials.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Runs graphs on the About screen, which has none of its own. "Note n" writes n down.
+class Graph : public GameTest {
+ protected:
+  void SetUp() override {
+    StartAs(Profiles::Veteran);
+    GoTo(SceneName::About);
+  }
+
+  SavePoint& Run(std::string_view json) {
+    if (Object* old = Find("TutorialSystem")) old->Destroy();
+    SavePoint& savePoint = SavePoint::Create(Stage::instance->mainScene());
+    Bindings names = CommonBindings(savePoint);
+    names.Bind("Note", [this](int number) { notes.push_back(number); });
+    savePoint.graph = ParseGraph("Intro", json, names);
+    Frames();
+    return savePoint;
+  }
+  void Raise(std::initializer_list<const char*> events) {
+    for (const char* event : events) EventManager::TriggerEvent(event);
+    Frames(2);
+  }
+
+  std::vector<int> notes;
+};
+
+TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
+  constexpr std::pair<const char*, const char*> kFaults[] = {
+      {R"({"do": ["Explode"]})", R"(step 2: unknown action "Explode")"},
+      {R"({"do": ["Note"]})", R"(step 2: "Note" takes 1 arguments)"},
+      {R"({"say": "No.Such"})", R"(step 2: unknown text "No.Such")"},
+      {R"({"wait": {"A": "nowhere"}})", R"(step 2: unknown link "nowhere")"},
+      {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
+      {R"({"sya": "Sys.TV"})", R"(step 2: unknown field "sya")"}};
+  for (const auto& [step, fault] : kFaults) {
+    const std::string json = Replace(R"({"scripts": [{"on": "Go", "steps": [{}, STEP]}]})", "STEP", step);
+    EXPECT_THAT([&] { Run(json); }, testing::ThrowsMessage<FatalError>(HasSubstr(std::string("Intro.json: Go: ") + fault)));
+  }
+}
+
+TEST_F(Graph, FollowsTheTriggerThatReachesItsCountFirst) {
+  constexpr char kCounting[] = R"({"start": [
+    {"wait": {"A": "a", "B": "b"}, "times": {"A": 2}},
+    {"label": "a", "do": ["Note 1"], "then": "end"},
+    {"label": "b", "do": ["Note 2"]}]})";
+  Run(kCounting);
+  Raise({"A", "a", "B"});
+  Raise({"A", "B"});
+  Run(kCounting);
+  Raise({"A", "A"});
+  EXPECT_THAT(notes, ElementsAre(2, 1));
+}
+
+TEST_F(Graph, AScriptCutsShortTheOneBeforeItButNotItself) {
+  Run(R"({"scripts": [
+    {"on": "Slow", "steps": [{"delay": 1, "do": ["Note 1"]}]},
+    {"on": "Quick", "steps": [{"do": ["Note 2"]}]}]})");
+  Raise({"Slow"});
+  Wait(0.6f);
+  Raise({"Slow"});
+  Wait(0.6f);
+  Raise({"Slow"});
+  Raise({"Quick"});
+  Wait(2);
+  EXPECT_THAT(notes, ElementsAre(1, 2));
+}
+
+TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
+  constexpr char kOnce[] = R"({"oneTimeTutorial": true, "alternateEvent": ["Note 2"],
+    "start": [{"do": ["Note 1", "WriteTutorialDone false"]}],
+    "scripts": [{"on": "Go", "steps": [{"do": ["Note 3"]}]}]})";
+  Run(kOnce);
+  Run(kOnce);
+  Raise({"Go"});
+  EXPECT_EQ(Preferences::instance->GetString("Quellon.Intro.About"), "Done");
+  GoTo(SceneName::Welcome);
+  Run(kOnce);
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1));
+}
+
+TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
+  Run(R"({"start": [{"say": "Sys.TV", "important": true}, {"say": "Sys.TV", "pause": true},
+                    {"do": ["Note 1", "HideLastDialogue"]}]})");
+  Wait(1.2f);
+  Tap("Button1");
+  EXPECT_EQ(TextOf("Button1"), "...");
+  LessonPlay::Answer(*this);
+  Frames(2);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_THAT(notes, IsEmpty());
+  LessonPlay::Answer(*this);
+  Frames(2);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_THAT(notes, ElementsAre(1));
+  EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
+  SavePoint& savePoint = Run("{}");
+  EXPECT_FALSE(savePoint.SetVariable("PlayerName", "{%Price%}"));
+  EXPECT_TRUE(savePoint.SetVariable("Price", 30));
+  EXPECT_EQ(Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
+            "{%Price%} pays 30, 30 {%Other%} {%");
+}
+
+}  // namespace
+}  // namespace qv

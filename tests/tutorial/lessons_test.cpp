@@ -1,0 +1,155 @@
+#include "driver/board_play.h"
+#include "driver/lesson_play.h"
+#include "engine/localization.h"
+#include "game_test.h"
+#include "model/level_catalogue.h"
+#include "shell/game_controller.h"
+#include "shell/top_bar/options_controller.h"
+#include "tutorial/event_manager.h"
+#include "tutorial/save_point.h"
+
+namespace qv {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::vector<FlaggedLevel> LessonLevels() {
+  std::vector<FlaggedLevel> levels;
+  for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level)) levels.push_back({world, level, *flag});
+    }
+  }
+  return levels;
+}
+
+class Lessons : public GameTest {
+ protected:
+  void Open(int world, int level, int difficulty = DifficultyCode::Easy) {
+    profile().currentLives = Profile().currentLives;
+    profile().kinderDontAutoOpen = true;
+    BoardPlay::OpenLevel(*this, world, level, difficulty);
+  }
+};
+
+class LessonsOn : public Lessons, public testing::WithParamInterface<int> {};
+
+TEST_P(LessonsOn, CanBeLeftAtEveryStepAndThenFinished) {
+  // The first three levels share their flag with the fourth, whose lesson sets it.
+  const auto setsItsFlag = [](const FlaggedLevel& lesson) { return lesson.world > 0 || lesson.level >= 3; };
+  StartAs(Profiles::Veteran);
+  for (const FlaggedLevel& lesson : LessonLevels()) {
+    SCOPED_TRACE(fmt::format("level {}-{}", lesson.world + 1, lesson.level + 1));
+    for (int steps = 0;; ++steps) {
+      GameController::ResetMessageDisplayed(lesson.flag);
+      Open(lesson.world, lesson.level, GetParam());
+      LessonPlay::Followed followed;
+      int taken = 0;
+      while (taken < steps && LessonPlay::FollowOnce(*this, followed)) ++taken;
+      GoTo(SceneName::Level);
+      ASSERT_FALSE(OptionsController::instance->RacksBlockingEnabled);
+      ASSERT_EQ(Time::Scale(), 1);
+      ASSERT_TRUE(profile().specialBombsEnabled);
+      CheckedPrefs::DeleteKey(fmt::format("{}_{}_{}", GetParam(), lesson.world, lesson.level));
+      if (taken < steps) break;
+    }
+
+    GameController::ResetMessageDisplayed(lesson.flag);
+    Open(lesson.world, lesson.level, GetParam());
+    EXPECT_FALSE(LessonPlay::PlayLevel(*this).lines.empty());
+    WaitUntil([this] { return Shows("VictoryPanel"); }, "the victory");
+    EXPECT_EQ(profile().IsMessageDisplayed(lesson.flag), setsItsFlag(lesson));
+    GameController::SetMessageDisplayed(lesson.flag);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, LessonsOn, testing::ValuesIn(DifficultyCode::All));
+
+TEST_F(Lessons, BotGivesHisGiftOnceHoweverSoonThePlayerLeaves) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::BotArrived] = 0;
+  });
+  Open(1, 1);
+  LessonPlay::Answer(*this);
+  Open(1, 1);
+  EXPECT_EQ(profile().glimos, 0);
+  while (!profile().IsMessageDisplayed(MessageFlag::BotArrived)) {
+    LessonPlay::Answer(*this);
+    Frames(2);
+  }
+  Restart();
+  const int gift = profile().glimos;
+  EXPECT_GE(gift, 245);
+  profile().calendarDontAutoOpen = true;
+  Open(1, 1);
+  Wait(3);
+  EXPECT_FALSE(LessonPlay::IsAsking(*this));
+  EXPECT_EQ(profile().glimos, gift);
+}
+
+TEST_F(Lessons, TheUndoLessonSurvivesAPlayerWhoRunsAhead) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::SpecialBombsLesson] = 0;
+  });
+  Open(0, 6);
+  LessonPlay::Answer(*this);
+  Wait(0.5f);
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 4, 3);
+  BoardPlay::TapCell(*this, 1, 1);
+  LessonPlay::PlayLevel(*this);
+  WaitFor("VictoryPanel");
+}
+
+TEST_F(Lessons, ResettingHintsAsksFirst) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.hints = 1;
+  });
+  Open(2, 4, DifficultyCode::Hard);
+  const Hint free = BoardPlay::Current().hintBombs.hints.front();
+  BoardPlay::Throw(*this, BombTypeCode::Hint, 1, free.row, free.col);
+  Wait(3);
+  for (const bool willing : {false, true}) {
+    OptionsController::instance->ShowDeleteHintBombs();
+    LessonPlay::Answer(*this, willing);
+    Wait(2);
+    EXPECT_EQ(ActiveBoard::instance->GetActiveHintBombsNumber(), willing ? 0 : 1);
+    EXPECT_FALSE(LessonPlay::IsAsking(*this));
+  }
+}
+
+// The fixture reports each text that overflows or lacks a glyph.
+class DialoguesIn : public Lessons, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DialoguesIn, AllFitTheirBoxes) {
+  options.systemLanguage = GetParam();
+  StartAs(Profiles::Veteran);
+  for (const char* scene : {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop, SceneName::Developer}) {
+    GoTo(scene);
+    SavePoint& savePoint = *Get("TutorialSystem").Get<SavePoint>();
+    savePoint.SetVariable("PlayerName", "Maximiliane W.");
+    savePoint.SetVariable("Item", "Mighty Moon Mallet of Luck");
+    savePoint.SetVariable("Count", 28);
+    savePoint.SetVariable("Price", 1000);
+    int shown = 0;
+    for (const auto& node : savePoint.graph.nodes) {
+      auto* step = dynamic_cast<StepNode*>(node.get());
+      if (!step || !step->dialogue.exists()) continue;
+      step->dialogue.SetActive(savePoint, true);
+      Frames();
+      AuditTexts();
+      EXPECT_THAT(LessonPlay::Line(*this), Not(HasSubstr("{")));
+      step->dialogue.SetActive(savePoint, false);
+      ++shown;
+    }
+    EXPECT_GT(shown, 0) << scene;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, DialoguesIn, testing::Values("en", "de", "es", "fr", "pt", "ro", "ru"));
+
+}  // namespace
+}  // namespace qv
