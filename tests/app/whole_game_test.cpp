@@ -70,7 +70,8 @@ TEST_F(WholeGame, IsPlayedThroughByANewPlayer) {
   Arrive(SceneName::World);
   WaitForScene(SceneName::Level);
   LessonPlay::Followed toFirstBoard;
-  while (!LoaderController::instance->IsLeavingScene()) ASSERT_TRUE(LessonPlay::FollowOnce(*this, toFirstBoard));
+  while (!LoaderController::instance->IsLeavingScene())
+    ASSERT_TRUE(LessonPlay::FollowOnce(*this, toFirstBoard));
 
   for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
     if (world > 0) {
@@ -82,7 +83,8 @@ TEST_F(WholeGame, IsPlayedThroughByANewPlayer) {
       if (level == 5 + world) ComeBackLater(world, level);
       ASSERT_NO_THROW(WinAndGoOn(level + 1 == Const::LEVELS_COUNT[world]));
       ASSERT_TRUE(profile().IsLevelWon(world, level));
-      if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level); flag && (world > 0 || level > 2)) {
+      if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level);
+          flag && (world > 0 || level > 2)) {
         EXPECT_TRUE(profile().IsMessageDisplayed(*flag));
       }
     }

@@ -47,8 +47,10 @@ TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
       {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
       {R"({"sya": "Sys.TV"})", R"(step 2: unknown field "sya")"}};
   for (const auto& [step, fault] : kFaults) {
-    const std::string json = Replace(R"({"scripts": [{"on": "Go", "steps": [{}, STEP]}]})", "STEP", step);
-    EXPECT_THAT([&] { Run(json); }, testing::ThrowsMessage<FatalError>(HasSubstr(std::string("Intro.json: Go: ") + fault)));
+    const std::string json =
+        Replace(R"({"scripts": [{"on": "Go", "steps": [{}, STEP]}]})", "STEP", step);
+    EXPECT_THAT([&] { Run(json); }, testing::ThrowsMessage<FatalError>(
+                                        HasSubstr(std::string("Intro.json: Go: ") + fault)));
   }
 }
 
@@ -113,8 +115,9 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   SavePoint& savePoint = Run("{}");
   EXPECT_FALSE(savePoint.SetVariable("PlayerName", "{%Price%}"));
   EXPECT_TRUE(savePoint.SetVariable("Price", 30));
-  EXPECT_EQ(Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
-            "{%Price%} pays 30, 30 {%Other%} {%");
+  EXPECT_EQ(
+      Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
+      "{%Price%} pays 30, 30 {%Other%} {%");
 }
 
 }  // namespace

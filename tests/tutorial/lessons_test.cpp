@@ -18,7 +18,8 @@ std::vector<FlaggedLevel> LessonLevels() {
   std::vector<FlaggedLevel> levels;
   for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
     for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
-      if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level)) levels.push_back({world, level, *flag});
+      if (const auto flag = LevelCatalogue::BoardTutorialFlag(world, level))
+        levels.push_back({world, level, *flag});
     }
   }
   return levels;
@@ -37,7 +38,9 @@ class LessonsOn : public Lessons, public testing::WithParamInterface<int> {};
 
 TEST_P(LessonsOn, CanBeLeftAtEveryStepAndThenFinished) {
   // The first three levels share their flag with the fourth, whose lesson sets it.
-  const auto setsItsFlag = [](const FlaggedLevel& lesson) { return lesson.world > 0 || lesson.level >= 3; };
+  const auto setsItsFlag = [](const FlaggedLevel& lesson) {
+    return lesson.world > 0 || lesson.level >= 3;
+  };
   StartAs(Profiles::Veteran);
   for (const FlaggedLevel& lesson : LessonLevels()) {
     SCOPED_TRACE(fmt::format("level {}-{}", lesson.world + 1, lesson.level + 1));
@@ -127,7 +130,8 @@ class DialoguesIn : public Lessons, public testing::WithParamInterface<const cha
 TEST_P(DialoguesIn, AllFitTheirBoxes) {
   options.systemLanguage = GetParam();
   StartAs(Profiles::Veteran);
-  for (const char* scene : {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop, SceneName::Developer}) {
+  for (const char* scene : {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop,
+                            SceneName::Developer}) {
     GoTo(scene);
     SavePoint& savePoint = *Get("TutorialSystem").Get<SavePoint>();
     savePoint.SetVariable("PlayerName", "Maximiliane W.");
@@ -149,7 +153,8 @@ TEST_P(DialoguesIn, AllFitTheirBoxes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Language, DialoguesIn, testing::Values("en", "de", "es", "fr", "pt", "ro", "ru"));
+INSTANTIATE_TEST_SUITE_P(Language, DialoguesIn,
+                         testing::Values("en", "de", "es", "fr", "pt", "ro", "ru"));
 
 }  // namespace
 }  // namespace qv
