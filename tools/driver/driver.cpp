@@ -114,11 +114,14 @@ void Driver::GoTo(std::string_view scene) {
   WaitForScene(scene);
 }
 
+void Driver::Frame(float seconds) {
+  Clock::instance->Advance(seconds);
+  game_->Frame(seconds);
+  if (afterEachFrame) afterEachFrame();
+}
+
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) {
-    Clock::instance->Advance(kFrameSeconds);
-    game_->Frame(kFrameSeconds);
-  }
+  for (int i = 0; i < count; ++i) Frame(kFrameSeconds);
 }
 
 void Driver::Wait(float seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }

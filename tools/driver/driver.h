@@ -35,6 +35,7 @@ class Driver {
 
   // Read at each start; `device` at each press.
   Options options;
+  std::function<void()> afterEachFrame;
 
   // As the program starts: on a new folder, that is a first run. Runs one frame.
   void Start();
@@ -46,6 +47,7 @@ class Driver {
   // Changes scene as the game's own buttons do, and waits for the fade.
   void GoTo(std::string_view scene);
 
+  void Frame(float seconds);
   void Frames(int count = 1);
   void Wait(float seconds);
   void WaitUntil(const std::function<bool()>& done, std::string_view what, float timeout = 20);
