@@ -58,8 +58,8 @@ class Program {
     ExpectExit(EXIT_FAILURE);
   }
 
-  void Close() {
-    EXPECT_TRUE(Says(kRunning) || Says("Loading first time"));
+  void Close(std::string_view onceItSays = kRunning) {
+    EXPECT_TRUE(Says(onceItSays));
     kill(id_, SIGTERM);
     ExpectExit(EXIT_SUCCESS);
   }
@@ -142,12 +142,12 @@ TEST_F(ProgramTest, ADamagedStoreIsKeptForMending) {
   const std::string store = dataDir() + "/preferences.db";
   const std::string sound = *ReadFile(store);
   const std::string damaged = "x" + sound.substr(1);
-  ASSERT_TRUE(WriteFileAtomically(store, damaged, Flush::No));
+  ASSERT_TRUE(WriteFileAtomically(store, damaged));
   Program game(dataDir());
   EXPECT_TRUE(game.Says("The old file is kept as " + store + ".damaged-1"));
-  game.Close();
+  game.Close("Loading first time");
   EXPECT_TRUE(ReadFile(store + ".damaged-1") == damaged);
-  ASSERT_TRUE(WriteFileAtomically(store, sound, Flush::No));
+  ASSERT_TRUE(WriteFileAtomically(store, sound));
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedBundle) {
@@ -157,7 +157,8 @@ TEST_F(ProgramTest, AMissingOrDamagedBundle) {
   fs::create_directory(data);
   for (const std::string bundle : {"sprites", "songs_installed"}) {
     Program(dataDir(), nullptr, installed.path()).ExpectRefusal(bundle + " is missing");
-    ASSERT_TRUE(WriteFileAtomically(data / bundle, ReadFile(BundleDir() / bundle)->substr(0, 9000)));
+    ASSERT_TRUE(
+        WriteFileAtomically(data / bundle, ReadFile(BundleDir() / bundle)->substr(0, 9000)));
     Program(dataDir(), nullptr, installed.path()).ExpectRefusal(bundle + " is damaged");
     fs::remove(data / bundle);
     fs::create_symlink(BundleDir() / bundle, data / bundle);

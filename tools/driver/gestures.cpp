@@ -12,8 +12,8 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr const char* kKeys[] = {"Ann", "WWWWWWWWWWWW", "Жёлудь", "  ",       "\b\b\b\b", "\n",
-                                 "é\"\\", "{0}",        "{%PlayerName%}", "-1", "30",     "506"};
+constexpr const char* kKeys[] = {"Ann", "WWWWWWWWWWWW",   "Жёлудь", "  ", "\b\b\b\b", "\n", "é\"\\",
+                                 "{0}", "{%PlayerName%}", "-1",     "30", "506"};
 
 }  // namespace
 
@@ -68,8 +68,8 @@ void Gestures::HoldDuring(const std::function<void()>& meanwhile) {
   const Vec2 point = Aim();
   driver_.Press(point);
   meanwhile();
-  driver_.Send({dice_.Percent(20) ? Kind::PointerCancel : Kind::PointerUp, driver_.options.device, 0,
-                point});
+  driver_.Send({dice_.Percent(20) ? Kind::PointerCancel : Kind::PointerUp, driver_.options.device,
+                0, point});
 }
 
 void Gestures::Drag() {
@@ -80,11 +80,13 @@ void Gestures::Drag() {
 
 void Gestures::Zoom() {
   if (driver_.options.device == PointerDevice::Mouse) {
-    return driver_.Send(
-        {.kind = Kind::Wheel, .position = Aim(), .wheel = static_cast<float>(dice_.Between(-10, 10))});
+    return driver_.Send({.kind = Kind::Wheel,
+                         .position = Aim(),
+                         .wheel = static_cast<float>(dice_.Between(-10, 10))});
   }
   HoldDuring([this] {
-    for (const Kind kind : {Kind::PointerDown, Kind::PointerMove, Kind::PointerMove, Kind::PointerUp}) {
+    for (const Kind kind :
+         {Kind::PointerDown, Kind::PointerMove, Kind::PointerMove, Kind::PointerUp}) {
       driver_.Send({kind, PointerDevice::Touch, /*finger=*/1, Anywhere()});
     }
   });

@@ -110,19 +110,23 @@ Followed Follow(Driver& driver) {
   return followed;
 }
 
-Followed PlayLevel(Driver& driver) {
-  bool completed = false;
-  const Subscription listening =
-      ActiveBoard::GameCompleted.Subscribe([&](int) { completed = true; });
-  Followed followed = Follow(driver);
-
+std::vector<Hint> MovesLeft(const Followed& followed) {
   std::vector<Hint> moves = BoardPlay::Current().hintBombs.hints;
   for (const Hint& thrown : followed.throws) {
     const auto made =
         std::ranges::find_if(moves, [&](const Hint& m) { return IsSameMove(m, thrown); });
     if (made != moves.end()) moves.erase(made);
   }
-  for (const Hint& move : moves) {
+  return moves;
+}
+
+Followed PlayLevel(Driver& driver) {
+  bool completed = false;
+  const Subscription listening =
+      ActiveBoard::GameCompleted.Subscribe([&](int) { completed = true; });
+  Followed followed = Follow(driver);
+
+  for (const Hint& move : MovesLeft(followed)) {
     BoardPlay::Throw(driver, move.bombType, move.bombStrength, move.row, move.col);
   }
   while (!completed) followed.lines.push_back(Answer(driver));

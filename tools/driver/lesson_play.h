@@ -28,6 +28,8 @@ bool FollowOnce(Driver& driver, Followed& followed);
 // Until nothing more is asked.
 Followed Follow(Driver& driver);
 
+// The moves of the solution that a lesson has not made already.
+std::vector<Hint> MovesLeft(const Followed& followed);
 // On a board that has just opened: takes its lesson, throws what is left of the solution, and reads
 // on until the level's last dialog is raised.
 Followed PlayLevel(Driver& driver);

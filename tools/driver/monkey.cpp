@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/stage.h"
 #include "model/level_catalogue.h"
+#include "model/user_controller.h"
 #include "progression/lives_manager.h"
 
 namespace qv {
@@ -99,7 +100,8 @@ void Monkey::Furnish(Profile& profile, Stand stand) {
   for (int w = 0; w <= world; ++w) {
     profile.SetMessageDisplayed(LevelCatalogue::LevelMapFlag(w));
     for (int l = 0; profile.IsLevelWon(w, l); ++l) {
-      if (const auto flag = LevelCatalogue::BoardTutorialFlag(w, l)) profile.SetMessageDisplayed(*flag);
+      if (const auto flag = LevelCatalogue::BoardTutorialFlag(w, l))
+        profile.SetMessageDisplayed(*flag);
       if (const auto* boss = LevelCatalogue::FindBoss(w, l)) {
         profile.SetMessageDisplayed(boss->afterBossFlag);
       }

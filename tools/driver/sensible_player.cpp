@@ -2,6 +2,7 @@
 
 #include "board/pieces/dropped_item_controller.h"
 #include "driver/board_play.h"
+#include "driver/lesson_play.h"
 #include "driver/map_play.h"
 #include "engine/screen.h"
 #include "engine/stage.h"
@@ -13,14 +14,22 @@ namespace qv {
 namespace {
 
 constexpr float kGlanceSeconds = 0.25f;
-constexpr int kPatience = 400;  // glances
+constexpr float kOpeningSeconds = 1;  // for what opens by itself
+constexpr int kPatience = 400;        // glances
 
 // What puts away whatever lies over a scene, the likeliest to be meant first.
-constexpr const char* kDismissals[] = {
-    "PausePanel/ResumeButton", "ExitPanel/NoButton",  "BackPanel/YesButton",
-    "SaveChangesPanel/NoButton", "CloseCalendar",     "ClosePanelButton",
-    "CloseStories",            "PanelCanvas/XButton", "PanelCanvas/CloseButton",
-    "PanelCanvas/DoneButton",  "ButtonsPanel/Button1", "MenuOutside"};
+constexpr const char* kDismissals[] = {"PausePanel/ResumeButton",
+                                       "ExitPanel/NoButton",
+                                       "BackPanel/YesButton",
+                                       "SaveChangesPanel/NoButton",
+                                       "CloseCalendar",
+                                       "ClosePanelButton",
+                                       "CloseStories",
+                                       "PanelCanvas/XButton",
+                                       "PanelCanvas/CloseButton",
+                                       "PanelCanvas/DoneButton",
+                                       "ButtonsPanel/Button1",
+                                       "MenuOutside"};
 
 const std::string& Scene() { return Stage::instance->activeScene(); }
 
@@ -76,6 +85,7 @@ void SensiblePlayer::ReturnToWorldMap() {
 
 void SensiblePlayer::OpenLevel(int world, int level) {
   const auto step = [&] {
+    if (Scene() == SceneName::Level && Driver::profile().selectedWorld != world) return StepBack();
     Object* place = Scene() == SceneName::World   ? &MapPlay::WorldPlace(driver_, world)
                     : Scene() == SceneName::Level ? &MapPlay::LevelButton(driver_, level)
                                                   : nullptr;
@@ -91,7 +101,15 @@ void SensiblePlayer::OpenLevel(int world, int level) {
 
 void SensiblePlayer::WinLevel() {
   const Handle<Play> play = &BoardPlay::Current();
-  const std::vector<Hint> moves = play->hintBombs.hints;
+  const auto isClear = [this] {
+    return IsAtRestIn(SceneName::Board) && !driver_.Shows("CloseCalendar") &&
+           !LessonPlay::IsAsking(driver_);
+  };
+  driver_.Wait(kOpeningSeconds);
+  Pursue("to the board", isClear, [] {});
+  // The monkey may have left this level zoomed in.
+  driver_.Send({.kind = InputEvent::Kind::Wheel, .position = Screen::Size() / 2.0f, .wheel = -30});
+  const std::vector<Hint> moves = LessonPlay::MovesLeft(LessonPlay::Follow(driver_));
   auto move = moves.begin();
   const auto isWon = [&] {
     if (!play) throw std::runtime_error("The solution has lost its level");

@@ -60,6 +60,7 @@ TimerButtonScript& AddTimer(Object& nest, Object& hatching, Object& glow) {
   ui::Label(hatching, "Subtitle", "Dialog.EggOpensIn", {0, 155, 640, 70}, 44);
   ui::Label(hatching, "Note", "Dialog.EggNote", {0, -115, 640, 150}, 36);
   Text& countdown = ui::Value(hatching, "Countdown", {0, 45, 640, 150}, 120);
+  countdown.style.minSize = 50;  // a clock set back makes it days
   return nest.Add<TimerButtonScript>(
       TimerButtonIDs::Kinder1, TimerButtonScript::Parts{countdown, waiting, ready, hatching, glow});
 }
