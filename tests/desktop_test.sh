@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # desktop_test.sh PROGRAM
 # Runs the real program in a real window on a private X server, with SDL writing its sound to a
-# file. A new player with a Russian desktop types a name, clicks the button and closes the game.
+# file. A new player with a Russian desktop types a name, reads the way to the first level, wins it
+# and closes the game.
 set -euo pipefail
 
 program=$1
@@ -16,7 +17,7 @@ fail() {
 
 # await WHAT COMMAND...: the limit is far off, so that a busy machine is slow but not wrong.
 await() {
-  local what=$1 deadline=$((SECONDS + 90))
+  local what=$1 deadline=$((SECONDS + 400))
   shift
   until "$@"; do
     ((SECONDS < deadline)) || fail "waited in vain for $what"
@@ -41,8 +42,12 @@ await "a picture" shows_a_picture
 window=$(xdotool search --onlyvisible --name '^Quorvindel$')
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowfocus --sync "$window" type Wendeline
+# click X Y, in hundredths of the window
+click() {
+  xdotool mousemove --window "$window" $((WIDTH * $1 / 100)) $((HEIGHT * $2 / 100)) click 1 sleep 0.2
+}
 click_saves_the_name() {
-  xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 88 / 100)) click 1
+  click 50 88
   grep -qra Wendeline "$scratch/player"
 }
 await "the click to save the name" click_saves_the_name
@@ -54,8 +59,20 @@ sound_level() {
 is_audible() { (($(sound_level RMS) > -36)); }
 await "the music" is_audible
 
+first_level_is_won() { grep -qraF '"levelStatus":{"0":["2","1","0"' "$scratch/player"; }
+# No click does harm on a screen it is not meant for, so they are made until all have had their turn.
+clicks_win_the_first_level() {
+  click 50 79 # Play, a dialogue's button, the first world
+  click 42 71 # level 1
+  click 50 90 # its one bomb
+  click 50 50 # its one free cell
+  first_level_is_won
+}
+await "the first win" clicks_win_the_first_level
+
 kill -TERM "$game"
 wait "$game" || fail "the game did not quit cleanly"
+first_level_is_won || fail "the win is not in the save"
 (($(sound_level Pk) < 0)) || fail "the sound reaches full scale"
 ! grep 'Missing ' "$scratch/log" || fail "assets are missing"
 echo "Sound: $(sound_level RMS) dB, peaking at $(sound_level Pk) dB"

@@ -10,6 +10,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view kAccentSuffix = "Accent";
+constexpr std::string_view kZoomedAtlas = "atlas/board";
 
 Vec2 Pair(const Json& list, int x = 0, int y = 1) {
   return {list.at(x).get<float>(), list.at(y).get<float>()};
@@ -36,9 +37,9 @@ Assets::Assets(const std::string& bundleFile)
   const Json index = Json::parse(bundle_.Require("sprites.json"));
   const Json& textures = index.at("textures");
   for (const Json& texture : textures) {
-    textures_.push_back({.png = [this, file = texture.at("file").get<std::string>()] {
-      return bundle_.Require(file);
-    }});
+    const std::string file = texture.at("file");
+    textures_.push_back({.png = [this, file] { return bundle_.Require(file); },
+                         .halvable = file.starts_with("atlas/") && !file.starts_with(kZoomedAtlas)});
   }
   for (const auto& [name, entry] : index.at("sprites").items()) {
     const int texture = entry.at("texture");

@@ -71,6 +71,14 @@ void Painter::DrawSprite(const Placement& at, const Sprite& sprite, Color color)
   if (sprite.accent) draw(*sprite.accent, Faded(accentColor, color.a / 255.0f));
 }
 
+bool Painter::CoversScreen(const Quad& quad) const {
+  const Vertex& corner = quad.corners[0];
+  const bool upright = corner.position.y == quad.corners[1].position.y;
+  // Half a pixel of rounding leaves no gap.
+  return !quad.texture && corner.color.a == 255 && upright && quad.clip == screen_ &&
+         quad.bounds.Contains(screen_.min + 0.5f) && quad.bounds.Contains(screen_.max - 0.5f);
+}
+
 // A quad may join an earlier batch as long as nothing drawn in between lies under it.
 int Painter::BatchFor(const Quad& quad) {
   const Rect clip{{quad.clip.min.x, screen_.max.y - quad.clip.max.y},
@@ -89,6 +97,10 @@ int Painter::BatchFor(const Quad& quad) {
 
 void Painter::Emit() {
   std::sort(order_.begin(), order_.end());
+  // What is hidden need not be drawn, nor its pictures loaded.
+  const auto cover = std::find_if(order_.rbegin(), order_.rend(), [this](const SortKey& key) { return CoversScreen(quads_[key.quad]); });
+  if (cover != order_.rend()) order_.erase(order_.begin(), cover.base() - 1);
+
   list_.batches.clear();
   batchBounds_.clear();
   for (const SortKey& key : order_) {
@@ -102,7 +114,7 @@ void Painter::Emit() {
     batch.firstQuad = first;
     first += std::exchange(batch.quadCount, 0);
   }
-  list_.vertices.resize(4 * quads_.size());
+  list_.vertices.resize(4 * order_.size());
   for (const SortKey& key : order_) {
     const Quad& quad = quads_[key.quad];
     Batch& batch = list_.batches[quad.batch];

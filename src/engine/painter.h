@@ -47,6 +47,7 @@ class Painter {
     auto operator<=>(const SortKey&) const = default;
   };
 
+  bool CoversScreen(const Quad& quad) const;
   int BatchFor(const Quad& quad);
   void Emit();
 

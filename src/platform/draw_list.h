@@ -33,6 +33,8 @@ struct Texture {
   // In place of `pixels`: decoded straight onto the card, with no bitmap in between.
   std::function<std::string()> png;
   bool mipmaps = true;
+  // Never shown larger than on a canvas 1080 wide, so a small screen needs only half of it.
+  bool halvable = false;
   int revision = 0;
   std::uint64_t id = NewTextureId();  // unlike an address, never that of an earlier texture
 };

@@ -101,6 +101,9 @@ float Font::Advance(char32_t letter) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {
+  // Running numbers would tremble, and keep bringing new pairs.
+  const auto isDigit = [](char32_t letter) { return letter >= '0' && letter <= '9'; };
+  if (isDigit(left) || isDigit(right)) return 0;
   const auto [entry, isNew] = faces_->kernings.try_emplace(std::uint64_t{left} << 32 | right);
   if (isNew) entry->second = InEms(MeasureKerning(faces_->measuring.get(), left, right));
   return entry->second;

@@ -13,6 +13,7 @@ namespace qv {
 namespace {
 
 constexpr Color kBarInk{0x23, 0x22, 0x1e};
+constexpr float kSmallScreenWidth = 600;
 constexpr int kCorners = 4;
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadTriangles);
@@ -68,6 +69,7 @@ int Renderer::MaxTextureSize() const {
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
+  textures_.smallScreen = viewport.size().x <= kSmallScreenWidth;
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   const Color paper{frame.background.r, frame.background.g, frame.background.b};
   // Clearing costs far less than filling where OpenGL runs in software.

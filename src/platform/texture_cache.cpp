@@ -71,6 +71,32 @@ void FillMipmaps(SDL_Texture* texture) {
   GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
 }
 
+// Weighted by alpha, so that what is transparent lends no colour.
+Color Average(std::initializer_list<Color> pixels) {
+  int r = 0, g = 0, b = 0, a = 0;
+  for (const Color pixel : pixels) {
+    r += pixel.r * pixel.a;
+    g += pixel.g * pixel.a;
+    b += pixel.b * pixel.a;
+    a += pixel.a;
+  }
+  if (a == 0) return *pixels.begin();
+  const auto mean = [](int sum, int weight) { return static_cast<Uint8>((sum + weight / 2) / weight); };
+  return {mean(r, a), mean(g, a), mean(b, a), mean(a, static_cast<int>(pixels.size()))};
+}
+
+// Makes each row from the next two of the picture.
+void ReadHalved(PngReader& reader, std::span<Color> rows) {
+  const int width = reader.width();
+  std::vector<Color> pair(2 * width);
+  for (auto out = rows.begin(); out != rows.end();) {
+    reader.Read(pair);
+    for (int x = 0; x + 1 < width; x += 2) {
+      *out++ = Average({pair[x], pair[x + 1], pair[width + x], pair[width + x + 1]});
+    }
+  }
+}
+
 glm::ivec2 SizeOf(SDL_Texture* texture) {
   glm::ivec2 size{0, 0};
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
@@ -89,14 +115,16 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries_[texture.id];
-  if (entry.copy && entry.revision == texture.revision) return entry.copy.get();
+  const bool halved = smallScreen && texture.halvable;
+  if (entry.copy && entry.revision == texture.revision && entry.halved == halved) return entry.copy.get();
 
   const bool mipmaps = texture.mipmaps && canMipmap_;
   if (texture.png) {
     const std::string bytes = texture.png();
     PngReader reader(bytes);
-    Allocate(entry, reader.width(), reader.height(), mipmaps);
-    Fill(entry.copy.get(), [&](std::span<Color> rows, int) { reader.Read(rows); });
+    const int divisor = halved ? 2 : 1;
+    Allocate(entry, reader.width() / divisor, reader.height() / divisor, mipmaps);
+    Fill(entry.copy.get(), [&](std::span<Color> rows, int) { halved ? ReadHalved(reader, rows) : reader.Read(rows); });
   } else {
     const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
     if (!bitmap || bitmap->pixels.empty()) return nullptr;
@@ -107,6 +135,7 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
   }
   if (mipmaps) FillMipmaps(entry.copy.get());
   entry.revision = texture.revision;
+  entry.halved = halved;
   return entry.copy.get();
 }
 

@@ -22,6 +22,9 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer);
 
+  // While it is set, halvable textures are held at half their width and height.
+  bool smallScreen = false;
+
   // Null for a texture with no pixels. Throws FatalError when the card has no room for it.
   SDL_Texture* Get(const Texture& texture);
   // Notes that `frame` is on the screen at `milliseconds`, and releases what has long been off it.
@@ -35,6 +38,7 @@ class TextureCache {
   struct Entry {
     Owned<SDL_Texture, SDL_DestroyTexture> copy;
     int revision = 0;
+    bool halved = false;
     Uint64 lastSeen = 0;
   };
 

@@ -24,9 +24,9 @@ struct Villain {
   float scale;
 };
 // Back to front.
-constexpr Villain kVillains[] = {{"coconut", ColorCode::Green, {-425, -385}, 0.92f},
-                                 {"cone", ColorCode::Violet, {385, -395}, 0.86f},
-                                 {"engine", ColorCode::Orange, {-365, -745}, 1.05f},
+constexpr Villain kVillains[] = {{"coconut", ColorCode::Green, {-400, -370}, 0.84f},
+                                 {"cone", ColorCode::Violet, {370, -400}, 0.78f},
+                                 {"engine", ColorCode::Orange, {-365, -765}, 1.0f},
                                  {"cannon", ColorCode::Blue, {370, -790}, 1.1f},
                                  {"bulls_eye", ColorCode::Red, {-120, -850}, 1.15f},
                                  {"snail", ColorCode::Green, {95, -860}, 1.15f}};

@@ -16,19 +16,19 @@ namespace {
 constexpr int kNobody = 0;
 constexpr DialogueLayout kLayouts[] = {
     {"Nobody", "Vertical Dialog", kNobody, nullptr, ColorCode::Theme},
-    {"Tobrel", "Vertical With Image", Speaker::Mascot, nullptr, ColorCode::Mint},
-    {"Vasen", "Vertical With Vase", Speaker::Vase, "vase", ColorCode::Pink, true},
-    {"Yaka Hula", "Vertical With Coconut", Speaker::Coconut, "coconut", ColorCode::Pink, true},
-    {"Gelata", "Vertical With Cone", Speaker::Cone, "cone", ColorCode::Pink, true},
-    {"Distormatron", "Vertical With Gate", Speaker::Gate, "gate", ColorCode::Pink, true},
-    {"Gooey", "Vertical With Cannon", Speaker::Cannon, "cannon", ColorCode::Pink, true},
-    {"Boiler", "Vertical With Boiler", Speaker::Boiler, "boiler", ColorCode::Pink, true},
-    {"Flafao", "Vertical With Z04_Station", Speaker::Station, "station", ColorCode::Pink, true},
-    {"Boss", "Vertical With Everything", Speaker::Boss, "everything", ColorCode::Pink, true},
-    {"Bot", "Vertical With Z01_Bot", Speaker::Market, "bot", ColorCode::Cyan},
-    {"Outfitter", "Vertical With Z02_Shop", Speaker::StyleShop, "shop", ColorCode::Cyan},
-    {"TV", "Vertical With Z03_Ads", Speaker::Television, "ads", ColorCode::Cyan},
-    {"System", "Vertical With Z05_Generic", Speaker::System, "generic", ColorCode::Cyan}};
+    {"Tobrel", "Vertical With Image", Speaker::Mascot, nullptr, ColorCode::Yellow},
+    {"Vasen", "Vertical With Vase", Speaker::Vase, "vase", ColorCode::Orange, true},
+    {"Yaka Hula", "Vertical With Coconut", Speaker::Coconut, "coconut", ColorCode::Orange, true},
+    {"Gelata", "Vertical With Cone", Speaker::Cone, "cone", ColorCode::Orange, true},
+    {"Distormatron", "Vertical With Gate", Speaker::Gate, "gate", ColorCode::Orange, true},
+    {"Gooey", "Vertical With Cannon", Speaker::Cannon, "cannon", ColorCode::Orange, true},
+    {"Boiler", "Vertical With Boiler", Speaker::Boiler, "boiler", ColorCode::Orange, true},
+    {"Flafao", "Vertical With Z04_Station", Speaker::Station, "station", ColorCode::Orange, true},
+    {"Boss", "Vertical With Everything", Speaker::Boss, "everything", ColorCode::Orange, true},
+    {"Bot", "Vertical With Z01_Bot", Speaker::Market, "bot", ColorCode::Turquoise},
+    {"Outfitter", "Vertical With Z02_Shop", Speaker::StyleShop, "shop", ColorCode::Turquoise},
+    {"TV", "Vertical With Z03_Ads", Speaker::Television, "ads", ColorCode::Turquoise},
+    {"System", "Vertical With Z05_Generic", Speaker::System, "generic", ColorCode::Turquoise}};
 
 constexpr float kTextSize = 41;
 constexpr float kSmallestTextSize = 30;
@@ -38,7 +38,7 @@ constexpr float kPortraitSize = 260;
 constexpr float kSheetFoot = -640;
 constexpr float kSheetWidth = 1000;
 constexpr float kButtonsHeight = 176;
-constexpr float kPicturesHeight = 240;
+constexpr float kPicturesHeight = 310;
 constexpr float kTextHeight = 220;
 constexpr float kHeadroom = 84;
 constexpr float kDim = 0.35f;
@@ -79,12 +79,13 @@ Text& AddSpeaker(Object& sheet, const DialogueLayout& layout) {
 
 void AddPictures(Object& row, std::span<const DialoguePicture> pictures) {
   constexpr float kSmallest = 170;
-  constexpr float kItemSize = 200;
+  constexpr float kEnlarged = 1.3f;
+  constexpr float kItemSize = 240;
   row.Add<LayoutGroup>(Axis::Horizontal).spacing = 36;
   for (const auto& [sprite, code] : pictures) {
     if (sprite) {
       Object& image = ui::Picture(row, "Image", "", {}).object();
-      image.Sized(sprite->size * std::max(1.0f, kSmallest / sprite->size.y));
+      image.Sized(sprite->size * std::max(kEnlarged, kSmallest / sprite->size.y));
       image.Add<TutorialImageSetter>(sprite);
     } else {
       Mascot::AddItem(ui::Group(row, "Image", {0, 0, kItemSize, kItemSize}), "Item",

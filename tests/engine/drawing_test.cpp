@@ -32,6 +32,13 @@ TEST_F(Drawing, BatchesAsFarAsOverlapsAllowAndKeepsTheOrder) {
   const DrawList before = list;
   Frames();
   EXPECT_TRUE(engine.Draw() == before);
+
+  auto& veil = scene().AddChild("Veil").Sized(Screen::kCanvasSize).Add<Image>(nullptr, Color{0, 0, 0, 254});
+  veil.sorting = Sorting{.order = 2};
+  Frames();
+  EXPECT_EQ(engine.Draw().vertices.size(), 5 * 4u);
+  veil.color.a = 255;
+  EXPECT_EQ(engine.Draw().vertices.size(), 2 * 4u);
 }
 
 TEST_F(Drawing, ClipsPoseCueAndReturnToRest) {

@@ -185,7 +185,8 @@ bool Driver::CanTap(const Object& object) const {
 void Driver::Reveal(Object& object) {
   const auto* scrollView = object.GetInParent<ScrollView>();
   const bool onCanvas = object.GetInParent<Canvas>() != nullptr;
-  for (int tries = 0; tries < 24 && !CanTap(object); ++tries) {
+  const Handle<Object> stillThere = object;
+  for (int tries = 0; tries < 24 && stillThere && !CanTap(object); ++tries) {
     Rect room = Rect::Around(Screen::Size() / 2.0f, Screen::Size() * 0.6f);
     if (scrollView) {
       room = scrollView->object().ScreenRect();

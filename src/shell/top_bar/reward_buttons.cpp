@@ -46,16 +46,17 @@ TimedToken::TimedToken(Object& row, std::string_view name, const Sprite* picture
     : Token(row, name, picture, std::move(action)),
       waiting_(ui::Icon(object, "Waiting", "hourglass", {27, -22}, 48).object()),
       wriggle_(icon.object().Add<Animator>()) {
-  wriggle_.Add(Clip("Wriggle")
-                   .Key("", Property::Rotation,
-                        {{0, 0}, {0.1f, 12}, {0.25f, -12}, {0.4f, 7}, {0.5f, 0}, {2, 0}})
-                   .Looping());
-  wriggle_.defaultState = "Wriggle";
+  // Three times, and then its colour says enough: a screen at rest is not drawn again.
+  std::vector<Keyframe> keys;
+  for (const float start : {0.0f, 1.0f, 2.0f}) {
+    keys.insert(keys.end(), {{start, 0}, {start + 0.1f, 12}, {start + 0.25f, -12}, {start + 0.4f, 7}, {start + 0.5f, 0}});
+  }
+  wriggle_.Add(Clip("Wriggle").Key("", Property::Rotation, std::move(keys)));
 }
 
 void TimedToken::SetReady(bool ready) {
   waiting_.SetActive(!ready);
-  wriggle_.SetEnabled(ready);
+  ready ? wriggle_.Restart("Wriggle") : wriggle_.Stop();
   icon.object().alpha = ready ? 1 : 0.6f;
   ui::Recolor(face, ready ? ui::kPrimary : ui::kSheet);
 }
