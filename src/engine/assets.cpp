@@ -38,8 +38,9 @@ Assets::Assets(const std::string& bundleFile)
   const Json& textures = index.at("textures");
   for (const Json& texture : textures) {
     const std::string file = texture.at("file");
-    textures_.push_back({.png = [this, file] { return bundle_.Require(file); },
-                         .halvable = file.starts_with("atlas/") && !file.starts_with(kZoomedAtlas)});
+    textures_.push_back(
+        {.png = [this, file] { return bundle_.Require(file); },
+         .halvable = file.starts_with("atlas/") && !file.starts_with(kZoomedAtlas)});
   }
   for (const auto& [name, entry] : index.at("sprites").items()) {
     const int texture = entry.at("texture");

@@ -98,7 +98,9 @@ int Painter::BatchFor(const Quad& quad) {
 void Painter::Emit() {
   std::sort(order_.begin(), order_.end());
   // What is hidden need not be drawn, nor its pictures loaded.
-  const auto cover = std::find_if(order_.rbegin(), order_.rend(), [this](const SortKey& key) { return CoversScreen(quads_[key.quad]); });
+  const auto cover = std::find_if(order_.rbegin(), order_.rend(), [this](const SortKey& key) {
+    return CoversScreen(quads_[key.quad]);
+  });
   if (cover != order_.rend()) order_.erase(order_.begin(), cover.base() - 1);
 
   list_.batches.clear();

@@ -81,7 +81,9 @@ Color Average(std::initializer_list<Color> pixels) {
     a += pixel.a;
   }
   if (a == 0) return *pixels.begin();
-  const auto mean = [](int sum, int weight) { return static_cast<Uint8>((sum + weight / 2) / weight); };
+  const auto mean = [](int sum, int weight) {
+    return static_cast<Uint8>((sum + weight / 2) / weight);
+  };
   return {mean(r, a), mean(g, a), mean(b, a), mean(a, static_cast<int>(pixels.size()))};
 }
 
@@ -116,7 +118,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   Entry& entry = entries_[texture.id];
   const bool halved = smallScreen && texture.halvable;
-  if (entry.copy && entry.revision == texture.revision && entry.halved == halved) return entry.copy.get();
+  if (entry.copy && entry.revision == texture.revision && entry.halved == halved)
+    return entry.copy.get();
 
   const bool mipmaps = texture.mipmaps && canMipmap_;
   if (texture.png) {
@@ -124,7 +127,9 @@ SDL_Texture* TextureCache::Get(const Texture& texture) {
     PngReader reader(bytes);
     const int divisor = halved ? 2 : 1;
     Allocate(entry, reader.width() / divisor, reader.height() / divisor, mipmaps);
-    Fill(entry.copy.get(), [&](std::span<Color> rows, int) { halved ? ReadHalved(reader, rows) : reader.Read(rows); });
+    Fill(entry.copy.get(), [&](std::span<Color> rows, int) {
+      halved ? ReadHalved(reader, rows) : reader.Read(rows);
+    });
   } else {
     const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
     if (!bitmap || bitmap->pixels.empty()) return nullptr;

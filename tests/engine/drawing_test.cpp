@@ -33,7 +33,8 @@ TEST_F(Drawing, BatchesAsFarAsOverlapsAllowAndKeepsTheOrder) {
   Frames();
   EXPECT_TRUE(engine.Draw() == before);
 
-  auto& veil = scene().AddChild("Veil").Sized(Screen::kCanvasSize).Add<Image>(nullptr, Color{0, 0, 0, 254});
+  auto& veil =
+      scene().AddChild("Veil").Sized(Screen::kCanvasSize).Add<Image>(nullptr, Color{0, 0, 0, 254});
   veil.sorting = Sorting{.order = 2};
   Frames();
   EXPECT_EQ(engine.Draw().vertices.size(), 5 * 4u);

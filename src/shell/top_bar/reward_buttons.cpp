@@ -49,7 +49,11 @@ TimedToken::TimedToken(Object& row, std::string_view name, const Sprite* picture
   // Three times, and then its colour says enough: a screen at rest is not drawn again.
   std::vector<Keyframe> keys;
   for (const float start : {0.0f, 1.0f, 2.0f}) {
-    keys.insert(keys.end(), {{start, 0}, {start + 0.1f, 12}, {start + 0.25f, -12}, {start + 0.4f, 7}, {start + 0.5f, 0}});
+    keys.insert(keys.end(), {{start, 0},
+                             {start + 0.1f, 12},
+                             {start + 0.25f, -12},
+                             {start + 0.4f, 7},
+                             {start + 0.5f, 0}});
   }
   wriggle_.Add(Clip("Wriggle").Key("", Property::Rotation, std::move(keys)));
 }
