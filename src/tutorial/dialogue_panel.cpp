@@ -81,7 +81,7 @@ void AddPictures(Object& row, std::span<const DialoguePicture> pictures) {
   constexpr float kSmallest = 170;
   constexpr float kEnlarged = 1.3f;
   constexpr float kItemSize = 240;
-  row.Add<LayoutGroup>(Axis::Horizontal).spacing = 36;
+  row.Add<LayoutGroup>(Axis::Horizontal).spacing = 12;
   for (const auto& [sprite, code] : pictures) {
     if (sprite) {
       Object& image = ui::Picture(row, "Image", "", {}).object();
