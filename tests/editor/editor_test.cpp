@@ -60,6 +60,8 @@ TEST_F(EditorTest, ALevelIsBuiltWonSavedLoadedAndExported) {
   EXPECT_EQ(onBoard(), board);
 
   Tap("PlayLevel");
+  Wait(1);
+  EXPECT_FALSE(Shows("TutorialSystem"));
   Tap("Row1/Bomb");
   Type("v8\n");
   BoardPlay::Launch(*this, BombTypeCode::Double, 1, 5, 5);

@@ -90,8 +90,10 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   Raise({"Go"});
   EXPECT_EQ(Preferences::instance->GetString("Quellon.Intro.About"), "Done");
   GoTo(SceneName::Welcome);
-  Run(kOnce);
-  EXPECT_THAT(notes, ElementsAre(1, 2, 1));
+  SavePoint& savePoint = Run(kOnce);
+  savePoint.UnsetTutorialDone(false);
+  savePoint.Reactivate();
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1));
 }
 
 TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {

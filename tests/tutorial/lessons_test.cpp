@@ -106,6 +106,33 @@ TEST_F(Lessons, TheUndoLessonSurvivesAPlayerWhoRunsAhead) {
   WaitFor("VictoryPanel");
 }
 
+TEST_F(Lessons, ALessonLostHalfWayIsOfferedAgain) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::FirstLessons] = 0;
+  });
+  Open(0, 2);
+  const std::string opening = LessonPlay::Answer(*this);
+  Wait(0.5f);
+  const BoardMatrix board = BoardPlay::Current().tiles.boardMatrix();
+  for (int cell = 0; !BoardPlay::Current().outcome.isOver(); ++cell) {
+    const int row = cell / board.cols();
+    const int col = cell % board.cols();
+    ASSERT_LT(row, board.rows()) << "no wrong cell to throw at";
+    if (board.IsFree(row, col) && (row != 4 || col != 4))
+      BoardPlay::Throw(*this, BombTypeCode::Plain, 3, row, col);
+  }
+  WaitFor("DefeatPanel");
+  Wait(1);
+  EXPECT_EQ(LessonPlay::Line(*this), "");
+  EXPECT_FALSE(Shows("TutorialBoardArrow"));
+
+  Tap("RetryButton");
+  WaitForScene(SceneName::Board);
+  EXPECT_EQ(LessonPlay::PlayLevel(*this).lines.front(), opening);
+  WaitFor("VictoryPanel");
+}
+
 TEST_F(Lessons, ResettingHintsAsksFirst) {
   StartAs([](Profile& fresh) {
     Profiles::Veteran(fresh);
