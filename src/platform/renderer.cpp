@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <limits>
 #include <span>
@@ -13,7 +14,6 @@ namespace qv {
 namespace {
 
 constexpr Color kBarInk{0x23, 0x22, 0x1e};
-constexpr float kSmallScreenWidth = 600;
 constexpr int kCorners = 4;
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr int kIndicesPerQuad = std::size(kQuadTriangles);
@@ -50,7 +50,27 @@ SDL_Rect PixelsOf(const Rect& area, const Rect& viewport) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+Color PaperOf(const DrawList& frame) {
+  return {frame.background.r, frame.background.g, frame.background.b};
+}
+
 }  // namespace
+
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after) {
+  if (before.background != after.background || before.batches != after.batches) return {};
+  std::optional<Rect> area;
+  for (size_t first = 0; first < after.vertices.size(); first += kCorners) {
+    const std::span was(&before.vertices[first], kCorners), is(&after.vertices[first], kCorners);
+    if (std::ranges::equal(was, is)) continue;
+    for (const auto& quad : {was, is}) {
+      for (const Vertex& corner : quad) {
+        const Vec2 at = corner.position;
+        area = area ? Rect{glm::min(area->min, at), glm::max(area->max, at)} : Rect{at, at};
+      }
+    }
+  }
+  return area.value_or(Rect{});
+}
 
 Renderer::Renderer(SDL_Window* window, bool verticalSync)
     : renderer_(CreateRenderer(window, verticalSync)), textures_(renderer_.get()) {}
@@ -69,24 +89,49 @@ int Renderer::MaxTextureSize() const {
 }
 
 void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
-  textures_.smallScreen = viewport.size().x <= kSmallScreenWidth;
+  kept_.reset();
+  textures_.FitTo(viewport.size().x);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  const Color paper{frame.background.r, frame.background.g, frame.background.b};
+  const Color paper = PaperOf(frame);
+  const SDL_Rect screen = PixelsOf({{0, 0}, viewport.size()}, viewport);
   // Clearing costs far less than filling where OpenGL runs in software.
   const bool hasBars = viewport.size() != OutputSize();
   SetColor(hasBars ? kBarInk : paper);
   SDL_RenderClear(renderer_.get());
   if (hasBars) {
-    const SDL_Rect screen = PixelsOf({{0, 0}, viewport.size()}, viewport);
     SetColor(paper);
     SDL_RenderFillRect(renderer_.get(), &screen);
   }
-  for (const Batch& batch : frame.batches) DrawBatch(frame, batch, viewport);
+  for (const Batch& batch : frame.batches) DrawBatch(frame, batch, viewport, screen);
 }
 
-void Renderer::DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport) {
-  const SDL_Rect clip = PixelsOf(batch.clip, viewport);
-  if (SDL_RectEmpty(&clip) || batch.quadCount == 0) return;
+void Renderer::DrawChange(const DrawList& frame, const Rect& viewport, const Rect& changed) {
+  SDL_Renderer* renderer = renderer_.get();
+  if (kept_) {
+    SDL_SetRenderTarget(renderer, kept_.get());
+    const SDL_Rect area = PixelsOf({changed.min - 1.0f, changed.max + 1.0f}, viewport);
+    SetColor(PaperOf(frame));
+    SDL_RenderFillRect(renderer, &area);
+    for (const Batch& batch : frame.batches) DrawBatch(frame, batch, viewport, area);
+  } else {
+    const glm::ivec2 size(OutputSize());
+    Owned<SDL_Texture, SDL_DestroyTexture> whole(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    const bool keeps = whole && SDL_SetRenderTarget(renderer, whole.get()) == 0;
+    Draw(frame, viewport);
+    if (!keeps) return;
+    kept_ = std::move(whole);
+  }
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderCopy(renderer, kept_.get(), nullptr, nullptr);
+}
+
+void Renderer::DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport,
+                         const SDL_Rect& area) {
+  const SDL_Rect wanted = PixelsOf(batch.clip, viewport);
+  SDL_Rect clip;
+  if (!SDL_IntersectRect(&wanted, &area, &clip) || batch.quadCount == 0) return;
   SDL_Texture* texture = batch.texture ? textures_.Get(*batch.texture) : nullptr;
   if (batch.texture && !texture) return;
 

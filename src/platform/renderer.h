@@ -2,6 +2,7 @@
 // window and the headless display share it, so a captured picture is what a player would see.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/draw_list.h"
@@ -9,6 +10,9 @@
 #include "platform/texture_cache.h"
 
 namespace qv {
+
+// The part of the viewport outside which two frames look alike. Nothing when there is no telling.
+std::optional<Rect> ChangedArea(const DrawList& before, const DrawList& after);
 
 class Renderer {
  public:
@@ -20,17 +24,22 @@ class Renderer {
 
   // `viewport` is in whole pixels of the output, from its top left. Around it go the bars.
   void Draw(const DrawList& frame, const Rect& viewport);
+  // The same, when only the part `changed` of the viewport differs from the frame before.
+  void DrawChange(const DrawList& frame, const Rect& viewport, const Rect& changed);
   // For every frame, drawn or not.
   void ReleaseUnusedTextures(const DrawList& frame);
   void Show();
   Bitmap ReadPixels();
 
  private:
-  void DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport);
+  void DrawBatch(const DrawList& frame, const Batch& batch, const Rect& viewport,
+                 const SDL_Rect& area);
   void SetColor(Color color);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureCache textures_;
+  // The last frame, while it came from DrawChange. A window keeps nothing once it is shown.
+  Owned<SDL_Texture, SDL_DestroyTexture> kept_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLastMipLevel = 2;
 // Leans towards the larger level, which keeps ink lines crisp.
 constexpr float kMipBias = -0.5f;
+// Pictures are baked for a screen 1080 pixels wide.
+constexpr float kSmallWindowWidth = 600;
 // Converting an atlas a strip at a time spares a second copy of it.
 constexpr int kStripRows = 64;
 // Software OpenGL keeps textures on the heap. Blocks this large go straight back to the system;
@@ -53,49 +55,56 @@ class BoundTexture {
 };
 
 // Done before the texture is filled: a driver that adds levels later copies the whole of it.
-void ReserveMipmaps(SDL_Texture* texture, int width, int height) {
+void ReserveMipmaps(SDL_Texture* texture, glm::ivec2 size, int lastLevel) {
   const BoundTexture bound(texture);
   const auto setInt = GlFunction<decltype(glTexParameteri)>("glTexParameteri");
   const auto setFloat = GlFunction<decltype(glTexParameterf)>("glTexParameterf");
   const auto allocate = GlFunction<decltype(glTexImage2D)>("glTexImage2D");
-  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kLastMipLevel);
+  setInt(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel);
   setInt(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   setFloat(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipBias);
   // Shrinking it first gives back the storage that SDL asked for.
   allocate(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  allocate(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-}
-
-void FillMipmaps(SDL_Texture* texture) {
-  const BoundTexture bound(texture);
-  GlFunction<void(GLenum)>("glGenerateMipmap")(GL_TEXTURE_2D);
-}
-
-// Weighted by alpha, so that what is transparent lends no colour.
-Color Average(std::initializer_list<Color> pixels) {
-  int r = 0, g = 0, b = 0, a = 0;
-  for (const Color pixel : pixels) {
-    r += pixel.r * pixel.a;
-    g += pixel.g * pixel.a;
-    b += pixel.b * pixel.a;
-    a += pixel.a;
+  for (int level = 0; level <= lastLevel; ++level, size /= 2) {
+    allocate(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   }
-  if (a == 0) return *pixels.begin();
-  const auto mean = [](int sum, int weight) {
-    return static_cast<Uint8>((sum + weight / 2) / weight);
-  };
-  return {mean(r, a), mean(g, a), mean(b, a), mean(a, static_cast<int>(pixels.size()))};
 }
 
-// Makes each row from the next two of the picture.
-void ReadHalved(PngReader& reader, std::span<Color> rows) {
-  const int width = reader.width();
-  std::vector<Color> pair(2 * width);
-  for (auto out = rows.begin(); out != rows.end();) {
-    reader.Read(pair);
-    for (int x = 0; x + 1 < width; x += 2) {
-      *out++ = Average({pair[x], pair[x + 1], pair[width + x], pair[width + x + 1]});
+// Whole rows of a picture.
+struct Strip {
+  int top = 0;
+  glm::ivec2 size{0, 0};
+  std::vector<Color> pixels;
+};
+
+// Averages each square of four pixels, which are premultiplied or have had their colour bled
+// outwards by the baker. An odd edge is dropped.
+void Halve(Strip& strip) {
+  const glm::ivec2 half = strip.size / 2;
+  Color* out = strip.pixels.data();
+  for (int y = 0; y < half.y; ++y) {
+    const Color* upper = &strip.pixels[2 * y * strip.size.x];
+    const Color* lower = upper + strip.size.x;
+    for (int x = 0; x < half.x; ++x, upper += 2, lower += 2) {
+      const auto mean = [&](Uint8 Color::*c) {
+        return static_cast<Uint8>((upper[0].*c + upper[1].*c + lower[0].*c + lower[1].*c + 2) / 4);
+      };
+      *out++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
     }
+  }
+  strip.top /= 2;
+  strip.size = half;
+}
+
+// By hand, because software OpenGL takes longer over glGenerateMipmap than over all the rest.
+void FillMipmaps(SDL_Texture* texture, Strip& strip, int lastLevel) {
+  const BoundTexture bound(texture);
+  GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
+  const auto fill = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
+  for (int level = 1; level <= lastLevel; ++level) {
+    Halve(strip);
+    fill(GL_TEXTURE_2D, level, 0, strip.top, strip.size.x, strip.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+         strip.pixels.data());
   }
 }
 
@@ -115,61 +124,69 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-SDL_Texture* TextureCache::Get(const Texture& texture) {
-  Entry& entry = entries_[texture.id];
-  const bool halved = smallScreen && texture.halvable;
-  if (entry.copy && entry.revision == texture.revision && entry.halved == halved)
-    return entry.copy.get();
+void TextureCache::FitTo(float viewportWidth) { smallWindow_ = viewportWidth <= kSmallWindowWidth; }
 
+SDL_Texture* TextureCache::Get(const Texture& texture) {
   const bool mipmaps = texture.mipmaps && canMipmap_;
+  const bool halved = smallWindow_ && texture.halvable;
+  Entry& entry = entries_[texture.id];
+  if (entry.copy && entry.revision == texture.revision && entry.halved == halved) {
+    return entry.copy.get();
+  }
+
+  entry.halved = halved;
   if (texture.png) {
     const std::string bytes = texture.png();
     PngReader reader(bytes);
-    const int divisor = halved ? 2 : 1;
-    Allocate(entry, reader.width() / divisor, reader.height() / divisor, mipmaps);
-    Fill(entry.copy.get(), [&](std::span<Color> rows, int) {
-      halved ? ReadHalved(reader, rows) : reader.Read(rows);
-    });
+    Load(entry, {reader.width(), reader.height()}, mipmaps,
+         [&](std::span<Color> rows, int) { reader.Read(rows); });
   } else {
     const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
     if (!bitmap || bitmap->pixels.empty()) return nullptr;
-    Allocate(entry, bitmap->width, bitmap->height, mipmaps);
-    Fill(entry.copy.get(), [&](std::span<Color> rows, int top) {
+    Load(entry, {bitmap->width, bitmap->height}, mipmaps, [&](std::span<Color> rows, int top) {
       std::copy_n(&bitmap->pixels[top * bitmap->width], rows.size(), rows.begin());
     });
   }
-  if (mipmaps) FillMipmaps(entry.copy.get());
   entry.revision = texture.revision;
-  entry.halved = halved;
   return entry.copy.get();
 }
 
-void TextureCache::Allocate(Entry& entry, int width, int height, bool mipmaps) {
-  if (entry.copy && SizeOf(entry.copy.get()) == glm::ivec2(width, height)) return;
+void TextureCache::Allocate(Entry& entry, glm::ivec2 size, int lastLevel) {
+  if (entry.copy && SizeOf(entry.copy.get()) == size) return;
   entry.copy.reset();
   entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                     width, height));
+                                     size.x, size.y));
   SDL_Texture* copy = entry.copy.get();
   if (!copy) {
-    throw FatalError(fmt::format("The graphics card cannot hold a picture of {} by {}: {}.", width,
-                                 height, SDL_GetError()));
+    throw FatalError(fmt::format("The graphics card cannot hold a picture of {} by {}: {}.", size.x,
+                                 size.y, SDL_GetError()));
   }
   SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(copy, premultiplies_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
-  if (mipmaps) ReserveMipmaps(copy, width, height);
+  if (lastLevel > 0) ReserveMipmaps(copy, size, lastLevel);
 }
 
-void TextureCache::Fill(SDL_Texture* copy, const RowSource& readRows) {
-  const glm::ivec2 size = SizeOf(copy);
-  std::vector<Color> strip;
+void TextureCache::Load(Entry& entry, glm::ivec2 size, bool mipmaps, const RowSource& readRows) {
+  const bool shrinks = std::min(size.x, size.y) >> kLastMipLevel > 0;
+  const int skippedLevels = shrinks && entry.halved ? 1 : 0;
+  const int lastLevel = shrinks && mipmaps ? kLastMipLevel - skippedLevels : 0;
+  Allocate(entry, size >> skippedLevels, lastLevel);
+
+  Strip strip;
   for (int top = 0; top < size.y; top += kStripRows) {
-    const SDL_Rect rows{0, top, size.x, std::min(kStripRows, size.y - top)};
-    strip.resize(rows.w * rows.h);
-    readRows(strip, top);
+    strip.top = top;
+    strip.size = {size.x, std::min(kStripRows, size.y - top)};
+    strip.pixels.resize(strip.size.x * strip.size.y);
+    readRows(strip.pixels, top);
     if (premultiplies_) {
-      for (Color& pixel : strip) pixel = Premultiplied(pixel);
+      for (Color& pixel : strip.pixels) {
+        if (pixel.a < 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : Premultiplied(pixel);
+      }
     }
-    SDL_UpdateTexture(copy, &rows, strip.data(), size.x * sizeof(Color));
+    if (skippedLevels > 0) Halve(strip);
+    const SDL_Rect rows{0, strip.top, strip.size.x, strip.size.y};
+    SDL_UpdateTexture(entry.copy.get(), &rows, strip.pixels.data(), rows.w * sizeof(Color));
+    if (lastLevel > 0) FillMipmaps(entry.copy.get(), strip, lastLevel);
   }
 }
 

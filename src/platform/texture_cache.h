@@ -22,8 +22,8 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer* renderer);
 
-  // While it is set, halvable textures are held at half their width and height.
-  bool smallScreen = false;
+  // In a small window, halvable textures are held at half their width and height.
+  void FitTo(float viewportWidth);
 
   // Null for a texture with no pixels. Throws FatalError when the card has no room for it.
   SDL_Texture* Get(const Texture& texture);
@@ -44,12 +44,13 @@ class TextureCache {
 
   using RowSource = std::function<void(std::span<Color> rows, int top)>;
 
-  void Allocate(Entry& entry, int width, int height, bool mipmaps);
-  void Fill(SDL_Texture* copy, const RowSource& readRows);
+  void Allocate(Entry& entry, glm::ivec2 size, int lastLevel);
+  void Load(Entry& entry, glm::ivec2 size, bool mipmaps, const RowSource& readRows);
 
   SDL_Renderer* renderer_;
   bool canMipmap_;
   bool premultiplies_;
+  bool smallWindow_ = false;
   std::unordered_map<std::uint64_t, Entry> entries_;
 };
 

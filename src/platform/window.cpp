@@ -21,6 +21,10 @@ constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr int kHiddenFrameRate = 20;
 // After a stall the game goes on from where it was, instead of leaping ahead.
 constexpr float kLongestFrame = 0.1f;
+// Up to this share of the screen, patching the last frame costs less than drawing a new one.
+constexpr float kSmallChange = 0.5f;
+
+float AreaOf(const Rect& rect) { return rect.size().x * rect.size().y; }
 
 // A box waits for a click, and nobody is there to give one on a bare X server.
 void ShowBoxOnDesktop(Uint32 kind, const std::string& message, SDL_Window* parent) {
@@ -77,7 +81,12 @@ class Window final : public Display {
   void Present(const DrawList& frame) override {
     renderer_.ReleaseUnusedTextures(frame);
     if (input_.paused() || (!stale_ && frame == shown_)) return;
-    renderer_.Draw(frame, viewport_);
+    const std::optional<Rect> changed = stale_ ? std::nullopt : ChangedArea(shown_, frame);
+    if (changed && AreaOf(*changed) < kSmallChange * AreaOf(viewport_)) {
+      renderer_.DrawChange(frame, viewport_, *changed);
+    } else {
+      renderer_.Draw(frame, viewport_);
+    }
     renderer_.Show();
     shown_ = frame;
     stale_ = false;

@@ -9,12 +9,12 @@ namespace {
 
 using FrameCostTest = GameTest;
 
-// A clip that starts may allocate, so a few in the 600 frames are no fault.
+// A clip allocates when it first plays, which costs the title a few in its 600 frames.
 TEST(IdleFrameTest, NoScreenAllocatesFrameAfterFrame) {
   for (const IdleScreen& screen : IdleScreens()) {
     const std::int64_t before = AllocationsSoFar();
     Driver driver;
-    EXPECT_LT(CountIdleAllocations(driver, screen), 150) << screen.name;
+    EXPECT_LT(CountIdleAllocations(driver, screen), 10) << screen.name;
     ASSERT_GT(AllocationsSoFar(), before) << "not even building the game was counted";
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/display.h"
 #include "platform/fixtures.h"
 #include "platform/font.h"
+#include "platform/renderer.h"
 #include "platform/texture_cache.h"
 
 namespace qv {
@@ -62,6 +63,28 @@ TEST(CaptureTest, AShrunkenSpriteKeepsThinLinesAndGainsNoFringe) {
   AddQuad(frame, &texture, {{0, 0}, {16, 16}}, kWhite);
   EXPECT_THAT(At(HeadlessDisplay({kScreen.max}).Capture(frame), 8, 8),
               Resembles(Color{32, 32, 32}));
+}
+
+TEST(RendererTest, PatchingWhatChangedGivesThePictureOfAWholeRedraw) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  const Subsystem video{SDL_INIT_VIDEO};
+  const OwnedWindow window(SDL_CreateWindow("", 0, 0, kScreen.max.x, kScreen.max.y, 0));
+  Renderer renderer(window.get(), false);
+  const auto frameAt = [](float y) {
+    DrawList frame{kBlue};
+    AddQuad(frame, nullptr, {{4.5f, y}, {12.5f, y + 8}}, kRed);
+    AddQuad(frame, nullptr, {{0, 0}, {8, 64}}, {255, 255, 255, 128});
+    return frame;
+  };
+  EXPECT_EQ(ChangedArea(frameAt(2), frameAt(7)), (Rect{{4.5f, 2}, {12.5f, 15}}));
+  EXPECT_FALSE(ChangedArea(frameAt(2), DrawList{kBlue}));
+
+  renderer.Draw(frameAt(12), kScreen);
+  const Bitmap whole = renderer.ReadPixels();
+  for (const float y : {2.0f, 7.0f, 12.0f}) {
+    renderer.DrawChange(frameAt(y), kScreen, *ChangedArea(frameAt(y - 5), frameAt(y)));
+  }
+  EXPECT_EQ(renderer.ReadPixels().pixels, whole.pixels);
 }
 
 TEST(TextureCacheTest, LoadsAgainOnlyWhatChangedOrWasLongUnseen) {
