@@ -11,13 +11,16 @@ int main(int argc, char** argv) {
   float width = 540;
 
   CLI::App commandLine("Writes a picture of every screen of Quorvindel.", "quorvindel-tour");
-  commandLine.add_option("DIR", folder, "Where the pictures go")->required();
+  auto* output = commandLine.add_option_group("Output")->require_option(1);
+  output->add_option("DIR", folder, "Where the pictures go");
+  output->add_flag("--no-pictures")
+      ->description("Only report missing assets and texts that do not fit");
   commandLine.add_option("--language", language, "en, de, es, fr, pt, ro or ru");
   commandLine.add_option("--only", only, "Only the stops whose name begins so");
   commandLine.add_option("--theme", theme)->check(CLI::IsMember({"light", "dark", "both"}));
   commandLine.add_option("--width", width, "In pixels")->check(CLI::Range(180, 2160));
   CLI11_PARSE(commandLine, argc, argv);
-  std::filesystem::create_directories(folder);
+  if (!folder.empty()) std::filesystem::create_directories(folder);
 
   std::set<std::string> problems;
   for (const qv::TourStop* stop : qv::TourStop::All()) {

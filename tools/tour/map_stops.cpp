@@ -1,3 +1,4 @@
+#include "driver/lesson_play.h"
 #include "driver/map_play.h"
 #include "engine/camera.h"
 #include "model/interface_codes.h"
@@ -7,6 +8,7 @@ namespace qv {
 namespace {
 
 constexpr int kLastWorld = Const::WORLDS_COUNT_FOR_DATA_REF - 1;
+constexpr int kWelcomeLines = 3;
 
 void OpenWorldMap(Tour& tour, int world, int level) {
   tour.StartAs([=](Profile& profile) {
@@ -19,8 +21,13 @@ void OpenWorldMap(Tour& tour, int world, int level) {
 const TourStop firstVisit("world-first", [](Tour& tour) {
   tour.StartAs();
   tour.GoTo(SceneName::World);
+  for (int line = 0; line < kWelcomeLines; ++line) LessonPlay::Answer(tour);
+  tour.Wait(1);
   tour.Shot("world-first");
-  MapPlay::TravelToWorld(tour, 0);
+  LessonPlay::Followed followed;
+  LessonPlay::FollowOnce(tour, followed);
+  tour.WaitForScene(SceneName::Level);
+  LessonPlay::Answer(tour);
   tour.Wait(1);
   tour.Shot("world-first-levels");
 });

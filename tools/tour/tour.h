@@ -8,10 +8,12 @@ namespace qv {
 
 class Tour : public Driver {
  public:
+  // With no folder it only checks the texts, and draws nothing.
   explicit Tour(std::string folder) : folder_(std::move(folder)) {}
 
   // Writes NAME-light.png or NAME-dark.png.
   void Shot(std::string_view name) {
+    if (folder_.empty()) return AuditTexts();
     SavePicture(fmt::format("{}/{}-{}.png", folder_, name, options.darkMode ? "dark" : "light"));
   }
 
