@@ -87,11 +87,13 @@ RackStrip& AddShelf(Object& canvas) {
 BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
   Object& boardArrow = board.AddChild("TutorialBoardArrow").Scaled(kBoardArrowScale).Hidden();
   boardArrow.Add<SortingGroup>(Sorting{SortingLayer::UiSort, CanvasOrder::Scene - 1});
-  ui::Pointer(boardArrow, "Pointer", {-70, -70}).SetActive(true);
+  // From the lower right, where it hides no counter of the cells beside its own.
+  ui::Pointer(boardArrow, "Pointer", {-76, -118}, -90).Scaled(0.85f).SetActive(true);
 
   Object& canvasArrow = canvas.AddChild("TutorialCanvasArrow").Hidden();
   canvasArrow.Add<Follower>();
-  ui::Pointer(canvasArrow, "Pointer", {46, 80}).SetActive(true);
+  // From below, because a lesson's tip stands right above the shelf.
+  ui::Pointer(canvasArrow, "Pointer", {42, -30}, -90).Scaled(0.8f).SetActive(true);
 
   Object& adButton = ui::IconButton(canvas, "AdButtonScroll", "tv", {468, -622}, [] {
                        UnifiedAdController::instance->ShowAdPanel();

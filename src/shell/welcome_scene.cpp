@@ -24,10 +24,10 @@ struct Villain {
   float scale;
 };
 // Back to front.
-constexpr Villain kVillains[] = {{"coconut", ColorCode::Green, {-400, -370}, 0.84f},
-                                 {"cone", ColorCode::Violet, {370, -400}, 0.78f},
-                                 {"engine", ColorCode::Orange, {-365, -765}, 1.0f},
-                                 {"cannon", ColorCode::Blue, {370, -790}, 1.1f},
+constexpr Villain kVillains[] = {{"coconut", ColorCode::Green, {-372, -380}, 0.8f},
+                                 {"cone", ColorCode::Violet, {358, -410}, 0.7f},
+                                 {"engine", ColorCode::Orange, {-355, -765}, 1.0f},
+                                 {"cannon", ColorCode::Blue, {350, -790}, 1.05f},
                                  {"bulls_eye", ColorCode::Red, {-120, -850}, 1.15f},
                                  {"snail", ColorCode::Green, {95, -860}, 1.15f}};
 

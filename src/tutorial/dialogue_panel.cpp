@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/animator.h"
 #include "engine/ui/layout_group.h"
 #include "model/style_codes.h"
@@ -37,15 +39,18 @@ constexpr float kPortraitSize = 260;
 // The sheet stands on its foot, so that its buttons stay under the finger from one to the next.
 constexpr float kSheetFoot = -640;
 constexpr float kSheetWidth = 1000;
+constexpr float kBandWidth = kSheetWidth - 120;
 constexpr float kButtonsHeight = 176;
 constexpr float kPicturesHeight = 310;
+constexpr float kTallestPicture = 292;
 constexpr float kTextHeight = 220;
 constexpr float kHeadroom = 84;
 constexpr float kDim = 0.35f;
 
-constexpr Vec2 kTipSize{900, 140};
-constexpr float kHighTip = 590;
-constexpr float kLowTip = -505;
+constexpr Vec2 kTipSize{850, 132};
+constexpr Vec2 kHighTip{40, 600};
+// Between the foot of the tallest board and the shelf, and clear of the television button.
+constexpr Vec2 kLowTip{-24, -584};
 
 Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
   Object& portrait = parent.AddChild("Portrait");
@@ -78,14 +83,25 @@ Text& AddSpeaker(Object& sheet, const DialogueLayout& layout) {
 }
 
 void AddPictures(Object& row, std::span<const DialoguePicture> pictures) {
-  constexpr float kSmallest = 170;
-  constexpr float kEnlarged = 1.3f;
+  constexpr float kSmallest = 190;
+  constexpr float kEnlarged = 1.7f;
   constexpr float kItemSize = 240;
-  row.Add<LayoutGroup>(Axis::Horizontal).spacing = 12;
+  constexpr float kSpacing = 12;
+  const auto wantedSize = [=](const Sprite& sprite) {
+    const float height = sprite.size.y;
+    return sprite.size * (std::clamp(height * kEnlarged, kSmallest, kTallestPicture) / height);
+  };
+  float width = 0;
+  for (const auto& [sprite, code] : pictures) {
+    width += (sprite ? wantedSize(*sprite).x : kItemSize) + kSpacing;
+  }
+  const float fit = kBandWidth / std::max(width, kBandWidth);
+
+  row.Add<LayoutGroup>(Axis::Horizontal).spacing = kSpacing;
   for (const auto& [sprite, code] : pictures) {
     if (sprite) {
       Object& image = ui::Picture(row, "Image", "", {}).object();
-      image.Sized(sprite->size * std::max(kEnlarged, kSmallest / sprite->size.y));
+      image.Sized(wantedSize(*sprite) * fit);
       image.Add<TutorialImageSetter>(sprite);
     } else {
       Mascot::AddItem(ui::Group(row, "Image", {0, 0, kItemSize, kItemSize}), "Item",
@@ -120,7 +136,7 @@ void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount)
                               {0, kSheetFoot + height / 2, kSheetWidth, height}, ui::kSheet)
                       .object();
   const auto band = [&](float foot, float bandHeight) {
-    return ui::Box{0, foot + (bandHeight - height) / 2, kSheetWidth - 120, bandHeight};
+    return ui::Box{0, foot + (bandHeight - height) / 2, kBandWidth, bandHeight};
   };
   panel.sheet = &sheet;
   panel.text =
@@ -133,11 +149,12 @@ void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount)
 }
 
 void BuildTip(DialoguePanel& panel, const DialogueLook& look) {
-  const ui::Box box{40, look.atTop ? kHighTip : kLowTip, kTipSize.x, kTipSize.y};
+  const Vec2 at = look.atTop ? kHighTip : kLowTip;
+  const ui::Box box{at.x, at.y, kTipSize.x, kTipSize.y};
   panel.sheet = &ui::Picture(*panel.root, "Tip", "ui/kit/bubble", box, ui::kSheet).object();
-  panel.text = &ui::Value(*panel.sheet, "Text", {36, 3, kTipSize.x - 140, 108}, kTextSize);
+  panel.text = &ui::Value(*panel.sheet, "Text", {28, 3, kTipSize.x - 116, 108}, kTextSize);
   if (look.layout->speakerNumber == kNobody) return;
-  AddPortrait(*panel.sheet, *look.layout).At(10 - kTipSize.x / 2, 0).Scaled(0.62f);
+  AddPortrait(*panel.sheet, *look.layout).At(-kTipSize.x / 2, -6).Scaled(0.54f);
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ const TourStop kLarge("board-large", [](Tour& tour) {
 
 const TourStop kPickups("board-pickups", [](Tour& tour) {
   StartWithBombs(tour);
-  tour.profile().messagesStatus[MessageFlag::BotArrived] = 0;
   OpenLevel(tour, 1, 1);
+  tour.profile().messagesStatus[MessageFlag::BotArrived] = 0;
   ActiveBoard::instance->AddFreeGlimos();
   ActiveBoard::instance->ShowTutorialCanvasArrowAtPosition(0);
   tour.Wait(1);
