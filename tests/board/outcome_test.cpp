@@ -148,7 +148,6 @@ TEST_F(OutcomeTest, ALevelThatCannotBeLoadedLeadsBackToTheMap) {
   profile().selectedLevel = Const::LEVELS_COUNT[0];
   GameController::ChangeScene(SceneName::Board);
   WaitUntil([this] { return ShowsText("Error loading level."); }, "the toast");
-  profile().selectedLevel = 0;
   WaitForScene(SceneName::Level);
   EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
 }

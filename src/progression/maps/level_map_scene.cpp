@@ -29,7 +29,9 @@ LevelMapMascot& AddMascot(Object& canvas, Vec2 anchor) {
 }  // namespace
 
 void BuildLevelMapScene(Object& root) {
-  const GameVariables& vars = *GameVariables::instance;
+  GameVariables& vars = *GameVariables::instance;
+  // The board sends the player here from a level that does not exist.
+  vars.selectedLevel = std::min(vars.selectedLevel, Const::LEVELS_COUNT[vars.selectedWorld] - 1);
   const int world = vars.selectedWorld;
   const std::vector<Vec2> positions = LoadLevelPositions(world);
 
