@@ -71,6 +71,7 @@ void AddServices(Object& services, GameOptions options) {
 // Whatever happens in the editor, the player finds the game as they left it.
 void OpenEditor() {
   Preferences::instance->StopWriting();
+  NotificationScheduler::instance->Suspend();
   UserController::SetSavingSuspended(true);
   GameController::AddEditorScene();
 }

@@ -16,7 +16,7 @@ constexpr int kLongestName = 16;
 }  // namespace
 
 InputButtonValuesController& InputButtonValuesController::Create(Object& canvas) {
-  auto& panel = editor::Panel::Create(canvas, "CellPanel", {1068, 136}, {-534, -462}, {-40, -260});
+  auto& panel = editor::Panel::Create(canvas, "CellPanel", {1080, 136}, {-540, -458}, {-40, -260});
   return panel.object().Add<InputButtonValuesController>(panel);
 }
 
@@ -29,6 +29,7 @@ InputButtonValuesController::InputButtonValuesController(editor::Panel& sheet)
     inputFields_[i] = &editor::Field(sheet.object(), fmt::format("Field{}", i), box, kLongestName,
                                      i == 0 ? "ground" : fmt::format("layer {}", i));
     inputFields_[i]->EditEnded.Bind([this] { GetValuesFromInputs(); });
+    inputFields_[i]->Submitted.Bind([this] { wantsFocus_ = true; });
   }
 }
 
@@ -52,6 +53,12 @@ void InputButtonValuesController::SetInputValue(std::string_view value) {
   if (!isSet_ || !field) return;
   field->SetText(value);
   GetValuesFromInputs();
+  wantsFocus_ = true;
+}
+
+// Not sooner, or the next field would take the same Enter for its own.
+void InputButtonValuesController::LateUpdate() {
+  if (std::exchange(wantsFocus_, false)) SetFocus();
 }
 
 InputField* InputButtonValuesController::GetFirstEmptyInput() const {

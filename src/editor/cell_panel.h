@@ -21,6 +21,8 @@ class InputButtonValuesController : public Component {
   void SetInputValue(std::string_view value);
 
  private:
+  void LateUpdate() override;
+
   InputField* GetFirstEmptyInput() const;
   void SetFocus();
   void GetValuesFromInputs();
@@ -31,6 +33,7 @@ class InputButtonValuesController : public Component {
   int row_ = 0;
   int column_ = 0;
   bool isSet_ = false;
+  bool wantsFocus_ = false;
 };
 
 }  // namespace qv

@@ -2,17 +2,16 @@
 
 #include <fmt/core.h>
 
-#include "editor/editor_controller.h"
+#include "editor/code_buttons.h"
 #include "editor/level_draft.h"
 #include "editor/name_tables.h"
-#include "views/obstacle_view.h"
 
 namespace qv {
 namespace {
 
 using namespace TileCode;
 
-constexpr Vec2 kPanelSize{1068, 358};
+constexpr Vec2 kPanelSize{1080, 364};
 constexpr ui::Box kPage{0, -28, 1036, 264};
 constexpr float kTabLine = 133;
 constexpr float kGap = 6;
@@ -38,71 +37,6 @@ ui::Box Slot(int index, int columns, int rows) {
   return {steps.x * pitch.x, -steps.y * pitch.y, pitch.x - kGap, pitch.y - kGap};
 }
 
-ui::Action Entering(int code) {
-  return [code] { EditorController::instance->SetInputValue(Const::intToConst(code)); };
-}
-
-void AddObstaclePicture(Object& frame, int kindCode, float size) {
-  const ViewKind& kind = *FindViewKind(kindCode);
-  const auto [rows, columns] = Util::GetObstacleSize(kindCode);
-  frame.Scaled(size * kCellUnit / static_cast<float>(std::max(rows, columns)));
-  for (SpriteRenderer* part : AddParts(frame, kind.drawing())) {
-    Object& piece = part->object();
-    piece.Add<Colorizer>(kind.IsColored(piece.name) ? ColorCode::Red : ColorCode::Theme);
-    piece.SetActive(kind.Shows(piece.name, 1));
-  }
-}
-
-void AddPicture(Object& key, int code, Vec2 at, float size) {
-  Object& frame = key.AddChild("Picture").At(at);
-  const ui::Box box{0, 0, size, size};
-  if (IsDeco(code)) {
-    ui::Picture(frame, "Deco", "", box).sprite = RandomDecoSprite(code, "Sprite");
-  } else if (code == Floor) {
-    ui::Picture(frame.Scaled(0.8f), "Floor", "board/ground/floor0", box, ColorCode::GridFloor);
-    ui::Picture(frame, "Border", "board/ground/border0", box);
-  } else if (code == Wall) {
-    ui::Picture(frame.Scaled(0.8f), "Wall", "board/ground/wall14", box);
-  } else {
-    AddObstaclePicture(frame, code, size);
-  }
-}
-
-// With its footprint, when that is more than a cell.
-std::string CaptionOf(int code) {
-  const std::string name(Const::intToConst(code));
-  if (IsGround(code)) return name + (code == Wall ? " (wall)" : " (floor)");
-  const Util::Size size = Util::GetObstacleSize(code);
-  return size.IsMultiCell() ? fmt::format("{} {}x{}", name, size.sizeY, size.sizeX) : name;
-}
-
-void AddCodeButton(Object& page, int code, ui::Box box) {
-  Object& key = editor::Key(page, Const::intToConst(code), box, Entering(code)).object();
-  AddPicture(key, code, {0, 18}, 72);
-  editor::Caption(key, "Text", CaptionOf(code), {0, -38, box.width - 12, 30}, 22);
-}
-
-// The kind's own button, over a row of one for each colour.
-void AddColorButtons(Object& page, int kind, ui::Box box) {
-  Object& card = ui::Group(page, "Card", box);
-  Object& key =
-      editor::Key(card, Const::intToConst(kind), {0, 21, box.width, 84}, Entering(kind)).object();
-  AddPicture(key, kind, {44 - box.width / 2, 3}, 64);
-  editor::Caption(key, "Text", CaptionOf(kind), {36, 2, box.width - 90, 64}, 22);
-
-  const float pitch = box.width / static_cast<float>(Colors.size());
-  float x = (pitch - box.width) / 2;
-  for (const int color : Colors) {
-    const int code = Colored(kind, color);
-    Button& swatch = editor::TextKey(card, Const::intToConst(code), ColorName(color).substr(0, 1),
-                                     {x, -42, pitch - 1, 42}, Entering(code), color);
-    if (color != ColorCode::Yellow) {
-      ui::Recolor(*swatch.object().GetInChildren<Text>(), ColorCode::White);
-    }
-    x += pitch;
-  }
-}
-
 }  // namespace
 
 InputBombController::InputBombController(Object& row)
@@ -117,7 +51,7 @@ void InputBombController::setValues(const Bomb& inputBomb) {
 }
 
 CodePanel& CodePanel::Create(Object& canvas) {
-  auto& panel = editor::Panel::Create(canvas, "CodePanel", kPanelSize, {-534, -602}, {-40, -660});
+  auto& panel = editor::Panel::Create(canvas, "CodePanel", kPanelSize, {-540, -596}, {-40, -660});
   return panel.object().Add<CodePanel>(panel);
 }
 
@@ -126,8 +60,12 @@ CodePanel::CodePanel(editor::Panel& sheet) : panel(sheet) {
     Object& page = AddTab(title);
     const int count = static_cast<int>(std::ranges::find(codes, 0) - codes.begin());
     for (int i = 0; i < count; ++i) {
-      const auto add = IsColorable(codes[i]) ? AddColorButtons : AddCodeButton;
-      add(page, codes[i], Slot(i, count / 2, 2));
+      Object& card = ui::Group(page, "Card", Slot(i, count / 2, 2));
+      if (IsColorable(codes[i])) {
+        card.Add<InputStringsButtonColorsController>(card, codes[i]);
+      } else {
+        card.Add<InputStringsPanelButtonController>(card, codes[i]);
+      }
     }
   }
   Object& page = AddTab("Racks");

@@ -27,7 +27,7 @@ constexpr int kRing = 2;  // rows or columns of wall around what can be edited
 constexpr std::size_t kMostMoves = 999;
 
 // The canvas between the toolbar and the cell panel. The solution takes its share from the left.
-constexpr Rect kRoom{{-534, -456}, {534, 750}};
+constexpr Rect kRoom{{-534, -452}, {534, 750}};
 constexpr float kNarrowestRoom = 480;
 constexpr float kClosestStart = 6;
 

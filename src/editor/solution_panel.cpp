@@ -32,7 +32,7 @@ InputSolutionController::InputSolutionController(Object& row)
       textBomb_(editor::Caption(row, "TextBomb", "Rack", kBombBox, 24)),
       textPosition_(editor::Caption(row, "TextPosition", "Cell", kPositionBox, 24)) {
   for (InputField* field : {&inputBomb, &inputPosition}) {
-    field->EditEnded.Bind([] { EditorController::instance->SaveDataToOutputStructures(); });
+    field->EditEnded.Bind([this] { EndEdit(); });
   }
 }
 
@@ -52,6 +52,16 @@ SolutionPair InputSolutionController::GetValues() const {
 
 bool InputSolutionController::HasValidInput() const {
   return Const::strToBomb(GetValues().bomb).has_value();
+}
+
+std::string InputSolutionController::ValidatedType(const std::string& bombType) {
+  return Const::strToBomb(bombType) ? bombType : "";
+}
+
+void InputSolutionController::EndEdit() {
+  const auto [bomb, position] = GetValues();
+  SetValues({ValidatedType(bomb), position});
+  EditorController::instance->SaveDataToOutputStructures();
 }
 
 SolutionPanel& SolutionPanel::Create(Object& canvas) {

@@ -23,6 +23,10 @@ class InputSolutionController : public Component {
   bool HasValidInput() const;
 
  private:
+  // Empty for a name that no rack has.
+  static std::string ValidatedType(const std::string& bombType);
+  void EndEdit();
+
   Text& textBomb_;
   Text& textPosition_;
 };

@@ -11,10 +11,10 @@ constexpr float kLine = -30;
 constexpr int kLongestFileName = 18;
 
 constexpr char kHelp[] =
-    "Give the board a size and the file a name, then press New. Load opens a file from the "
-    "folder Levels.\n\n"
-    "Click a cell, then press code buttons or type. C is floor and W is wall; obstacles are "
-    "stacked on top.\n\n"
+    "Give the board a size and the file a name, then press New. Load opens NAME.json from "
+    "Levels, in the game's data folder.\n\n"
+    "Click a cell, then press code buttons or type. Cells start as wall: lay C, the floor, "
+    "then stack obstacles on it. Empty a field to take its layer off.\n\n"
     "List the moves under Solution, such as R3 for a red bomb of strength 3. They make the racks."
     "\n\nPress Play to try the level. Drag a panel to move it, drag the board to pan, and turn the "
     "wheel to zoom.";
@@ -24,8 +24,8 @@ Object& AddHelpPage(Object& canvas) {
   page.Add<HitArea>();
   Mascot::AddPortrait(page, "Mascot").At(0, 380).Scaled(0.9f);
   Object& sheet =
-      ui::Picture(page, "Sheet", "ui/kit/panel", {0, -300, 960, 900}, ui::kSheet).object();
-  editor::Caption(sheet, "Text", kHelp, {0, 0, 840, 780}, 38, Anchor::Left).style.lineSpacing =
+      ui::Picture(page, "Sheet", "ui/kit/panel", {0, -340, 960, 1000}, ui::kSheet).object();
+  editor::Caption(sheet, "Text", kHelp, {0, 0, 840, 880}, 38, Anchor::Left).style.lineSpacing =
       0.9f;
   return page;
 }

@@ -46,7 +46,7 @@ void NotificationScheduler::Send(std::string title, std::string text, double del
 }
 
 void NotificationScheduler::Tick() {
-  if (inBackground_) DeliverDue();
+  if (inBackground_ && !suspended_) DeliverDue();
   if (desktop_) desktop_->LogFailures();
   SaveChanges();
 }
@@ -66,7 +66,7 @@ void NotificationScheduler::DeliverDue() {
 }
 
 void NotificationScheduler::SaveChanges() {
-  if (!std::exchange(changed_, false)) return;
+  if (suspended_ || !std::exchange(changed_, false)) return;
   const std::string text =
       nlohmann::json(pending_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   // A reminder is not worth holding up a frame for the disk.

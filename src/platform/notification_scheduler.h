@@ -40,6 +40,8 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
             std::string largeIcon, std::string customData, std::string channel);
 
   void SetInBackground(bool inBackground) { inBackground_ = inBackground; }
+  // From now on none is shown, and the file stays as it is.
+  void Suspend() { suspended_ = true; }
   // Once a frame.
   void Tick();
 
@@ -57,6 +59,7 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
   std::vector<LocalNotification> pending_;
   std::vector<LocalNotification> delivered_;
   bool inBackground_ = false;
+  bool suspended_ = false;
   bool changed_ = false;
 };
 

@@ -3,12 +3,15 @@
 #include "board/pieces/tile_controller.h"
 #include "driver/board_play.h"
 #include "driver/editor_play.h"
+#include "driver/lesson_play.h"
 #include "editor/editor_controller.h"
 #include "editor/name_tables.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "platform/notification_scheduler.h"
 #include "platform/preference_file.h"
+#include "shell/dialogs/panels_controller.h"
 #include "views/board_sorting.h"
 
 namespace qv {
@@ -33,7 +36,8 @@ class EditorTest : public GameTest {
     Put(*this, "E 4", {"C", "BARREL"});
     Put(*this, "E 5", {});
     Type("c\n");
-    Put(*this, "E 6", {"C", "SNAIL_RED", "SNAIL_RED"});
+    Put(*this, "E 6", {"C"});
+    Type("snail_red\nsnail_red\n");
     Tap("Row1/Bomb");
     Type("bd\n\nr1\ne 5\nr1\ne 5\nw1\ne 5\n");
   }
@@ -61,7 +65,6 @@ TEST_F(EditorTest, ALevelIsBuiltWonSavedLoadedAndExported) {
 
   Tap("PlayLevel");
   Wait(1);
-  EXPECT_FALSE(Shows("TutorialSystem"));
   Tap("Row1/Bomb");
   Type("v8\n");
   BoardPlay::Launch(*this, BombTypeCode::Double, 1, 5, 5);
@@ -78,8 +81,20 @@ TEST_F(EditorTest, ALevelIsBuiltWonSavedLoadedAndExported) {
   Drag(grip, grip + Vec2(200, -100));
   const Vec2 dragged = Get("SolutionPanel").position;
   Tap("SaveLevel");
+  const std::string file = ReadFile(File("garden.json")).value_or("");
+  EXPECT_THAT(
+      file,
+      testing::StartsWith(
+          R"({"rows":14,"cols":11,"bombs":[{"supply":1,"bombtype":900,"strength":1},)"
+          R"({"supply":2,"bombtype":901,"strength":1},{"supply":1,"bombtype":930,"strength":1}],)"
+          R"("solution":[{"bomb":"BD","position":""},{"bomb":"R1","position":"E 5"},)"
+          R"({"bomb":"R1","position":"E 5"},{"bomb":"W1","position":"E 5"}],"hints":[],)"
+          R"("autoObjects":[],"leaderboardId":"","limitedTimeValue":0.0,"positionSolution":{"x":)"));
+  EXPECT_THAT(file, HasSubstr(R"("positionCellValues":{"x":-40.0,"y":-260.0,"z":0.0},)"
+                              R"("positionInputStrings":{"x":-40.0,"y":-660.0,"z":0.0},)"
+                              R"("boardMatrixJson":[{"x":0,"y":0,"values":[1]},{"x":0,"y":1,)"));
   Level saved;
-  ASSERT_TRUE(saved.CreateFromJSON(ReadFile(File("garden.json")).value_or("")));
+  ASSERT_TRUE(saved.CreateFromJSON(file));
   Level expected(
       {{1, BombTypeCode::Plain, 1}, {1, BombTypeCode::Red, 2}, {1, BombTypeCode::Double, 1}}, board,
       {{"BD", ""}, {"R1", "E 5"}, {"R1", "E 5"}, {"W1", "E 5"}});
@@ -136,9 +151,34 @@ TEST_F(EditorTest, ThePlayersDataStayAsTheyWere) {
   Tap("PlayLevel");
   WinGarden();
   EXPECT_THAT(Toasts(), HasSubstr("Solved!"));
+  Send({InputEvent::Kind::FocusLost});
+  SkipTime(30 * 24 * 3600);
+  Frames(2);
+  EXPECT_THAT(NotificationScheduler::instance->delivered(), testing::IsEmpty());
   Send({InputEvent::Kind::CloseRequested});
   Quit();
   EXPECT_EQ(stored(), before);
+}
+
+// On a first run, when every lesson is still due.
+TEST_F(EditorTest, NoLessonAndNoDialogInterruptsAPlayTest) {
+  StartEditor(*this);
+  bool interrupted = false;
+  afterEachFrame = [&] {
+    interrupted |= !LessonPlay::Line(*this).empty() || Shows("TutorialBoardArrow") ||
+                   Shows("TutorialCanvasArrow") ||
+                   PanelsController::instance->panelAnimatingOrInScreen;
+  };
+  BuildGarden();
+  Wait(3);
+  Tap("PlayLevel");
+  Wait(3);
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 5, 5);
+  WinGarden();
+  Wait(5);
+  afterEachFrame = nullptr;
+  EXPECT_THAT(Toasts(), HasSubstr("Solved!"));
+  EXPECT_FALSE(interrupted);
 }
 
 TEST_F(EditorTest, WhatCannotBeOpenedIsRefusedWithAToast) {
@@ -212,6 +252,11 @@ TEST_F(EditorTest, TheSolutionDropsUnknownRacksAndSurvivesHavingTooMany) {
   EXPECT_FALSE(EditorController::instance->isPlaymode());
   EXPECT_EQ(level().solution.size(), 22u);
 
+  Tap("SaveLevel");
+  Tap("CloseLevel");
+  Toasts();
+  Tap("LoadLevel");
+  EXPECT_EQ(Toasts(), "Use maximum 18 racks (17 for Countdown)!");
   Fill(*this, "Row23/Bomb", "");
   Tap("PlayLevel");
   EXPECT_TRUE(EditorController::instance->isPlaymode());
