@@ -2,6 +2,8 @@
 // an unread badge.
 #pragma once
 
+#include "model/style_codes.h"
+
 namespace qv {
 
 namespace SceneName {
@@ -84,19 +86,14 @@ inline constexpr int Icon229 = 229;
 inline constexpr int Advice = 230;
 }  // namespace ToastMode
 
-// The first six equal ShopCategory.
+// What an unread badge is about. A style item's badge is filed under its ShopCategory, with the
+// item's index; these others have index 0.
 namespace NotificationCategory {
-inline constexpr int Beard = 0;
-inline constexpr int Hat = 1;
-inline constexpr int Glasses = 2;
-inline constexpr int Weapon = 3;
-inline constexpr int HatColor = 4;
-inline constexpr int WeaponColor = 5;
 inline constexpr int Market = 12;
 inline constexpr int DailyStory = 20;
 inline constexpr int MonthlyStory = 21;
 
-constexpr bool IsStyleItem(int category) { return category >= Beard && category <= WeaponColor; }
+constexpr bool IsStyleItem(int category) { return category >= 0 && category < ShopCategory::Count; }
 }  // namespace NotificationCategory
 
 }  // namespace qv

@@ -148,14 +148,4 @@ void PushNotificationsController::ScheduleNotifications() {
   ScheduleNewMonthylQuestNotification();
 }
 
-void PushNotificationsController::ScheduleTestNotification(double seconds,
-                                                           const std::string& smallIcon,
-                                                           const std::string& largeIcon,
-                                                           const std::string& channel) {
-  constexpr char kText[] = "Test notification";
-  LogSending(kText, seconds);
-  NotificationScheduler::instance->Send(channel, kText, seconds, smallIcon, largeIcon, channel,
-                                        channelGeneral);
-}
-
 }  // namespace qv

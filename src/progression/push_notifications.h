@@ -2,8 +2,6 @@
 // background, and all cancelled when it returns.
 #pragma once
 
-#include <string>
-
 #include "engine/component.h"
 
 namespace qv {
@@ -11,9 +9,6 @@ namespace qv {
 class PushNotificationsController : public SingletonComponent<PushNotificationsController> {
  public:
   void ScheduleNotifications();
-  // For trying the desktop's notification service from a debugger.
-  void ScheduleTestNotification(double seconds, const std::string& smallIcon,
-                                const std::string& largeIcon, const std::string& channel);
 
  private:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #include "game_test.h"
 #include "model/reward_string.h"
+#include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
 #include "shell/dialogs/panels_controller.h"
 
@@ -102,6 +103,15 @@ TEST_F(CalendarTest, ClosedWhileReadyItStopsOpeningByItself) {
   SkipTime(kDay);
   GoTo(SceneName::World);
   EXPECT_TRUE(Shows("Calendar"));
+}
+
+TEST_F(CalendarTest, TheLogTellsWhenTheWaitForTheNextDayStarted) {
+  StartOnTheMap();
+  std::vector<std::string> lines;
+  const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  Tap("Day1");
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("calendar day 2 starts at " +
+                                                          DateTime::Now().ToInvariantText())));
 }
 
 TEST_F(CalendarTest, ExtractorDaysAreAddedToThoseLeft) {

@@ -2,6 +2,7 @@
 #include "game_test.h"
 #include "model/json_util.h"
 #include "model/user_controller.h"
+#include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
@@ -148,6 +149,17 @@ TEST_F(StoryTest, OnlyTheMonthlyStorysOwnBombsDoNotCountForIt) {
   CalendarController::instance->RewardWinBombs(3, StoryMode::Daily);
   CalendarController::instance->RewardUndoBombs(4);
   EXPECT_EQ(TextOf("Quest3/Progress"), "7");
+}
+
+TEST_F(StoryTest, ASaveLogsWhatAStoryNotYetDrawnLacks) {
+  std::vector<std::string> lines;
+  const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  const Profile before = profile();
+  JsonUtil::GameVariablesToJsonString();
+  EXPECT_THAT(lines, testing::ElementsAre("monthstory i < count0 0", "monthstory i < count1 0",
+                                          "monthstory i < count2 0", "monthstory i < count3 0"));
+  EXPECT_EQ(profile().monthlyStoryIds, before.monthlyStoryIds);
+  EXPECT_EQ(profile().dailyStoryIds[0], stories().QuestsOf(kDailyStory)[0].questId);
 }
 
 TEST_F(StoryTest, TheLevelQuestLeadsToItsLevelWhichAWinCompletes) {

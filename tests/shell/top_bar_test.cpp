@@ -328,7 +328,7 @@ TEST_F(TopBarTest, BadgesLeadToWhatIsUnread) {
     unread.RemoveNotification(first.notificationShopCategory, first.notificationShopItemIndex);
   }
   const std::pair<int, Names> cases[] = {
-      {NotificationCategory::WeaponColor, {"MenuButton", "ShopButton"}},
+      {ShopCategory::WeaponColor, {"MenuButton", "ShopButton"}},
       {NotificationCategory::Market, {"MenuButton", "MarketButton"}},
       {NotificationCategory::MonthlyStory, {"StoriesButton"}}};
   for (const auto& [category, expected] : cases) {

@@ -17,7 +17,7 @@ void Shopper(Profile& profile) {
 
 const TourStop shop("shop", [](Tour& tour) {
   tour.StartAs(Shopper);
-  NotificationController::instance->AppendNotification(NotificationCategory::Hat, 1);
+  NotificationController::instance->AppendNotification(ShopCategory::Hat, 1);
   tour.GoTo(SceneName::Shop);
   tour.Shot("shop");
   const auto tryOn = [&](const std::string& department, int item) {

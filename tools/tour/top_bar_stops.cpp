@@ -28,7 +28,7 @@ void Places(Tour& tour) {
     tour.GoTo(scene);
     tour.Shot(fmt::format("topbar-{}", scene));
   }
-  NotificationController::instance->AppendNotification(NotificationCategory::Hat, 1);
+  NotificationController::instance->AppendNotification(ShopCategory::Hat, 1);
   OptionsController::instance->UpdateNotificationLEDs();
   tour.Tap("MenuButton");
   tour.Wait(0.4f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/game_variables.h"
+#include "platform/log.h"
 #include "progression/timers/timer_button_manager.h"
 
 namespace qv {
@@ -42,6 +43,8 @@ void CalendarManager::AdvanceDay() {
   profile.rewardCurrentDay = DayAfter(GetCurrentDay(), DayCount(), Settings().resetAtEnd);
   profile.rewardedAdCalendarWatched = false;
   Wait().Restart();
+  LogInfo("The wait for calendar day {} starts at {}", profile.rewardCurrentDay + 1,
+          DateTime::Now().ToInvariantText());
 }
 
 }  // namespace qv

@@ -25,7 +25,6 @@ class LevelController : public MapController, public Singleton<LevelController> 
 
   void OnLevelClicked(int level);
 
-  void SetIsTutorial(bool isTutorial) { isTutorial_ = isTutorial; }
   void EnableAfterTutorial();
   void SetMessageDisplayed(int msgNo);
 

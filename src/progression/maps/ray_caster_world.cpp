@@ -53,7 +53,7 @@ bool RayCasterWorld::IsBlocked() const {
 
 void RayCasterWorld::Update() {
   const Pointer& pointer = Input::instance->pointer();
-  if (!raycastUI_ || !pointer.IsTap() || !EventSystem::instance->pressIsInWorld()) return;
+  if (!pointer.IsTap() || !EventSystem::instance->pressIsInWorld()) return;
   if (IsBlocked() || PanelsController::instance->IsPanelTransitionsActive() ||
       LoaderController::instance->IsLeavingScene()) {
     return;

@@ -29,8 +29,6 @@ class RayCasterWorld : public SingletonComponent<RayCasterWorld> {
   RayCasterWorld(Object& canvasWorld, WorldMapObjectController& worldController)
       : canvasWorld_(canvasWorld), worldController_(worldController) {}
 
-  void SetRaycaster(bool enabled) { raycastUI_ = enabled; }
-
  private:
   void OnEnable() override;
   void Update() override;
@@ -43,7 +41,6 @@ class RayCasterWorld : public SingletonComponent<RayCasterWorld> {
   WorldMapObjectController& worldController_;
   bool blockingPanel_ = false;
   bool blockingPanelAd_ = false;
-  bool raycastUI_ = true;
 };
 
 }  // namespace qv

@@ -111,8 +111,6 @@ void WorldMapObjectController::ToggleDarkMode() {
   OptionsController::instance->SetAdButtonColor();
 }
 
-void WorldMapObjectController::HideLastDialogue() { EventManager::HideLastDialogue(); }
-
 void WorldMapObjectController::SetTravelling(bool travelling) {
   travelling_ = travelling;
   SetPanAndZoom(!travelling);

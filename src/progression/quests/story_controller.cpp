@@ -6,6 +6,7 @@
 #include "model/game_variables.h"
 #include "model/json_util.h"
 #include "model/user_controller.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/lives_manager.h"
@@ -103,14 +104,20 @@ void StoryController::LoadStoriesFromVariables() {
   for (const StoryKind& kind : kStoryKinds) StoryOf(kind) = ReadStory(kind);
 }
 
+// What a story lacks keeps its stored entries.
 void StoryController::TransferStoriesToVariables() const {
   for (const StoryKind& kind : kStoryKinds) {
     const StoredStory stored = StoredOf(kind);
-    std::size_t i = 0;
-    for (const Quest& quest : QuestsOf(kind)) {
-      stored.ids[i] = quest.questId;
-      stored.progress[i] = quest.questProgress;
-      stored.targets[i++] = quest.questTarget;
+    const Story& story = QuestsOf(kind);
+    for (std::size_t i = 0; i < stored.ids.size(); ++i) {
+      if (i >= story.size()) {
+        LogInfo("{} i < count{} {}", kind.mode == StoryMode::Daily ? "dailystory" : "monthstory", i,
+                story.size());
+        continue;
+      }
+      stored.ids[i] = story[i].questId;
+      stored.progress[i] = story[i].questProgress;
+      stored.targets[i] = story[i].questTarget;
     }
   }
   if (!dailyStory_.empty()) profile().dailyStoryLevelDifficulty = dailyStory_[0].questDifficulty;

@@ -20,10 +20,6 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   void SetPanelAdActive(bool active);
   void SetExtractorImage();
 
-  // With no advertisement to watch, its button and that button's arrow never come on screen.
-  void SetWatchAdButtonActive(bool /*active*/) {}
-  void SetAddArrowActive(bool /*active*/) {}
-
  private:
   void Awake() override;
   void OnEnable() override;

@@ -154,7 +154,6 @@ void ShopController::Redraw() {
 }
 
 void ShopController::OnLockedButtonClick() { Refuse("Msg.UnlockItem"); }
-void ShopController::OnShopLoadingClick() { Refuse("Msg.PurchasesLoad"); }
 void ShopController::ButtonTap() { AudioController::ButtonTap(); }
 void ShopController::TriggerEvent(std::string_view name) { EventManager::TriggerEvent(name); }
 

@@ -41,7 +41,6 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
   void UpdateNotificationLEDs(int item);
 
   static void OnLockedButtonClick();
-  static void OnShopLoadingClick();
   static void ButtonTap();
   static void TriggerEvent(std::string_view name);
 

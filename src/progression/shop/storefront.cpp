@@ -4,15 +4,10 @@
 #include "engine/sprite_renderer.h"
 #include "shell/game_controller.h"
 #include "shell/title_art.h"
-#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
-#include "tutorial/event_manager.h"
 
 namespace qv {
 
-void Storefront::HideLastDialogue() { EventManager::HideLastDialogue(); }
-void Storefront::AddADGlimos() { OptionsController::instance->AddADGlimos(); }
-void Storefront::ShowRewardedVideo() { OptionsController::instance->ShowRewardedVideo(); }
 void Storefront::SetBlockingPanel(bool active) { blockingPanel_->SetActive(active); }
 
 Object& Storefront::AddRoom(Object& root, std::string_view canvasName, std::string_view room) {

@@ -1,5 +1,5 @@
 // What the style shop and the market have in common: a room under the stars, a keeper who is glad
-// of a sale, and the operations that the scene's tutorial calls.
+// of a sale, and the blocker that the scene's tutorial asks for.
 #pragma once
 
 #include <string_view>
@@ -13,9 +13,6 @@ class Object;
 
 class Storefront {
  public:
-  static void HideLastDialogue();
-  static void AddADGlimos();
-  static void ShowRewardedVideo();
   // Keeps taps from the scene's own buttons while a dialogue asks something.
   void SetBlockingPanel(bool active);
 
