@@ -32,7 +32,7 @@ Routine HintBombs::hintLaunchBomb() {
   if (hints.empty()) co_return LogError("No Hints!!!");
   const Hint hint = hints.front();
   const AmmoRackController* rack = play_.racks.GetRackByType(hint.bombType, hint.bombStrength);
-  if (!rack) co_return LogInfo("Rack not found!!!");
+  if (!rack) co_return LogError("Rack not found!!!");
 
   OptionsController::instance->SetBlockingPanelTutorialBottom(true);
   hintPlaying_ = true;

@@ -35,6 +35,29 @@ TEST_F(PickupsTest, ATapTakesTheItemAndEndsUndoing) {
   EXPECT_TRUE(Refuses(BombTypeCode::Undo, 0, 0));
 }
 
+TEST_F(PickupsTest, AnItemOpensItsEmptyRackAtOnceAndFillsItWhenItLands) {
+  Open(Drawn(". . g", {Plain(1)}));
+  AmmoRackController& rack = Rack(BombTypeCode::Hint);
+  ASSERT_EQ(rack.supply, 0);
+  Drop(BombTypeCode::Hint, 1);
+  TapCell(0, 1);
+  Wait(0.6f);
+  EXPECT_GT(rack.object().size.x, 0);
+  EXPECT_EQ(rack.supply, 0);
+  Wait(0.1f);
+  EXPECT_EQ(rack.supply, 1);
+  EXPECT_TRUE(CanTap(rack.getBombButton()));
+
+  // Collected for the player as the level ends, it is quicker.
+  Drop(BombTypeCode::Hint, 1);
+  ActiveBoard::instance->pickupDroppedItems(/*instantPick=*/true);
+  Wait(0.35f);
+  EXPECT_EQ(rack.supply, 1);
+  Wait(0.1f);
+  EXPECT_EQ(rack.supply, 2);
+  EXPECT_EQ(profile().hints, 2);
+}
+
 TEST_F(PickupsTest, ClearedCellsDropWhatUndoTakesBack) {
   StartVeteran([](Profile& p) { p.clocks = 50; });
   Open(Drawn("oo o o . o o o oo / # # # # # # # g", {Plain(1, 8)}));

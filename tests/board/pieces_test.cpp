@@ -55,7 +55,7 @@ class PiecesTest : public GameTest {
 
   DroppedItemController& Drop(AmmoRackController& rack, bool doAnimation) {
     auto& item = pool_->Take<DroppedItemController>(PoolCode::DroppedItem);
-    item.ShowDroppedItem(0, 0, {1, 2}, rack, nullptr, doAnimation);
+    item.ShowDroppedItem(0, 0, {1, 2}, rack, doAnimation);
     return item;
   }
 

@@ -276,5 +276,22 @@ TEST_F(ThrowTest, AHintBombPlaysTheNextMoveWhichARestartKeeps) {
   EXPECT_EQ(matrix(), level.GetBoard());
 }
 
+TEST_F(ThrowTest, AHintWhoseRackIsMissingIsAnErrorThatHoldsNothingUp) {
+  StartVeteran([](Profile& p) { p.hints = 1; });
+  Level level = Drawn(". o . g", {Plain(2)});
+  level.hints = {qv::Hint(Red, 1, 0, 1, 1)};
+  Open(level);
+  std::vector<std::string> errors;
+  const LogCapture capture([&](LogLevel severity, std::string_view line) {
+    if (severity == LogLevel::Error) errors.emplace_back(line);
+  });
+  Throw(BombTypeCode::Hint, 0, 2);
+  Wait(0.1f);
+  EXPECT_THAT(errors, ElementsAre("Rack not found!!!"));
+  EXPECT_FALSE(Shows("TutorialBoardArrow"));
+  Throw(BombTypeCode::Plain, 0, 0);
+  EXPECT_EQ(matrix(), DrawnBoard(". . . g"));
+}
+
 }  // namespace
 }  // namespace qv

@@ -75,6 +75,18 @@ TEST_F(BoardViewTest, ALongPressExplainsARackWithoutSelectingIt) {
   EXPECT_EQ(play().racks.selected(), nullptr);
 }
 
+TEST_F(BoardViewTest, APressOnTheMovingStripIsNoLongPress) {
+  std::vector<Bomb> bombs;
+  for (int strength = 1; strength <= 8; ++strength) bombs.push_back(Plain(1, strength));
+  Open(Drawn(". . g", bombs));
+  const Vec2 rack = PointOf(Rack(BombTypeCode::Plain, 2).getBombButton());
+  Drag(rack, rack - Vec2(300, 0), /*fling=*/true);
+  Press(rack);
+  Wait(2);
+  EXPECT_FALSE(Shows("InfoBar"));
+  EXPECT_FALSE(ShowsText(Localize("_02_WhiteBombDesc")));
+}
+
 TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   std::vector<Bomb> bombs;
   for (int strength = 1; strength <= 6; ++strength) bombs.push_back(Plain(1, strength));
@@ -103,8 +115,16 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
 }
 
 TEST_F(BoardViewTest, AnyBoardStartsInViewAndItsZoomIsKeptUntilAnotherIsOpened) {
-  for (const auto& [rows, cols] : {std::pair{3, 30}, {30, 3}, {13, 11}}) {
+  // The pan limits reach half a cell further for each row or column past eleven.
+  const struct {
+    int rows, cols;
+    Vec2 reachBeyondView;
+  } boards[] = {{3, 30, {18.25f, 4}}, {30, 3, {8.75f, 13.5f}}, {13, 11, {8.75f, 5}}};
+  for (const auto& [rows, cols, reachBeyondView] : boards) {
     Open(Level({Plain(1)}, BoardMatrix(rows, cols)));
+    const Camera& camera = *Camera::instance;
+    const Vec2 reach = reachBeyondView + Vec2(0, camera.orthographicSize());
+    EXPECT_EQ(camera.limits, (Rect{-reach, reach})) << rows << "x" << cols;
     const Rect board = Screen::FromWorld().Bounds(play().tiles.ContentBounds(false));
     const Rect onCanvas = Screen::FromCanvas().Inverse().Bounds(board);
     EXPECT_GT(board.min.y, Get("Shelf").ScreenRect().max.y);

@@ -36,15 +36,12 @@ class AmmoRackController : public Component {
 
   void setSupply(int newSupply);
   void setSupplyColor(bool enabled);
-  void setSupplyTextVisible(bool visible);
   void setType(int newType);
   // Also takes the picture anew, which for an egg follows the egg on its way.
   void setStrength(int newStrength);
 
   void setRackActive(bool active);
-  bool getRackActive() const { return active_; }
   void SetRackLockedForRaycast(bool locked) { rackLockedForRaycast = locked; }
-  bool IsRackLockedForRaycast() const { return rackLockedForRaycast; }
 
   void InitEmptyRack();
   void InitFullRack();

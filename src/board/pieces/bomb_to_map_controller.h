@@ -19,7 +19,6 @@ class BombToMapController : public Component {
   // The points are in the world. The flight begins when the object is shown.
   void SetValues(Vec2 start, Vec2 end, int type, int strength, bool reverse,
                  AmmoRackController& rack);
-  int GetBombType() const { return bombType_; }
 
  private:
   void OnEnable() override;

@@ -41,9 +41,8 @@ DroppedItemController::DroppedItemController(Object& object, ObjectPooler& pool)
 }
 
 void DroppedItemController::ShowDroppedItem(int row, int column, Vec2 at, AmmoRackController& rack,
-                                            MiniAmmoRackController* miniRack, bool doAnimation) {
+                                            bool doAnimation) {
   parentRack_ = &rack;
-  parentMiniRack_ = miniRack;
   isEgg_ = rack.type == BombTypeCode::SurpriseEgg;
   SetImage(ui::BombSprite(rack.type, rack.strength, ColorsController::CurrentEggType()));
   droppedItem_->color = ColorsController::GetColor(rack.type);

@@ -32,8 +32,6 @@ class ObjectPooler : public Component {
   T& Take(int objCode) {
     return *getPooledObject(objCode)->Get<T>();
   }
-  // Forgets the copies without destroying them.
-  void emptyPool(int objCode);
 
   // Ends every flight, burst and dropped item.
   void HideEffects();
