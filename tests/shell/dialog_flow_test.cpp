@@ -1,7 +1,9 @@
 #include "dialog_test.h"
 #include "engine/application.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "shell/canvas_order.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/game_controller.h"
 
@@ -39,6 +41,44 @@ TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
       }
       ASSERT_FALSE(Shows("StatusDialog"));
     }
+  }
+}
+
+TEST_F(DialogFlowTest, ALevelsEndAndAnExitOverAnotherComeInLater) {
+  const auto canvasOrder = [this] { return Get("PanelCanvas").Get<Canvas>()->sorting.order; };
+  const struct {
+    int dialog;
+    bool overAnother;
+    float delay;
+  } cases[] = {{DialogType::Settings, false, 0},
+               {DialogType::Victory, false, 0.2f},
+               {DialogType::Defeat, false, 0.2f},
+               {DialogType::Exit, false, 0},
+               {DialogType::Exit, true, 0.45f}};
+  StartIn(SceneName::World);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}, over another: {}", c.dialog, c.overAnother));
+    if (c.overAnother) Show(DialogType::Profile);
+    sounds.clear();
+    const int before = panels().openedDialogType;
+    if (c.dialog == DialogType::Exit) {
+      panels().OnExitApp();
+    } else {
+      panels().ShowDialog(c.dialog);
+    }
+    Wait(0.05f);
+    EXPECT_FALSE(Heard("panelin"));
+    EXPECT_EQ(panels().openedDialogType, c.delay > 0 ? before : c.dialog);
+    Wait(0.1f);
+    EXPECT_TRUE(Heard("panelin"));
+    Wait(std::max(0.0f, c.delay - 0.2f));
+    EXPECT_EQ(panels().openedDialogType, c.delay > 0 ? before : c.dialog);
+    Wait(0.1f);
+    EXPECT_EQ(panels().openedDialogType, c.dialog);
+    EXPECT_EQ(canvasOrder(),
+              c.dialog == DialogType::Exit ? CanvasOrder::ExitDialog : CanvasOrder::Dialog);
+    panels().HideDialog();
+    Wait(1);
   }
 }
 

@@ -94,6 +94,12 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   savePoint.UnsetTutorialDone(false);
   savePoint.Reactivate();
   EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1));
+
+  notes.clear();
+  Run(Replace(kOnce, "\"oneTimeTutorial\": true,",
+              "\"oneTimeTutorial\": true, \"doGlobalEventsAnyway\": true,"));
+  Raise({"Go"});
+  EXPECT_THAT(notes, ElementsAre(2, 3)) << "a done tutorial's scripts may still run";
 }
 
 TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
