@@ -144,6 +144,7 @@ TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
                {BlackBomb, 8, "strength8", ColorCode::Theme},
                {StyleItem, 0, "styleItem", ColorCode::Theme},
                {StyleItem, 650, "styleItem", ColorCode::Theme},
+               {StyleItem, 412, "styleItem", ColorCode::Theme},
                {StyleItem, 305, "weapon5", ColorCode::Theme},
                {EggCurrent, 0, "egg2", ColorCode::Theme}};
   StartAs([](Profile& profile) { profile.kinderType = SurpriseEggType::Egg2; });
