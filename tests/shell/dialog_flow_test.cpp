@@ -44,6 +44,21 @@ TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
   }
 }
 
+TEST_F(DialogFlowTest, TheCommonXAndTheMascotAreLeftOutWhereADialogHasItsOwnWays) {
+  using namespace DialogType;
+  const std::set<int> withoutX{Settings, SurpriseEgg, DialogType::Profile, Extractor, Stories};
+  const std::set<int> withoutMascot{SurpriseEgg, Extractor};
+  StartIn(SceneName::World);
+  for (const DialogKind& kind : DialogKinds()) {
+    SCOPED_TRACE(kind.name);
+    Show(kind.type);
+    EXPECT_EQ(Shows("StatusDialog/XButton"), !withoutX.contains(kind.type));
+    EXPECT_EQ(Shows("StatusDialog/Mascot"), !withoutMascot.contains(kind.type));
+    panels().HideDialog();
+    Wait(1);
+  }
+}
+
 TEST_F(DialogFlowTest, ALevelsEndAndAnExitOverAnotherComeInLater) {
   const auto canvasOrder = [this] { return Get("PanelCanvas").Get<Canvas>()->sorting.order; };
   const struct {
