@@ -64,10 +64,7 @@ void AudioController::SetEffects(bool effectsOn) {
 
 void AudioController::ButtonTap() { PlayOn(instance->effectsAudioSource_, Random::Pick(kTaps)); }
 void AudioController::NoThrow() { PlayOn(instance->effectsAudioSource_, "nothrow.wav"); }
-void AudioController::ManualPickup() { instance->effectsAudioSource_->Play(manualPickup); }
-void AudioController::PickupToken() { PlayOn(instance->effectsAudioSource_, "pickuptoken.wav"); }
 void AudioController::PickupLife() { PlayOn(instance->effectsAudioSource_, "pickuplife.wav"); }
-void AudioController::TokenPop() { PlayOn(instance->effectsAudioSource_, "tokenpop.wav"); }
 void AudioController::StarShow() { PlayOn(instance->effectsAudioSource_, "starshow.mp3"); }
 
 void AudioController::CompleteQuest() { PlayOn(instance->underAudioSource_, "completequest.wav"); }

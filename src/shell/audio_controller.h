@@ -30,11 +30,8 @@ class AudioController : public SingletonComponent<AudioController> {
 
   static void ButtonTap();
   static void NoThrow();
-  static void ManualPickup();
-  static void PickupToken();
   static void PickupGlimo();
   static void PickupLife();
-  static void TokenPop();
   static void StarShow();
   static void CompleteQuest();
   static void PanelIn();

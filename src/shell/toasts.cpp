@@ -4,6 +4,7 @@
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
+#include "progression/shop/shop_catalogue.h"
 #include "shell/loader_controller.h"
 #include "shell/mascot.h"
 #include "shell/ui.h"
@@ -65,8 +66,7 @@ bool IsSceneArriving() {
 }
 
 bool IsStyleItem(int code) {
-  return code > 0 && ShopItemCode::Category(code) < ShopCategory::Count &&
-         ShopItemCode::Item(code) < ShopCategory::StoredItemCount;
+  return code > 0 && ShopCatalogue::Stocks(ShopItemCode::Category(code), ShopItemCode::Item(code));
 }
 
 void AddIcon(Object& panel, int mode, int strength) {

@@ -11,9 +11,6 @@ struct Sprite;
 
 // Goes on the SavePoint's object.
 class TutorialAddon : public Component {
- public:
-  void SetMinMaxGlimosPerAd(int min, int max);
-
  private:
   void Start() override;
 };

@@ -31,7 +31,6 @@ class Dialogue {
 
   // False for a step that says nothing.
   bool exists() const { return look.layout != nullptr; }
-  bool isShown() const { return panel_.has_value(); }
   int buttonCount() const { return static_cast<int>(selectedLanguageText.size()) - 1; }
 
   void SetActive(SavePoint& sp, bool value);

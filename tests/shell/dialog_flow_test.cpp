@@ -1,7 +1,9 @@
 #include "dialog_test.h"
 #include "engine/application.h"
 #include "engine/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "shell/canvas_order.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/game_controller.h"
 
@@ -39,6 +41,59 @@ TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
       }
       ASSERT_FALSE(Shows("StatusDialog"));
     }
+  }
+}
+
+TEST_F(DialogFlowTest, TheCommonXAndTheMascotAreLeftOutWhereADialogHasItsOwnWays) {
+  using namespace DialogType;
+  const std::set<int> withoutX{Settings, SurpriseEgg, DialogType::Profile, Extractor, Stories};
+  const std::set<int> withoutMascot{SurpriseEgg, Extractor};
+  StartIn(SceneName::World);
+  for (const DialogKind& kind : DialogKinds()) {
+    SCOPED_TRACE(kind.name);
+    Show(kind.type);
+    EXPECT_EQ(Shows("StatusDialog/XButton"), !withoutX.contains(kind.type));
+    EXPECT_EQ(Shows("StatusDialog/Mascot"), !withoutMascot.contains(kind.type));
+    panels().HideDialog();
+    Wait(1);
+  }
+}
+
+TEST_F(DialogFlowTest, ALevelsEndAndAnExitOverAnotherComeInLater) {
+  const auto canvasOrder = [this] { return Get("PanelCanvas").Get<Canvas>()->sorting.order; };
+  const struct {
+    int dialog;
+    bool overAnother;
+    float delay;
+  } cases[] = {{DialogType::Settings, false, 0},
+               {DialogType::Victory, false, 0.2f},
+               {DialogType::Defeat, false, 0.2f},
+               {DialogType::Exit, false, 0},
+               {DialogType::Exit, true, 0.45f}};
+  StartIn(SceneName::World);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}, over another: {}", c.dialog, c.overAnother));
+    if (c.overAnother) Show(DialogType::Profile);
+    sounds.clear();
+    const int before = panels().openedDialogType;
+    if (c.dialog == DialogType::Exit) {
+      panels().OnExitApp();
+    } else {
+      panels().ShowDialog(c.dialog);
+    }
+    Wait(0.05f);
+    EXPECT_FALSE(Heard("panelin"));
+    EXPECT_EQ(panels().openedDialogType, c.delay > 0 ? before : c.dialog);
+    Wait(0.1f);
+    EXPECT_TRUE(Heard("panelin"));
+    Wait(std::max(0.0f, c.delay - 0.2f));
+    EXPECT_EQ(panels().openedDialogType, c.delay > 0 ? before : c.dialog);
+    Wait(0.1f);
+    EXPECT_EQ(panels().openedDialogType, c.dialog);
+    EXPECT_EQ(canvasOrder(),
+              c.dialog == DialogType::Exit ? CanvasOrder::ExitDialog : CanvasOrder::Dialog);
+    panels().HideDialog();
+    Wait(1);
   }
 }
 

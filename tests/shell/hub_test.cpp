@@ -1,5 +1,7 @@
 #include "engine/localization.h"
+#include "engine/ui/image.h"
 #include "game_test.h"
+#include "model/colors_controller.h"
 #include "model/user_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
@@ -126,6 +128,44 @@ TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
   EXPECT_FALSE(ShowsText("Short"));
   Wait(1.5f);
   EXPECT_FALSE(Shows("Toast"));
+}
+
+TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
+  using namespace ToastMode;
+  const struct {
+    int mode, strength;
+    const char* icon;
+    int tint;
+  } cases[] = {{100, 0, "info", ColorCode::Theme},
+               {Error, 0, "error", ColorCode::Red},
+               {Icon229, 0, "heart", ColorCode::Red},
+               {RedBomb, 9, "blank", ColorCode::Red},
+               {BlueBomb, 3, "strength3", ColorCode::Blue},
+               {BlackBomb, 8, "strength8", ColorCode::Theme},
+               {StyleItem, 0, "styleItem", ColorCode::Theme},
+               {StyleItem, 650, "styleItem", ColorCode::Theme},
+               {StyleItem, 412, "styleItem", ColorCode::Theme},
+               {StyleItem, 305, "weapon5", ColorCode::Theme},
+               {EggCurrent, 0, "egg2", ColorCode::Theme}};
+  StartAs([](Profile& profile) { profile.kinderType = SurpriseEggType::Egg2; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("mode {}, strength {}", c.mode, c.strength));
+    UserController::DestroyVisibleMessages();
+    profile().isDarkMode = !profile().isDarkMode;
+    if (c.strength) {
+      GameController::ShowMessage("About", c.mode, c.strength);
+    } else {
+      GameController::ShowMessage("About", c.mode);
+    }
+    Frames();
+    const Object& panel = Get("Toasts/Toast/MessagePanel");
+    const Color paper = ColorsController::GetColor(profile().isDarkMode ? 943 : 995);
+    EXPECT_EQ(panel.Get<Image>()->color, paper);
+    const Object* item = panel.Find("Icon/Picture");
+    const Object& icon = item ? *item : *panel.Find("Icon");
+    EXPECT_EQ(icon.Get<Image>()->sprite->id(), c.icon);
+    EXPECT_EQ(icon.Get<Image>()->color, ColorsController::GetColor(c.tint));
+  }
 }
 
 TEST_F(Hub, AWorldsPlaylistOpensWithItsOwnSongAndRepeatsNone) {

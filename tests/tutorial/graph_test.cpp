@@ -94,6 +94,12 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   savePoint.UnsetTutorialDone(false);
   savePoint.Reactivate();
   EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1));
+
+  notes.clear();
+  Run(Replace(kOnce, "\"oneTimeTutorial\": true,",
+              "\"oneTimeTutorial\": true, \"doGlobalEventsAnyway\": true,"));
+  Raise({"Go"});
+  EXPECT_THAT(notes, ElementsAre(2, 3)) << "a done tutorial's scripts may still run";
 }
 
 TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
@@ -120,6 +126,23 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   EXPECT_EQ(
       Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
       "{%Price%} pays 30, 30 {%Other%} {%");
+}
+
+TEST_F(Graph, ALineStaysUntilTheNextStepSpeaksOrActs) {
+  Run(R"({"start": [{"say": "Lesson.Bot.1"}, {"delay": 2, "say": "Lesson.Bot.2"},
+                    {"tip": "Lesson.Colors.Tip"}, {"wait": {"Go": "next"}}, {"do": ["Note 1"]}]})");
+  const std::string answered = LessonPlay::Answer(*this);
+  Wait(1.8f);
+  EXPECT_EQ(LessonPlay::Line(*this), answered);
+  Wait(0.4f);
+  EXPECT_EQ(LessonPlay::Line(*this), Localize("Lesson.Bot.2"));
+  EXPECT_EQ(Get("TutorialCanvas").childCount(), 1);
+  LessonPlay::Answer(*this);
+  Frames(2);
+  EXPECT_EQ(LessonPlay::Line(*this), Localize("Lesson.Colors.Tip"));
+  Raise({"Go"});
+  EXPECT_EQ(LessonPlay::Line(*this), "");
+  EXPECT_THAT(notes, ElementsAre(1));
 }
 
 }  // namespace

@@ -14,13 +14,12 @@ namespace {
 struct Row {
   const char* button;
   const char* icon;
-  const char* nameKey;
   const char* textKey;
 };
 // In the order of DifficultyCode::All.
-constexpr Row kRows[] = {{"EasyButton", "easy", "__Sys.DiffEasy", "Dialog.EasyText"},
-                         {"NormalButton", "normal", "__Sys.DiffNormal", "Dialog.NormalText"},
-                         {"HardButton", "hard", "__Sys.DiffHard", "Dialog.HardText"}};
+constexpr Row kRows[] = {{"EasyButton", "easy", "Dialog.EasyText"},
+                         {"NormalButton", "normal", "Dialog.NormalText"},
+                         {"HardButton", "hard", "Dialog.HardText"}};
 
 }  // namespace
 
@@ -49,8 +48,9 @@ void DifficultyDialog::OnSelectDifficultyClick(int index) {
 
 void DifficultyDialog::Refresh() {
   for (int i = 0; i < std::ssize(kRows); ++i) {
-    const bool chosen = GameVariables::instance->selectedDifficulty == DifficultyCode::All[i];
-    const std::string name = Localize(kRows[i].nameKey);
+    const int difficulty = DifficultyCode::All[i];
+    const bool chosen = GameVariables::instance->selectedDifficulty == difficulty;
+    const std::string name = Localize(DifficultyCode::NameKey(difficulty));
     choices_[i].name->text = chosen ? "> " + name + " <" : name;
     ui::Recolor(*choices_[i].face, chosen ? ColorCode::Theme : ColorCode::GridHintPlain);
   }

@@ -44,7 +44,6 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Does nothing while the calendar or a dialog still covers the scene.
   void RaisePanelOut();
   void RaiseRefreshColors() { RefreshColors.Raise(); }
-  void RaiseResetTimerFromPanel() { ResetTimerFromPanel.Raise(); }
 
   void EnableBlockingPanelTransitions();
   void DisableBlockingPanelTransitions();
