@@ -21,7 +21,24 @@ constexpr std::string_view kDecoThemes[] = {"cove",  "greek", "volcano", "park",
 constexpr int kPicturesPerTheme = 3;
 constexpr std::string_view kShadowPart = "shadow";
 
+struct Enlargement {
+  int code;
+  float factor;
+};
+constexpr Enlargement kEnlarged[] = {{TileCode::Wilson, 1.2f},
+                                     {TileCode::Snail, 1.15f},
+                                     {TileCode::BullsEye, 1.15f},
+                                     {TileCode::Astronaut, 1.15f},
+                                     {TileCode::Tooth, 1.1f}};
+
 }  // namespace
+
+float DrawnUnit(int code) {
+  for (const auto& [kind, factor] : kEnlarged) {
+    if (kind == code) return kCellUnit * factor;
+  }
+  return kCellUnit;
+}
 
 const Sprite* RandomDecoSprite(int decoType, std::string_view series) {
   const int theme = decoType - TileCode::DecoCove;
@@ -32,7 +49,8 @@ const Sprite* RandomDecoSprite(int decoType, std::string_view series) {
 
 ObstacleView& ObstacleView::Build(Object& object, const ViewKind& kind) {
   // Clips move the root, which leaves the object free to be placed and mirrored.
-  return object.Add<ObstacleView>(kind, object.AddChild(kind.rootPart).Scaled(kCellUnit));
+  return object.Add<ObstacleView>(kind,
+                                  object.AddChild(kind.rootPart).Scaled(DrawnUnit(kind.code)));
 }
 
 ObstacleView::ObstacleView(const ViewKind& kind, Object& root) : kind_(kind) {
