@@ -19,8 +19,26 @@ constexpr float kSettledOffset = 10;
 constexpr std::string_view kDecoThemes[] = {"cove",  "greek", "volcano", "park",
                                             "space", "snail", "factory", "clouds"};
 constexpr int kPicturesPerTheme = 3;
+constexpr std::string_view kShadowPart = "shadow";
+
+struct Enlargement {
+  int code;
+  float factor;
+};
+constexpr Enlargement kEnlarged[] = {{TileCode::Wilson, 1.2f},
+                                     {TileCode::Snail, 1.15f},
+                                     {TileCode::BullsEye, 1.15f},
+                                     {TileCode::Astronaut, 1.15f},
+                                     {TileCode::Tooth, 1.1f}};
 
 }  // namespace
+
+float DrawnUnit(int code) {
+  for (const auto& [kind, factor] : kEnlarged) {
+    if (kind == code) return kCellUnit * factor;
+  }
+  return kCellUnit;
+}
 
 const Sprite* RandomDecoSprite(int decoType, std::string_view series) {
   const int theme = decoType - TileCode::DecoCove;
@@ -31,7 +49,8 @@ const Sprite* RandomDecoSprite(int decoType, std::string_view series) {
 
 ObstacleView& ObstacleView::Build(Object& object, const ViewKind& kind) {
   // Clips move the root, which leaves the object free to be placed and mirrored.
-  return object.Add<ObstacleView>(kind, object.AddChild(kind.rootPart).Scaled(kCellUnit));
+  return object.Add<ObstacleView>(kind,
+                                  object.AddChild(kind.rootPart).Scaled(DrawnUnit(kind.code)));
 }
 
 ObstacleView::ObstacleView(const ViewKind& kind, Object& root) : kind_(kind) {
@@ -50,11 +69,14 @@ ObstacleView::ObstacleView(const ViewKind& kind, Object& root) : kind_(kind) {
 void ObstacleView::SetValues(const Layer& layer) {
   const Color paper = ColorsController::GetColor(ColorCode::Theme);
   const Color color = ColorsController::GetColor(layer.tileColor);
+  // On the dark paper a character's eyes and teeth stay light, or every face looks sullen.
+  const Color face = kind_.colorParts.empty() ? paper : ColorsController::GetColor(ColorCode::Face);
   int order = BoardSorting::View;
   for (SpriteRenderer* part : parts_) {
     Object& partObject = part->object();
     part->sorting = BoardSorting::At(layer.row, layer.column, order++);
-    part->color = kind_.IsColored(partObject.name) ? color : paper;
+    const bool isShadow = partObject.name == kShadowPart;
+    part->color = kind_.IsColored(partObject.name) ? color : isShadow ? paper : face;
     partObject.SetActive(kind_.Shows(partObject.name, layer.tileDisplayLevel));
   }
   if (kind_.code == TileCode::Deco) parts_[0]->sprite = RandomDecoSprite(layer.tileCode, "Sprite");

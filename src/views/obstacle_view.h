@@ -65,4 +65,8 @@ class ObstacleView : public Component {
 // cell, "Decoration" for what lies at its foot.
 const Sprite* RandomDecoSprite(int decoType, std::string_view series);
 
+// The size of one unit of a kind's drawing on the board: a few small characters are drawn larger
+// than their cell's art, so that a face still reads when a big board is zoomed out.
+float DrawnUnit(int code);
+
 }  // namespace qv

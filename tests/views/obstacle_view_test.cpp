@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
+#include "model/game_variables.h"
 #include "model/tile_codes.h"
 #include "views/board_sorting.h"
 #include "views/lost_piece.h"
@@ -68,6 +69,22 @@ TEST_F(ObstacleViewTest, EveryKindMatchesItsDrawing) {
       view.object().GetInChildren<Animator>()->Restart(clip);
     }
   }
+}
+
+TEST_F(ObstacleViewTest, FacesStayLightOnTheDarkPaper) {
+  GameVariables::instance->isDarkMode = true;
+  const Color paper = GetColor(ColorCode::Theme);
+  const auto colorOf = [](const ObstacleView& view, std::string_view part) {
+    return view.object().Find(part)->Get<SpriteRenderer>()->color;
+  };
+  const auto brightness = [](Color c) { return c.r + c.g + c.b; };
+
+  const ObstacleView& pear = Show(TileCode::Wilson, 1);
+  EXPECT_EQ(colorOf(pear, "wilsonBg"), GetColor(ColorCode::Blue));
+  EXPECT_GT(brightness(colorOf(pear, "wilsonEyes")), brightness(paper) + 150);
+  EXPECT_EQ(colorOf(pear, "shadow"), paper);
+  // What has no colour of its own keeps the paper's.
+  EXPECT_EQ(colorOf(Show(TileCode::Barrel, 1), "barrelOne"), paper);
 }
 
 TEST_F(ObstacleViewTest, WhatFliesOffIsWhatTheLayerBelowLacks) {

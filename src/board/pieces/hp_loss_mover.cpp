@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "model/colors_controller.h"
 #include "views/board_sorting.h"
+#include "views/obstacle_view.h"
 
 namespace qv {
 namespace {
@@ -46,8 +47,9 @@ void HpLossMover::SetValues(int tileBaseType, int displayLevel, int tileColor, b
 
   const Vec2 facing(mirrored ? -1 : 1, 1);
   const Vec2 size = flyingObject_.bounds.size();
-  unit_ = facing * std::max(kCellUnit, kSmallestPiece / std::max(size.x, size.y));
-  pointP0_ = object().position + flyingObject_.bounds.center() * facing * kCellUnit;
+  const float drawn = DrawnUnit(tileBaseType);
+  unit_ = facing * std::max(drawn, kSmallestPiece / std::max(size.x, size.y));
+  pointP0_ = object().position + flyingObject_.bounds.center() * facing * drawn;
   pointP2_ = pointP0_ + RandomWayOut();
   Move();
 }

@@ -71,9 +71,9 @@ std::vector<Object*> AddSheets(Object& dialog) {
   return sheets;
 }
 
-StarAward& AddStars(Object& dialog) {
+StarAward& AddStars(Object& dialog, Object& confetti) {
   Object& stars = dialog.AddChild("Stars").Hidden();
-  return stars.Add<StarAward>(stars);
+  return stars.Add<StarAward>(stars, confetti);
 }
 
 }  // namespace
@@ -81,8 +81,9 @@ StarAward& AddStars(Object& dialog) {
 LevelStatusController::LevelStatusController(Object& dialog)
     : rays_(AddRays(dialog)),
       mascot_(AddMascot(dialog)),
+      confetti_(dialog.AddChild("Confetti").Hidden()),
       panels_(AddSheets(dialog)),
-      stars_(AddStars(dialog)),
+      stars_(AddStars(dialog, confetti_)),
       xButton_(DialogParts::AddClose(dialog, "XButton", {}).object()) {}
 
 void LevelStatusController::HidePanels() {
@@ -104,6 +105,7 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   rays_.At(0, top).SetActive(won);
   rays_.Get<Image>()->color = ColorsController::GetAdjustedColor(kSunlight);
   stars_.object().At(0, top - kStarsDrop).SetActive(won);
+  confetti_.At(0, top - kStarsDrop).SetActive(won);
   Object& mascot = mascot_.object().At(0, top + kMascotRise * mascotScale).Scaled(mascotScale);
   mascot.SetActive(kind.Has(DialogKind::Mascot));
   mascot.GetInChildren<MascotFace>()->SetSad(lost);

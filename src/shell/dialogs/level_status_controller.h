@@ -20,6 +20,7 @@ class LevelStatusController : public Component {
  private:
   Object& rays_;
   Animator& mascot_;
+  Object& confetti_;             // under the sheets, and placed with the stars
   std::vector<Object*> panels_;  // in the order of DialogKinds
   StarAward& stars_;
   Object& xButton_;

@@ -63,7 +63,8 @@ ParticleSystem& AddConfetti(Object& group, float side, int color) {
 
 }  // namespace
 
-StarAward::StarAward(Object& group) : levelStatusAnimator_(group.Add<Animator>()) {
+StarAward::StarAward(Object& group, Object& confettiLayer)
+    : levelStatusAnimator_(group.Add<Animator>()) {
   for (int i = 0; i < std::ssize(stars_); ++i) {
     const Place& place = kPlaces[i];
     Image& image = ui::Picture(group, place.name, "ui/dialogs/star", place.box);
@@ -75,7 +76,8 @@ StarAward::StarAward(Object& group) : levelStatusAnimator_(group.Add<Animator>()
             .OnLayer(i));
   }
   for (const int color : kConfettiColors) {
-    for (const float side : {-1.0f, 1.0f}) confetti_.push_back(&AddConfetti(group, side, color));
+    for (const float side : {-1.0f, 1.0f})
+      confetti_.push_back(&AddConfetti(confettiLayer, side, color));
   }
 }
 

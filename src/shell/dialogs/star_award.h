@@ -1,5 +1,7 @@
 // The three stars of a won level, and the confetti. Stars that were there before are coloured at
-// once; a better result is counted out from the first star, in its own colour.
+// once; a better result is counted out from the first star, in its own colour. The confetti lies
+// on a layer of its own, under the sheet, so that it bursts from behind it and never over its
+// title.
 #pragma once
 
 #include <array>
@@ -13,7 +15,7 @@ namespace qv {
 
 class StarAward : public Component {
  public:
-  explicit StarAward(Object& group);
+  StarAward(Object& group, Object& confettiLayer);
 
   void ShowStars();
 
