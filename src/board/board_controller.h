@@ -23,7 +23,6 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
                   const BoardArrows::Parts& arrows);
 
   Play& play() const { return *play_; }
-  ObjectPooler& getObjectPooler() const { return pool_; }
 
   // For the editor, which starts the board over whenever its level changes.
   void RefreshBoard();
