@@ -46,6 +46,8 @@ InputField& Field(Object& parent, std::string_view name, ui::Box box, int charac
   const ui::Box inside{0, -2, box.width - 14, 0};
   const float size = std::min(28.0f, box.height * 0.62f);
   Text& label = Caption(object, "Text", "", inside, size);
+  // A field's whole length of its widest letters still fits.
+  label.style.minSize = size / 3;
   Object& hint = Caption(object, "Placeholder", placeholder, inside, size).object();
   hint.alpha = 0.35f;
   auto& field = object.Add<InputField>(label, &hint);

@@ -1,5 +1,6 @@
 #include "board/board_test.h"
 #include "model/user_controller.h"
+#include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
@@ -103,6 +104,58 @@ TEST_F(OutcomeTest, WithNoLifeLeftTheProfileDialogOpens) {
   Open(Drawn(". . g", {Plain(2)}));
   Wait(1);
   EXPECT_EQ(PanelsController::instance->openedDialogType, DialogType::Profile);
+}
+
+TEST_F(OutcomeTest, StocksBeyondWhatARackHoldsAreCutDownOnEntering) {
+  StartVeteran([](Profile& p) {
+    p.clocks = 150;
+    p.hints = 99;
+    p.kinder = 2;
+    p.kinderType = SurpriseEggType::Egg1;
+    p.kinderReward = "0,0,0,0,5,0";
+  });
+  Open(Drawn(". . g", {Plain(2)}));
+  EXPECT_EQ(profile().clocks, 99);
+  EXPECT_EQ(Rack(BombTypeCode::Undo).supply, 99);
+  EXPECT_EQ(profile().hints, 99);
+  EXPECT_EQ(profile().kinder, 1);
+  EXPECT_EQ(Rack(BombTypeCode::SurpriseEgg).supply, 1);
+}
+
+TEST_F(OutcomeTest, ABoardStartsItsTutorialUntilTheLessonOfItsLevelIsDone) {
+  const struct {
+    int world, level;
+    int undoneFlag;     // a veteran's flag that is cleared, or -1
+    const char* event;  // none when empty
+    bool isLesson;  // with the sound of a dialog, and on world 2 level 2 with the market's badge
+  } cases[] = {
+      {0, 4, -1, "Tutorial_1_5", false},
+      {0, 0, -1, "", false},
+      {0, 0, MessageFlag::FirstLessons, "Tutorial_1_1", true},
+      {1, 1, -1, "", false},
+      {1, 1, MessageFlag::BotArrived, "Tutorial_2_2", true},
+      {0, 20, MessageFlag::BossIntroW01L21, "Tutorial_1_21", true},
+  };
+  for (const auto& [world, level, undoneFlag, event, isLesson] : cases) {
+    const std::string name = fmt::format("world {} level {}", world + 1, level + 1);
+    StartVeteran([&](Profile& p) {
+      if (undoneFlag >= 0) p.messagesStatus[undoneFlag] = 0;
+    });
+    sounds.clear();
+    Open(Drawn(". . g", {Plain(2)}), world, level);
+    std::vector<std::string> tutorials;
+    std::ranges::copy_if(events, std::back_inserter(tutorials),
+                         [](const std::string& raised) { return raised.starts_with("Tutorial_"); });
+    EXPECT_EQ(tutorials, *event ? std::vector<std::string>{event} : std::vector<std::string>{})
+        << name;
+    EXPECT_EQ(Heard("dialogstart"), isLesson) << name;
+    if (world == 1) {
+      EXPECT_EQ(std::ranges::count(NotificationController::instance->GetNotifications(),
+                                   Notification{NotificationCategory::Market}),
+                isLesson ? 1 : 0)
+          << name;
+    }
+  }
 }
 
 TEST_F(OutcomeTest, QuestsCountTheCellsThatBecomeFree) {

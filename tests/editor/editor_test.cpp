@@ -235,6 +235,28 @@ TEST_F(EditorTest, TheCellPanelCleansWhatIsTypedAndRefusesWhatDoesNotFit) {
   EXPECT_THAT(onBoard()(2, 2), ElementsAre(Wall));
 }
 
+TEST_F(EditorTest, EveryFieldHoldsAsManyOfTheWidestLettersAsItTakes) {
+  StartEditor(*this);
+  const auto fillWide = [this](std::string_view field, int letters) {
+    const std::string wide(letters, 'W');
+    Tap(field);
+    Type(wide);
+    EXPECT_EQ(TextOf(field), wide);
+    AuditTexts();
+    EXPECT_THAT(problems(), testing::IsEmpty()) << field;
+  };
+  fillWide("InputRows", 4);
+  fillWide("InputCols", 4);
+  fillWide("InputFileName", 18);
+
+  NewLevel(*this, "wide", 3, 3);
+  Tap("Cells/A 1");
+  fillWide("Field0", 16);
+  fillWide("Field5", 16);
+  fillWide("Row1/Bomb", 2);
+  fillWide("Row1/Position", 5);
+}
+
 TEST_F(EditorTest, TheSolutionDropsUnknownRacksAndSurvivesHavingTooMany) {
   StartEditor(*this);
   NewLevel(*this, "racks", 3, 3);
