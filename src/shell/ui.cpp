@@ -92,11 +92,6 @@ Button& TextButton(Object& parent, std::string_view name, std::string_view key, 
   return button;
 }
 
-Button& DialogButton(Object& parent, std::string_view name, std::string_view key, Vec2 at,
-                     Action action, Tint tint) {
-  return TextButton(parent, name, key, {at.x, at.y, 330, 100}, std::move(action), tint);
-}
-
 Object& Blocker(Object& parent, std::string_view name, float dim) {
   // Large enough to cover the screen from wherever a clip has moved its parent.
   Object& blocker = parent.AddChild(name).Sized(Screen::kCanvasSize * 4.0f).Tagged(kButtonTag);
