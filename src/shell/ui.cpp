@@ -4,6 +4,7 @@
 
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
+#include "model/reward_codes.h"
 #include "shell/font_applyer.h"
 
 namespace qv::ui {
@@ -161,9 +162,12 @@ const Sprite* BombSprite(int bombType, int strength, int eggType) {
   const auto named = std::ranges::find(kBombPictures, bombType, &BombPicture::bombType);
   if (named != std::end(kBombPictures)) return LoadSprite(fmt::format("board/bombs/{}", named->id));
   if (bombType == BombTypeCode::SurpriseEgg) {
-    return LoadSprite(fmt::format("board/bombs/egg{}", eggType == 2 || eggType == 3 ? eggType : 1));
+    const bool drawn = eggType == SurpriseEggType::Egg2 || eggType == SurpriseEggType::Egg3;
+    return LoadSprite(fmt::format("board/bombs/egg{}", drawn ? eggType : SurpriseEggType::Egg1));
   }
-  const bool numbered = strength >= 1 && strength <= 8;
+  // The bombs' drawing has a number for each strength up to this.
+  constexpr int kNumberedStrengths = 8;
+  const bool numbered = strength >= 1 && strength <= kNumberedStrengths;
   return LoadSprite(numbered ? fmt::format("board/bombs/strength{}", strength)
                              : "board/bombs/blank");
 }
