@@ -4,7 +4,8 @@
 
 #include "engine/localization.h"
 #include "engine/time.h"
-#include "model/game_variables.h"
+#include "model/bomb_codes.h"
+#include "model/interface_codes.h"
 #include "platform/random.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
