@@ -104,10 +104,6 @@ void GameController::SetMessageDisplayed(int messageIndex) {
 void GameController::ResetMessageDisplayed(int messageIndex) {
   Vars().messagesStatus.at(messageIndex) = 0;
 }
-void GameController::SetLatestNewsId(int id) {
-  Vars().messagesStatus[MessageFlag::LatestNewsId] = id;
-}
-int GameController::GetLatestNewsId() { return Vars().messagesStatus[MessageFlag::LatestNewsId]; }
 
 std::string GameController::GetTranslatedName(int number) {
   const Name* name = std::ranges::find(kNames, number, &Name::speaker);
@@ -209,32 +205,5 @@ const Sprite* GameController::ProgressWorldStatus(int worldStatus) {
                     : worldStatus == WorldStatus::Open ? "world/props/statusOpen"
                                                        : "world/props/statusComplete");
 }
-
-void GameController::CompleteTutorial() {
-  constexpr std::pair<int, int> kLessons[] = {
-      {MessageFlag::WorldWelcome, MessageFlag::FirstLessons},
-      {MessageFlag::TutorialW01L17, MessageFlag::SpecialBombsLesson},
-      {MessageFlag::HintBombLesson - 1, MessageFlag::AdButtonUsed},
-      {MessageFlag::DifficultyIntro, MessageFlag::DifficultyButtonUsed}};
-  for (const auto& [first, last] : kLessons) {
-    for (int flag = first; flag <= last; ++flag) SetMessageDisplayed(flag);
-  }
-  Vars().specialBombsEnabled = true;
-}
-
-void GameController::DoOthers() {
-  GameVariables& vars = Vars();
-  vars.selectedDifficulty = DifficultyCode::Hard;
-  vars.clocks += 4;
-  vars.hints += 6;
-  vars.eggs += 3;
-  vars.vitamins += 3;
-  vars.noAds = 1;
-  for (auto& category : vars.shopItemsStatus) {
-    std::fill(&category[1], &category[ShopCategory::ItemCount], ShopItemStatus::Granted);
-  }
-}
-
-void GameController::GiveGlimos() { Vars().glimos += 527; }
 
 }  // namespace qv

@@ -40,8 +40,6 @@ class GameController : public SingletonComponent<GameController> {
   // None of these saves.
   static void SetMessageDisplayed(int messageIndex);
   static void ResetMessageDisplayed(int messageIndex);
-  static void SetLatestNewsId(int id);
-  static int GetLatestNewsId();
 
   static std::string GetPrefsKeyName(std::string_view keyName) { return std::string(keyName); }
   static std::string GetTranslatedName(int number);
@@ -73,11 +71,6 @@ class GameController : public SingletonComponent<GameController> {
   // What hides a locked world; the first world has none.
   static const Sprite* ProgressImage(int world);
   static const Sprite* ProgressWorldStatus(int worldStatus);
-
-  // For a developer at a debugger: no control is bound to these, and none of them saves.
-  static void CompleteTutorial();
-  static void DoOthers();
-  static void GiveGlimos();
 
  private:
   void Awake() override;

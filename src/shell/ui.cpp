@@ -4,6 +4,7 @@
 
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
+#include "model/reward_codes.h"
 #include "shell/font_applyer.h"
 
 namespace qv::ui {
@@ -92,11 +93,6 @@ Button& TextButton(Object& parent, std::string_view name, std::string_view key, 
   return button;
 }
 
-Button& DialogButton(Object& parent, std::string_view name, std::string_view key, Vec2 at,
-                     Action action, Tint tint) {
-  return TextButton(parent, name, key, {at.x, at.y, 330, 100}, std::move(action), tint);
-}
-
 Object& Blocker(Object& parent, std::string_view name, float dim) {
   // Large enough to cover the screen from wherever a clip has moved its parent.
   Object& blocker = parent.AddChild(name).Sized(Screen::kCanvasSize * 4.0f).Tagged(kButtonTag);
@@ -166,9 +162,12 @@ const Sprite* BombSprite(int bombType, int strength, int eggType) {
   const auto named = std::ranges::find(kBombPictures, bombType, &BombPicture::bombType);
   if (named != std::end(kBombPictures)) return LoadSprite(fmt::format("board/bombs/{}", named->id));
   if (bombType == BombTypeCode::SurpriseEgg) {
-    return LoadSprite(fmt::format("board/bombs/egg{}", eggType == 2 || eggType == 3 ? eggType : 1));
+    const bool drawn = eggType == SurpriseEggType::Egg2 || eggType == SurpriseEggType::Egg3;
+    return LoadSprite(fmt::format("board/bombs/egg{}", drawn ? eggType : SurpriseEggType::Egg1));
   }
-  const bool numbered = strength >= 1 && strength <= 8;
+  // The bombs' drawing has a number for each strength up to this.
+  constexpr int kNumberedStrengths = 8;
+  const bool numbered = strength >= 1 && strength <= kNumberedStrengths;
   return LoadSprite(numbered ? fmt::format("board/bombs/strength{}", strength)
                              : "board/bombs/blank");
 }

@@ -62,9 +62,6 @@ Button& IconButton(Object& parent, std::string_view name, std::string_view icon,
 // A key with the child "Text". With an empty `key`, the code fills it.
 Button& TextButton(Object& parent, std::string_view name, std::string_view key, Box box,
                    Action action, Tint tint = ColorCode::Theme);
-// A dialog's answer, 330 by 100.
-Button& DialogButton(Object& parent, std::string_view name, std::string_view key, Vec2 at,
-                     Action action, Tint tint = ColorCode::Theme);
 
 // Covers the whole screen, takes every tap, and darkens what is behind by `dim`.
 Object& Blocker(Object& parent, std::string_view name, float dim = 0.55f);

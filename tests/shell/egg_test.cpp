@@ -55,7 +55,7 @@ TEST_F(EggTest, HatchesWhileWatchedKeepsWhenClosedAndPaysOnce) {
   profile().kinderType = SurpriseEggType::Egg2;
   profile().kinderReward = "1,0,2,0,6,1";
   TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
-  OptionsController::instance->ShowKinderButton();
+  OptionsController::instance->ShowCalendarAndEgg();
   Wait(kSettleSeconds);
   TapAndSettle("KinderButton");
   EXPECT_EQ(TextOf("KinderPanel/Countdown"), "14:58");

@@ -1,8 +1,11 @@
+#include "board/pieces/info_bubble.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
+#include "model/bomb_codes.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "progression/notification_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
 #include "shell/loader_controller.h"
@@ -114,6 +117,86 @@ TEST_F(Hub, ASaveWhileLeavingALessonKeepsTheBombsThatItHides) {
   EXPECT_TRUE(profile().specialBombsEnabled);
   Restart();
   EXPECT_EQ(profile().hints, 3);
+}
+
+TEST_F(Hub, TheCurrentEggsToastShowsTheEggThatIsActive) {
+  StartAs(Profiles::Veteran);
+  std::vector<int> modes;
+  const auto listening =
+      UserController::ToastRequested.Subscribe([&](auto& toast) { modes.push_back(toast.mode); });
+  for (const int egg : {SurpriseEggType::None, SurpriseEggType::Egg1, SurpriseEggType::Egg2,
+                        SurpriseEggType::Egg3}) {
+    profile().kinderType = egg;
+    GameController::ShowMessage("Egg", ToastMode::EggCurrent);
+    ShowBombToast(BombTypeCode::SurpriseEgg, 0);
+  }
+  EXPECT_THAT(modes,
+              ElementsAre(ToastMode::Egg3, ToastMode::Egg3, ToastMode::Egg1, ToastMode::Egg1,
+                          ToastMode::Egg2, ToastMode::Egg2, ToastMode::Egg3, ToastMode::Egg3));
+}
+
+TEST_F(Hub, TripsToTheShopsRefuseWhatIsPointlessAndReturnTheWayTheyCame) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.messagesStatus[MessageFlag::BotArrived] = 0;
+  });
+  GoTo(SceneName::World);
+  const auto marketUnread = [] {
+    return NotificationController::instance->CategoryHasUnreadNotifications(
+        NotificationCategory::Market);
+  };
+  GameController::AppendMarketNotification();
+  GameController::GoToMarket();
+  Wait(1);
+  EXPECT_TRUE(ShowsText(Localize("Msg.MarketClosed")));
+  EXPECT_EQ(Scene(), SceneName::World);
+  EXPECT_TRUE(marketUnread());
+
+  GameController::GoToShop();
+  WaitForScene(SceneName::Shop);
+  profile().shopCategory = ShopCategory::Hat;
+  GameController::GoToShop();
+  Wait(1);
+  EXPECT_TRUE(ShowsText(Localize("Msg.AlreadyStyleShop")));
+  EXPECT_EQ(profile().shopCategory, ShopCategory::None);
+  EXPECT_EQ(Scene(), SceneName::Shop);
+
+  GameController::SetMessageDisplayed(MessageFlag::BotArrived);
+  GameController::GoToMarket();
+  WaitForScene(SceneName::Developer);
+  EXPECT_FALSE(marketUnread());
+  GameController::GoToMarket();
+  Wait(1);
+  EXPECT_TRUE(ShowsText(Localize("Msg.AlreadyMarket")));
+
+  GameController::GoToShop();
+  WaitForScene(SceneName::Shop);
+  EXPECT_THAT(profile().previousScenes, ElementsAre(SceneName::World, SceneName::Developer));
+  for (const char* scene : {SceneName::Developer, SceneName::World}) {
+    ASSERT_TRUE(GameController::ReturnFromTrip());
+    WaitForScene(scene);
+  }
+  EXPECT_FALSE(GameController::ReturnFromTrip());
+}
+
+TEST_F(Hub, NamesSpeakersInTheirOwnFormForRussianOnly) {
+  StartAs();
+  const struct {
+    const char* language;
+    int number;
+    std::string name;
+  } cases[] = {{"en", 1, ""},
+               {"en", 14, ""},
+               {"ru", 100, ""},
+               {"en", Speaker::Mascot, "Tobrel Wendhap"},
+               {"ru", Speaker::Mascot, "Тобрел Вендхап"},
+               {"ro", Speaker::DefaultPlayer, "John Doe"},
+               {"ru", Speaker::DefaultPlayer, "Иван Иванович"}};
+  for (const auto& [language, number, name] : cases) {
+    Localization::instance->ChangeLanguage(language);
+    EXPECT_EQ(GameController::GetTranslatedName(number), name) << language << " " << number;
+  }
+  EXPECT_EQ(GameController::GetTranslatedName(Speaker::StyleShop), Localize("Sys.StyleShop"));
 }
 
 TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {

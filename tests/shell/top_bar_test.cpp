@@ -4,10 +4,12 @@
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/bot_buttons.h"
+#include "shell/top_bar/navigation.h"
 #include "shell/top_bar/options_controller.h"
 #include "tutorial/event_manager.h"
 
@@ -214,7 +216,7 @@ TEST_F(TopBarTest, NothingLeadsAwayWhileTheLastBombFlies) {
   const Level& level = ActiveBoard::instance->currentLevelObject();
   for (const Bomb& rack : level.bombs) {
     for (int bomb = 0; bomb < rack.supply; ++bomb) {
-      EXPECT_FALSE(bar().LastBombIsThrowing());
+      EXPECT_FALSE(Navigation::LastBombIsThrowing());
       BoardPlay::WaitForLanding(*this);
       BoardPlay::Launch(*this, rack.bombtype, rack.strength, level.hints[0].row,
                         level.hints[0].col);
@@ -396,7 +398,8 @@ TEST_F(TopBarTest, LivesAreCappedAndTurnRedAtNone) {
   SkipTime(900);
   Wait(1.1f);
   EXPECT_EQ(count.text, "1");
-  bar().BuyUnlimitedLives();
+  LivesManager::instance->getUnlimitedLives();
+  bar().UpdateProfileValues();
   EXPECT_FALSE(BarShows("CurrentLivesText"));
   EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");
 }

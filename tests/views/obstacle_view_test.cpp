@@ -120,6 +120,27 @@ TEST_F(ObstacleViewTest, SetUpAgainItTakesAllFromItsNewCell) {
   EXPECT_THAT(view.animations(), ElementsAre("ShapeBlink"));
 }
 
+TEST_F(ObstacleViewTest, ADecorationShowsAnyPictureOfItsTheme) {
+  using namespace TileCode;
+  const std::pair<int, std::string_view> themes[] = {
+      {Deco, "cove"},           {DecoCove, "cove"},       {DecoGreek, "greek"},
+      {DecoVolcano, "volcano"}, {DecoPark, "park"},       {DecoSpace, "space"},
+      {DecoSnail, "snail"},     {DecoFactory, "factory"}, {DecoClouds, "clouds"}};
+  ObstacleView& view = Show(Deco, 1);
+  const SpriteRenderer& pillar = *view.object().Find("decoPillar")->Get<SpriteRenderer>();
+  for (const auto& [code, theme] : themes) {
+    std::set<std::string> pictures;
+    for (int setUp = 0; setUp < 30; ++setUp) {
+      view.SetValues({0, 0, code, ColorCode::Blue, 1, 1});
+      pictures.emplace(pillar.sprite->id());
+    }
+    EXPECT_GT(pictures.size(), 1u) << code;
+    for (const std::string& picture : pictures) {
+      EXPECT_TRUE(picture.starts_with(std::string(theme) + "Sprite")) << code << " " << picture;
+    }
+  }
+}
+
 TEST_F(ObstacleViewTest, ABarrelShakesOnlyOnTopOfAnotherKindAndThenRests) {
   ObstacleView& onGround = Show(TileCode::Barrel, 2);
   ObstacleView& hiding = Show(TileCode::Barrel, 2, 3);

@@ -4,7 +4,8 @@
 
 #include "engine/localization.h"
 #include "engine/time.h"
-#include "model/game_variables.h"
+#include "model/bomb_codes.h"
+#include "model/interface_codes.h"
 #include "platform/random.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
@@ -40,17 +41,9 @@ constexpr BombInfo kBombInfos[] = {
   {BombTypeCode::Supply, "_02_BoomerangModifier", "_02_BoomerangModifierDesc", ToastMode::Supply},
   {BombTypeCode::Fly,    "_02_FlyModifier",       "_02_FlyModifierDesc",       ToastMode::Fly},
   {BombTypeCode::Angle,  "_02_AngleModifier",     "_02_AngleModifierDesc",     ToastMode::Angle},
-  {BombTypeCode::SurpriseEgg, "__Sys.SurpriseEgg", "_02_SurpriseEggDesc",      ToastMode::Egg3},
+  {BombTypeCode::SurpriseEgg, "__Sys.SurpriseEgg", "_02_SurpriseEggDesc",      ToastMode::EggCurrent},
 };
 // clang-format on
-
-int ToastModeOf(const BombInfo& info) {
-  if (info.type != BombTypeCode::SurpriseEgg) return info.toastMode;
-  const int eggType = GameVariables::instance->kinderType;
-  return eggType == SurpriseEggType::Egg1   ? ToastMode::Egg1
-         : eggType == SurpriseEggType::Egg2 ? ToastMode::Egg2
-                                            : info.toastMode;
-}
 
 }  // namespace
 
@@ -96,7 +89,7 @@ void ShowBombToast(int type, int strength) {
   if (BombTypeCode::IsColorBomb(type)) {
     GameController::ShowMessage(text, info->toastMode, strength);
   } else {
-    GameController::ShowMessage(text, ToastModeOf(*info));
+    GameController::ShowMessage(text, info->toastMode);
   }
 }
 

@@ -12,7 +12,6 @@ class BarMenu {
 
   void Toggle();
   void Collapse();
-  void SetInteractable(bool value) { optionsButton_.interactable = value; }
   void UpdateNotificationLEDs();
 
  private:

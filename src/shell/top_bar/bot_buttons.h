@@ -17,7 +17,6 @@ class BotButtons {
  public:
   explicit BotButtons(Object& row);
 
-  Object& statusExtractor() const { return extractor_.object; }
   Object& questsBadge() const { return questsBadge_; }
 
   void Hide();

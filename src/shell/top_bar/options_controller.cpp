@@ -19,7 +19,6 @@
 #include "shell/top_bar/life_requests.h"
 #include "shell/top_bar/navigation.h"
 #include "shell/top_bar/top_bar.h"
-#include "tutorial/event_manager.h"
 
 namespace qv {
 
@@ -94,14 +93,7 @@ void OptionsController::SetLanguage(std::string_view langId) { ChooseLanguage(la
 void OptionsController::OnResumeButtonClick() { Navigation::Resume(); }
 void OptionsController::UpdateResumeButton() { bar_.plate.UpdateResumeButton(); }
 void OptionsController::UpdateDiffButtonImage() { bar_.status.UpdateDiffButtonImage(); }
-void OptionsController::SetCompletedStarColor() { bar_.plate.SetCompletedStarColor(); }
-void OptionsController::SetPortraitActive(bool active) { bar_.portrait.SetActive(active); }
 void OptionsController::OnEditorPlaymodeButtonClicked() { Navigation::EndEditorPlaymode(); }
-bool OptionsController::LastBombIsThrowing() { return Navigation::LastBombIsThrowing(); }
-
-void OptionsController::SetOptionsButtonInteractibility(bool value) {
-  bar_.menu.SetInteractable(value);
-}
 
 void OptionsController::SetDifficultyArrowActive(bool active) {
   bar_.status.SetDifficultyArrowActive(active);
@@ -173,18 +165,8 @@ void OptionsController::OnShowStoriesDialog(int dialogMode) {
 
 // Lives.
 
-void OptionsController::RefillOneLife() {
-  LifeRequests::RefillOne("Debug: You already have full lives!");
-}
-
-void OptionsController::AddLife() {
-  LifeRequests::RefillOne("Debug: You already have full lives.");
-}
-
 void OptionsController::LoseOneLife() { LifeRequests::LoseOne(); }
 void OptionsController::RefillAllLives() { LifeRequests::RefillAll(); }
-void OptionsController::BuyUnlimitedLives() { LifeRequests::BuyUnlimited(); }
-void OptionsController::ResetLives() { LivesManager::instance->ResetLives(); }
 void OptionsController::UpdateProfileValues() { bar_.lives.UpdateProfileValues(); }
 bool OptionsController::CanPlay() const { return LifeRequests::CanPlay(); }
 void OptionsController::BuyExtraLifeSlot() { LifeRequests::BuyExtraSlot(); }
@@ -195,11 +177,9 @@ int OptionsController::GetExtraLifePrice() const {
 
 // The egg, the calendar and the reward button.
 
-void OptionsController::ShowKinderButton() { bar_.rewards.ShowKinderButton(); }
 void OptionsController::HideKinderButton() { kinderButton().SetActive(false); }
 void OptionsController::SetActiveIcon() { bar_.rewards.SetActiveIcon(); }
 bool OptionsController::IsKinderReady() const { return RewardButtons::IsKinderReady(); }
-void OptionsController::ShowKinderDialog() { RewardButtons::ShowKinderDialog(); }
 void OptionsController::UpdateCalendarButton() { bar_.rewards.UpdateCalendarButton(); }
 void OptionsController::ShowCalendar() { RewardButtons::ShowCalendar(); }
 void OptionsController::ShowCalendarAndEgg() { bar_.rewards.ShowCalendarAndEgg(); }
@@ -211,23 +191,14 @@ void OptionsController::ShowKinderButtonDelayed() {
 
 void OptionsController::ShowKinderDialogWithAClick() {
   AudioController::ButtonTap();
-  ShowKinderDialog();
+  RewardButtons::ShowKinderDialog();
 }
 
 bool OptionsController::IsCalendarRewardReady() const {
   return CalendarController::instance->IsRewardReady();
 }
 
-void OptionsController::TriggerShowRewardedVideo() {
-  Navigation::NoteFirstUse(MessageFlag::AdButtonUsed);
-  AudioController::ButtonTap();
-  EventManager::TriggerEvent("SeeAd");
-}
-
 Object& OptionsController::kinderButton() const { return bar_.rewards.kinderButton(); }
-Object& OptionsController::statusExtractor() const { return bar_.bot.statusExtractor(); }
-Object& OptionsController::glimosBg() const { return bar_.currency.object(); }
-Object& OptionsController::energy() const { return bar_.lives.object(); }
 
 const Sprite* OptionsController::statusExtractorOn() { return bar::IconSprite("extractorOn"); }
 const Sprite* OptionsController::statusExtractorOff() { return bar::IconSprite("extractorOff"); }

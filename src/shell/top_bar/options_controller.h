@@ -62,16 +62,11 @@ class OptionsController : public SingletonComponent<OptionsController> {
   // There is no account to warn about.
   void SetWarning() {}
   void UpdateDiffButtonImage();
-  void SetCompletedStarColor();
-  void SetPortraitActive(bool active);
-  void SetOptionsButtonInteractibility(bool value);
   void SetBlockingPanelTutorialBottom(bool active) { RacksBlockingEnabled = active; }
   void SetDifficultyArrowActive(bool active);
   void SetEndEditorPlaymodeButtonActive(bool active);
   void ShowDeleteHintBombs();
   void OnEditorPlaymodeButtonClicked();
-  // True, with a toast, while the level's last bombs are in the air.
-  bool LastBombIsThrowing();
 
   // The level's clock.
   void StopTimerLoss();
@@ -104,42 +99,29 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void UpdatePortrait();
 
   // Lives.
-  void RefillOneLife();
   void LoseOneLife();
   void RefillAllLives();
-  void AddLife();
-  void BuyUnlimitedLives();
-  void ResetLives();
   void UpdateProfileValues();
   bool CanPlay() const;
   int GetExtraLifePrice() const;
   void BuyExtraLifeSlot();
 
   // The egg, the calendar and the reward button.
-  void ShowKinderButton();
   void HideKinderButton();
   void SetActiveIcon();
   bool IsKinderReady() const;
   // Starts a routine of the bar's own, which outlives the board.
   void ShowKinderButtonDelayed();
   void ShowKinderDialogWithAClick();
-  void ShowKinderDialog();
   bool IsCalendarRewardReady() const;
   void UpdateCalendarButton();
   void ShowCalendar();
   void ShowCalendarAndEgg();
-  void TriggerShowRewardedVideo();
   void ShowRewardedVideo();
   void SetAdButtonColor() {}
-  void SetADButtonInteractivity() {}
-  void SetADButtonBlockingPanel(bool /*active*/) {}
-  void AdjustButtonPositions() {}
 
   // Where pickups fly to.
   Object& kinderButton() const;
-  Object& statusExtractor() const;
-  Object& glimosBg() const;
-  Object& energy() const;
 
   static const Sprite* statusExtractorOn();
   static const Sprite* statusExtractorOff();
