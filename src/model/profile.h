@@ -10,6 +10,7 @@
 #include "model/bomb_codes.h"
 #include "model/const.h"
 #include "model/date_time.h"
+#include "model/interface_codes.h"
 #include "model/message_flags.h"
 #include "model/progress_codes.h"
 #include "model/reward_codes.h"
@@ -53,7 +54,7 @@ struct Profile : KeptFields {
   bool musicOn = true;
   bool effectsOn = true;
   bool leaderOn = true;
-  int gridType = 0;
+  int gridType = GridType::Cells;
 
   int selectedWorld = 0;
   int selectedLevel = 0;
