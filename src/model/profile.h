@@ -46,6 +46,8 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
+  // The value of noAds that keeps the offer to remove advertisements out of the market.
+  static constexpr int kAdsRemoved = 1;
 
   // A new player's. It reads the clock.
   Profile();
@@ -69,7 +71,7 @@ struct Profile : KeptFields {
   int hints = 0;     // hint bombs
   int glimos = 0;
   int retries = 0;
-  int noAds = 1;
+  int noAds = kAdsRemoved;
   DateTime bonusExpiryDate;  // of the extractor
   DateTime lastPromoCodeDate;
 
