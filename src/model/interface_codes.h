@@ -96,4 +96,10 @@ inline constexpr int MonthlyStory = 21;
 constexpr bool IsStyleItem(int category) { return category >= 0 && category < ShopCategory::Count; }
 }  // namespace NotificationCategory
 
+// How the board's floor is drawn, as the settings choose.
+namespace GridType {
+inline constexpr int Cells = 0;
+inline constexpr int Plain = 1;  // one colour, without the cells
+}  // namespace GridType
+
 }  // namespace qv

@@ -21,9 +21,6 @@ struct Bomb {
   Bomb() = default;
   Bomb(int strength, int type, int supply) : supply(supply), bombtype(type), strength(strength) {}
 
-  int getStrength() const { return strength; }
-  int getType() const { return bombtype; }
-  int getSupply() const { return supply; }
   void setSupply(int value) { supply = value; }
   bool operator==(const Bomb&) const = default;
 };
@@ -95,7 +92,7 @@ class Level {
   std::vector<SolutionPair> solution;
   std::vector<Hint> hints;
   std::vector<AutoObject> autoObjects;
-  std::string leaderboardId;
+  std::string leaderboardId;  // kept as the file has it; there are no leaderboards
   float limitedTimeValue = 0;
   PanelPosition positionSolution, positionCellValues, positionInputStrings;
 
@@ -109,7 +106,6 @@ class Level {
   bool IsPlayable() const { return board_.Contains(0, 0); }
   const BoardMatrix& GetBoard() const { return board_; }
   const std::vector<Bomb>& GetSupplies() const { return bombs; }
-  bool hasLeaderboard() const { return false; }
   bool hasLimitedTime() const { return limitedTimeValue > 0; }
   // The countdown with the bonus of what the mascot wears.
   float getLimitedTimeValue() const;

@@ -94,7 +94,6 @@ namespace LevelCatalogue {
 
 std::span<const BossLevel> BossLevels() { return kBossLevels; }
 std::span<const StyleItemLevel> StyleItemLevels() { return kStyleItemLevels; }
-std::span<const FlaggedLevel> GlimosLevels() { return kGlimosLevels; }
 
 const BossLevel* FindBoss(int world, int level) { return Find(kBossLevels, world, level); }
 

@@ -26,8 +26,6 @@ namespace LevelCatalogue {
 
 std::span<const BossLevel> BossLevels();
 std::span<const StyleItemLevel> StyleItemLevels();
-// In the order of their flags, GiveGlimos01 first.
-std::span<const FlaggedLevel> GlimosLevels();
 
 // Null when the level is not of that kind.
 const BossLevel* FindBoss(int world, int level);

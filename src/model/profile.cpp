@@ -9,6 +9,9 @@ namespace {
 constexpr int kBaseDropChance = 10;
 constexpr int kMaxExtraDropChance = 100;
 constexpr int kEggQualityStep = 5;
+// A one-time message that has been shown, in messagesStatus.
+constexpr int kShown = 1;
+constexpr int kFirstNewsId = 1;
 
 // By ShopCategory.
 constexpr int Profile::*kEquipped[] = {&Profile::glimoBeard,    &Profile::glimoHat,
@@ -39,7 +42,7 @@ int Abilities::Count(int ability) const {
 DateTime NoBonusDate() { return DateTime::FromLocal({.year = 1900}); }
 
 Profile::Profile() : bonusExpiryDate(NoBonusDate()), lastPromoCodeDate(DateTime::Now()) {
-  messagesStatus[MessageFlag::LatestNewsId] = 1;
+  messagesStatus[MessageFlag::LatestNewsId] = kFirstNewsId;
   worldStatus[0] = WorldStatus::Open;
   levelStatus[0][0] = LevelStatus::Open;
   for (auto& items : shopItemsStatus) items[0] = ShopItemStatus::Unlocked;
@@ -47,11 +50,11 @@ Profile::Profile() : bonusExpiryDate(NoBonusDate()), lastPromoCodeDate(DateTime:
 }
 
 bool Profile::IsMessageDisplayed(int flag) const {
-  return FlagExists(flag) && messagesStatus[flag] == 1;
+  return FlagExists(flag) && messagesStatus[flag] == kShown;
 }
 
 void Profile::SetMessageDisplayed(int flag) {
-  if (FlagExists(flag)) messagesStatus[flag] = 1;
+  if (FlagExists(flag)) messagesStatus[flag] = kShown;
 }
 
 bool Profile::IsLevelWon(int world, int level) const {

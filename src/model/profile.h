@@ -10,6 +10,7 @@
 #include "model/bomb_codes.h"
 #include "model/const.h"
 #include "model/date_time.h"
+#include "model/interface_codes.h"
 #include "model/message_flags.h"
 #include "model/progress_codes.h"
 #include "model/reward_codes.h"
@@ -45,6 +46,8 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
+  // The value of noAds that keeps the offer to remove advertisements out of the market.
+  static constexpr int kAdsRemoved = 1;
 
   // A new player's. It reads the clock.
   Profile();
@@ -53,7 +56,7 @@ struct Profile : KeptFields {
   bool musicOn = true;
   bool effectsOn = true;
   bool leaderOn = true;
-  int gridType = 0;
+  int gridType = GridType::Cells;
 
   int selectedWorld = 0;
   int selectedLevel = 0;
@@ -68,7 +71,7 @@ struct Profile : KeptFields {
   int hints = 0;     // hint bombs
   int glimos = 0;
   int retries = 0;
-  int noAds = 1;
+  int noAds = kAdsRemoved;
   DateTime bonusExpiryDate;  // of the extractor
   DateTime lastPromoCodeDate;
 

@@ -13,6 +13,8 @@ inline constexpr int Hard = 30;
 
 inline constexpr std::array<int, 3> All{Easy, Normal, Hard};
 
+constexpr bool Exists(int code) { return code == Easy || code == Normal || code == Hard; }
+
 constexpr const char* NameKey(int difficulty) {
   return difficulty == Hard     ? "__Sys.DiffHard"
          : difficulty == Normal ? "__Sys.DiffNormal"

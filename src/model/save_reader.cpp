@@ -126,13 +126,14 @@ class Reader {
     Optional("selectedDiff", p_.selectedDifficulty, DifficultyCode::Normal,
              "Difficulty initialized.");
     Optional("ret", p_.retries, 0, "retries initialized.");
-    Optional("na", p_.noAds, 1, "noAds initialized.");
+    Optional("na", p_.noAds, Profile::kAdsRemoved, "noAds initialized.");
     Optional("rst", p_.rewardSavedTime, "", "saved|Time initialized.");
     Optional("sbks", p_.kinderSavedTime, "", "kinder initialized.");
     Optional("rcd", p_.rewardCurrentDay, 0, "cuurent day initialized.");
     Optional("jes", p_.jesterAbilities, "000000", "jester items initialized.");
     Optional("grd", p_.gridType, 0, "grid initialized.");
     Optional("radw", p_.rewardedAdCalendarWatched, false, "adwatched initialized.");
+    MendDifficulty(p_.selectedDifficulty, DifficultyCode::Normal);
     p_.rewardCurrentDay = std::max(p_.rewardCurrentDay, 0);
     p_.jesterAbilities.resize(kJesterDigits, '0');
     std::ranges::replace_if(
@@ -190,6 +191,11 @@ class Reader {
     MendDecimalComma(p_.unlimitedTimestamp, "unlimitedTimestamp");
   }
 
+  // A level is played and paid for only on the difficulties there are.
+  static void MendDifficulty(int& difficulty, int fallback) {
+    if (!DifficultyCode::Exists(difficulty)) difficulty = fallback;
+  }
+
   static void MendDecimalComma(std::string& number, const char* name) {
     if (number.find(',') == std::string::npos) return;
     std::ranges::replace(number, ',', '.');
@@ -204,6 +210,7 @@ class Reader {
     Optional("dtm", p_.dailyStorySavedTime, "", "daily story time initialized.");
     Optional("dcl", p_.dailyStoryClaimed, false, "daily claimed initialized.");
     Optional("dld", p_.dailyStoryLevelDifficulty, DifficultyCode::Easy, "daily level initialized.");
+    MendDifficulty(p_.dailyStoryLevelDifficulty, DifficultyCode::Easy);
     Numbers("msi", p_.monthlyStoryIds);
     Numbers("msp", p_.monthlyStoryProgress);
     Numbers("mst", p_.monthlyStoryTarget);

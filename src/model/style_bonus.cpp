@@ -33,10 +33,6 @@ float Level::getLimitedTimeValue() const {
 
 namespace Util {
 
-bool IsExtractorActive() { return GameVariables::instance->IsExtractorActive(); }
-
-int getEggQualityBonus() { return GameVariables::instance->EggQualityBonus(); }
-
 std::string_view StyleItemDescriptionKey(const Profile& profile, int set, int category) {
   if (category == ShopCategory::HatColor) return "_01_HeadgearColors";
   if (category == ShopCategory::WeaponColor) return "_01_WeaponColors";

@@ -1,5 +1,5 @@
-// The bonuses of the style items that the current player wears, and the texts that describe them.
-// The rules themselves are Profile's.
+// The texts that describe the bonuses of the style items, and the countdown that one of them
+// lengthens. The rules themselves are Profile's.
 #pragma once
 
 #include <string>
@@ -10,9 +10,6 @@ namespace qv {
 struct Profile;
 
 namespace Util {
-
-bool IsExtractorActive();
-int getEggQualityBonus();
 
 // The text key for item `set` of a ShopCategory; empty when there is no such item.
 std::string_view StyleItemDescriptionKey(const Profile& profile, int set, int category);

@@ -25,7 +25,7 @@ class UserController : public SingletonComponent<UserController> {
   // Where a save that cannot be loaded is set aside; a later one gets "2", "3"... added.
   static constexpr char DAMAGED_NAME[] = "QuorvindelSavedamaged";
 
-  // A load raises these two in turn. The first is for the calendar to forget its state.
+  // A load raises these two in turn. The first is for the stories to take up their new quests.
   static inline Event<> ProfileReplaced;
   static inline Event<> UserStatusChanged;
   // Asked before a snapshot is written. The loading panel sets the flag while its start-up caption
@@ -41,7 +41,6 @@ class UserController : public SingletonComponent<UserController> {
   static void SetSavingSuspended(bool suspended);
 
   static void LoadLocal();
-  static void LoadData() { LoadLocal(); }
   // An empty or unsound text starts a fresh profile, and the result is false.
   static bool StringToGameData(std::string_view stringData);
   static std::string GameDataToString();
@@ -55,15 +54,9 @@ class UserController : public SingletonComponent<UserController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
   static void DestroyVisibleMessages() { ToastsDismissed.Raise(); }
 
-  static constexpr bool IsTestUser() { return false; }
-
   // The game has no online service for these to reach.
-  static void PostTimeToLeaderBoard(float /*timeToPost*/) {}
-  static void PostValueToLeaderboard(int /*value*/, std::string_view /*leaderboardID*/) {}
   static void ShowLeaderBoard() {}
   static void ShowAchievements() {}
-  static void IncrementAchievement(std::string_view /*id*/, int /*value*/) {}
-  static void UnlockAchievement(std::string_view /*id*/) {}
 
  protected:
   void OnEnable() override;

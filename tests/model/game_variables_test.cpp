@@ -126,7 +126,7 @@ TEST_F(Player, BonusesAddUpWithJestersResolved) {
 
   player().selectedDifficulty = DifficultyCode::Hard;
   player().glimoGlasses = player().glimoWeapon = StyleItemAbility::BetterEggs;
-  EXPECT_EQ(Util::getEggQualityBonus(), 20);
+  EXPECT_EQ(player().EggQualityBonus(), 20);
 }
 
 TEST_F(Player, DropChance) {

@@ -89,6 +89,8 @@ TEST_F(SaveGame, NumbersAreDefaultedAndRepaired) {
       {R"({"specialBomb02":-3})", &Profile::clocks, 0},
       {R"({"glimos":12.9})", &Profile::glimos, 12},
       {R"({"bhc":10})", &Profile::glimoHatColor, 0},
+      {R"({"selectedDiff":2147483647})", &Profile::selectedDifficulty, 20},
+      {R"({"dld":15})", &Profile::dailyStoryLevelDifficulty, 10},
   };
   for (const auto& c : cases) EXPECT_EQ(Loaded(c.patch).*c.field, c.expected) << c.patch;
   EXPECT_THAT(lines, ElementsAre("Difficulty initialized.", "noAds initialized.",
@@ -140,6 +142,8 @@ TEST_F(SaveGame, WhateverSurvivesMutationIsInRangeAndCanBeSavedAgain) {
     }
     ++accepted;
     ASSERT_TRUE(Const::LevelExists(p.selectedWorld, p.selectedLevel)) << text;
+    ASSERT_TRUE(DifficultyCode::Exists(p.selectedDifficulty)) << text;
+    ASSERT_TRUE(DifficultyCode::Exists(p.dailyStoryLevelDifficulty)) << text;
     for (int category = 0; category < ShopCategory::Count; ++category) {
       ASSERT_LT(static_cast<unsigned>(p.EquippedItem(category)), 10u) << text;
     }
