@@ -41,16 +41,18 @@ await "a picture" shows_a_picture
 
 window=$(xdotool search --onlyvisible --name '^Quorvindel$')
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool windowfocus --sync "$window" type Wendeline
 # click X Y, in hundredths of the window
 click() {
   xdotool mousemove --window "$window" $((WIDTH * $1 / 100)) $((HEIGHT * $2 / 100)) click 1 sleep 0.2
 }
-click_saves_the_name() {
+# On a busy machine the first picture may come before the name field, and the letters typed then
+# are lost; the name is typed again until it is saved. A longer name is still cut to its field.
+typing_saves_the_name() {
+  xdotool windowfocus --sync "$window" type Wendeline
   click 50 88
   grep -qra Wendeline "$scratch/player"
 }
-await "the click to save the name" click_saves_the_name
+await "the name to be saved" typing_saves_the_name
 
 sound_level() {
   sox -t f32 -r 44100 -c 2 "$scratch/sound" -n stats 2>&1 | awk -v row="$1 lev dB" \
