@@ -4,6 +4,7 @@
 
 #include "model/colors_controller.h"
 #include "model/game_variables.h"
+#include "model/interface_codes.h"
 #include "platform/random.h"
 #include "views/board_sorting.h"
 #include "views/obstacle_view.h"
@@ -11,7 +12,6 @@
 namespace qv {
 namespace {
 
-constexpr int kPlainGrid = 1;  // the gridType that shows no cells
 constexpr int kFloorVariants = 4;
 constexpr int kNoHint = 0;
 
@@ -61,7 +61,7 @@ void BoardBackgroundController::SetValues(int spriteName, int spriteIndex, int r
 }
 
 void BoardBackgroundController::SetFloor(int hintTileBomb) {
-  const bool plainGrid = GameVariables::instance->gridType == kPlainGrid;
+  const bool plainGrid = GameVariables::instance->gridType == GridType::Plain;
   tileSprite_.sprite = GroundSprite("floor", Random::Range(0, kFloorVariants));
   tileSprite_.sorting = BoardSorting::Floor;
   tileSprite_.color = ColorsController::GetColor(FloorColorCode(hintTileBomb, plainGrid));

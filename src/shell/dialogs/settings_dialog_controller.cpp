@@ -14,8 +14,6 @@
 namespace qv {
 namespace {
 
-constexpr int kGridShown = 0;
-constexpr int kGridHidden = 1;
 constexpr float kRowWidth = 740;
 constexpr ui::Box kToggleBox{260, 2, 160, 88};
 
@@ -77,7 +75,7 @@ void SettingsDialogController::UpdateUserFields() {
 void SettingsDialogController::ShowSwitches() {
   musicButton_.Show(Vars().musicOn, Vars().musicOn ? "musicOn" : "musicOff");
   effectsButton_.Show(Vars().effectsOn, Vars().effectsOn ? "effectsOn" : "effectsOff");
-  toggleButton_.Show(Vars().gridType == kGridShown, "grid");
+  toggleButton_.Show(Vars().gridType == GridType::Cells, "grid");
   restartNote_.SetActive(Vars().saveGrid && Stage::instance->IsLoaded(SceneName::Board));
 }
 
@@ -97,7 +95,7 @@ void SettingsDialogController::OnEffectsClick() {
 
 void SettingsDialogController::OnToggleGrid() {
   AudioController::ButtonTap();
-  Vars().gridType = Vars().gridType == kGridHidden ? kGridShown : kGridHidden;
+  Vars().gridType = Vars().gridType == GridType::Plain ? GridType::Cells : GridType::Plain;
   Vars().saveGrid = Vars().gridType != oldToggleValue_;
   ShowSwitches();
 }
