@@ -45,6 +45,9 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
+  // The values of noAds. Removed hides the market's offer to remove the advertisement.
+  static constexpr int kAdsShown = 0;
+  static constexpr int kAdsRemoved = 1;
 
   // A new player's. It reads the clock.
   Profile();
@@ -68,7 +71,7 @@ struct Profile : KeptFields {
   int hints = 0;     // hint bombs
   int glimos = 0;
   int retries = 0;
-  int noAds = 1;
+  int noAds = kAdsRemoved;
   DateTime bonusExpiryDate;  // of the extractor
   DateTime lastPromoCodeDate;
 

@@ -126,7 +126,7 @@ class Reader {
     Optional("selectedDiff", p_.selectedDifficulty, DifficultyCode::Normal,
              "Difficulty initialized.");
     Optional("ret", p_.retries, 0, "retries initialized.");
-    Optional("na", p_.noAds, 1, "noAds initialized.");
+    Optional("na", p_.noAds, Profile::kAdsRemoved, "noAds initialized.");
     Optional("rst", p_.rewardSavedTime, "", "saved|Time initialized.");
     Optional("sbks", p_.kinderSavedTime, "", "kinder initialized.");
     Optional("rcd", p_.rewardCurrentDay, 0, "cuurent day initialized.");

@@ -33,7 +33,7 @@ void DeveloperController::OnEnable() {
 void DeveloperController::Start() {
   UpdateDisplayedUserValues();
   OptionsController::instance->UpdateGlimosValue();
-  removeAdsButton_->SetActive(Vars().noAds != 1);
+  removeAdsButton_->SetActive(Vars().noAds != Profile::kAdsRemoved);
   SetExtraLivesValues();
 }
 
@@ -58,8 +58,8 @@ void DeveloperController::BuyBombs(int bombType, int quantity) {
 }
 
 void DeveloperController::BuyDisableAds() {
-  if (Vars().noAds == 1 || !PayGlimos(kRemoveAdsPrice)) return;
-  Vars().noAds = 1;
+  if (Vars().noAds == Profile::kAdsRemoved || !PayGlimos(kRemoveAdsPrice)) return;
+  Vars().noAds = Profile::kAdsRemoved;
   removeAdsButton_->SetActive(false);
   CloseSale(ToastMode::NoAds);
 }
