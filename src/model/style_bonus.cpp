@@ -35,6 +35,12 @@ namespace Util {
 
 bool IsExtractorActive() { return GameVariables::instance->IsExtractorActive(); }
 
+std::string ExtractorStatusText() {
+  const Profile& profile = *GameVariables::instance;
+  return profile.IsExtractorActive() ? profile.bonusExpiryDate.ToDisplayText()
+                                     : Localize("Sys.Inactive");
+}
+
 int getEggQualityBonus() { return GameVariables::instance->EggQualityBonus(); }
 
 std::string_view StyleItemDescriptionKey(const Profile& profile, int set, int category) {

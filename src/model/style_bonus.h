@@ -12,6 +12,8 @@ struct Profile;
 namespace Util {
 
 bool IsExtractorActive();
+// When the extractor runs out, or the localised "Sys.Inactive" once it has.
+std::string ExtractorStatusText();
 int getEggQualityBonus();
 
 // The text key for item `set` of a ShopCategory; empty when there is no such item.

@@ -4,6 +4,7 @@
 
 #include "engine/localization.h"
 #include "model/game_variables.h"
+#include "model/style_bonus.h"
 #include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/lives_manager.h"
@@ -93,7 +94,7 @@ void DeveloperController::TriggerEvent(std::string_view name) {
 
 void DeveloperController::UpdateDisplayedUserValues() {
   const bool active = Vars().IsExtractorActive();
-  statusText_->text = active ? Vars().bonusExpiryDate.ToDisplayText() : Localize("Sys.Inactive");
+  statusText_->text = Util::ExtractorStatusText();
   extractorStatus_->sprite = LoadSprite(active ? "shop/marks/on" : "shop/marks/off");
   ui::Recolor(*extractorStatus_, active ? ColorCode::Green : ColorCode::Red);
   for (std::size_t i = 0; i < kExtractorTerms.size(); ++i) {
