@@ -59,8 +59,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetLanguage(std::string_view langId);
   void OnResumeButtonClick();
   void UpdateResumeButton();
-  // There is no account to warn about.
-  void SetWarning() {}
   void UpdateDiffButtonImage();
   void SetBlockingPanelTutorialBottom(bool active) { RacksBlockingEnabled = active; }
   void SetDifficultyArrowActive(bool active);
