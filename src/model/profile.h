@@ -46,7 +46,8 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
-  // The value of noAds that keeps the offer to remove advertisements out of the market.
+  // The values of noAds. Removed hides the market's offer to remove the advertisement.
+  static constexpr int kAdsShown = 0;
   static constexpr int kAdsRemoved = 1;
 
   // A new player's. It reads the clock.
@@ -113,7 +114,6 @@ struct Profile : KeptFields {
   int worldBeforeShop = kNoWorldBeforeShop;
   std::vector<std::string> previousScenes;
   bool isDarkMode = false;
-  int earnedGlimos = 0;
   bool calendarDontAutoOpen = false;
   bool kinderDontAutoOpen = false;
   bool saveGrid = false;

@@ -22,6 +22,19 @@ constexpr const char* NameKey(int difficulty) {
 }
 }  // namespace DifficultyCode
 
+// A level and its difficulty as one number, difficulty × 10000 + world × 100 + level: the form in
+// which the level before a jump to a quest's level is remembered.
+struct LevelChoice {
+  int world = 0, level = 0, difficulty = DifficultyCode::Easy;
+
+  constexpr int Encode() const { return difficulty * 10000 + world * 100 + level; }
+  static constexpr LevelChoice Decode(int code) {
+    return {code % 10000 / 100, code % 100, code / 10000};
+  }
+
+  bool operator==(const LevelChoice&) const = default;
+};
+
 namespace LevelStatus {
 inline constexpr int Locked = 0;
 inline constexpr int Open = 1;

@@ -33,6 +33,12 @@ float Level::getLimitedTimeValue() const {
 
 namespace Util {
 
+std::string ExtractorStatusText() {
+  const Profile& profile = *GameVariables::instance;
+  return profile.IsExtractorActive() ? profile.bonusExpiryDate.ToDisplayText()
+                                     : Localize("Sys.Inactive");
+}
+
 std::string_view StyleItemDescriptionKey(const Profile& profile, int set, int category) {
   if (category == ShopCategory::HatColor) return "_01_HeadgearColors";
   if (category == ShopCategory::WeaponColor) return "_01_WeaponColors";

@@ -11,6 +11,9 @@ struct Profile;
 
 namespace Util {
 
+// When the extractor runs out, or the localised "Sys.Inactive" once it has.
+std::string ExtractorStatusText();
+
 // The text key for item `set` of a ShopCategory; empty when there is no such item.
 std::string_view StyleItemDescriptionKey(const Profile& profile, int set, int category);
 std::string GetStyleItemDescription(int set, int category);

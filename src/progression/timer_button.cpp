@@ -23,6 +23,4 @@ void ResetTimer(int id) { Timer(id).Restart(); }
 
 void AddTime(int id, TimeSpan time) { Timer(id).Postpone(time); }
 
-void RemoveTime(int id, TimeSpan time) { Timer(id).Postpone(TimeSpan{} - time); }
-
 }  // namespace qv::TimerButton

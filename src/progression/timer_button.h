@@ -19,6 +19,5 @@ std::string GetRemainingText(int id);
 // Each of these saves.
 void ResetTimer(int id);
 void AddTime(int id, TimeSpan time);
-void RemoveTime(int id, TimeSpan time);
 
 }  // namespace qv::TimerButton

@@ -101,9 +101,6 @@ bool GameController::IsMessageDisplayed(int messageIndex) {
 void GameController::SetMessageDisplayed(int messageIndex) {
   Vars().SetMessageDisplayed(messageIndex);
 }
-void GameController::ResetMessageDisplayed(int messageIndex) {
-  Vars().messagesStatus.at(messageIndex) = 0;
-}
 
 std::string GameController::GetTranslatedName(int number) {
   const Name* name = std::ranges::find(kNames, number, &Name::speaker);

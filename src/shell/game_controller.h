@@ -37,9 +37,8 @@ class GameController : public SingletonComponent<GameController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
 
   static bool IsMessageDisplayed(int messageIndex);
-  // None of these saves.
+  // Does not save.
   static void SetMessageDisplayed(int messageIndex);
-  static void ResetMessageDisplayed(int messageIndex);
 
   static std::string GetPrefsKeyName(std::string_view keyName) { return std::string(keyName); }
   static std::string GetTranslatedName(int number);

@@ -40,11 +40,6 @@ SavePoint& SavePoint::Create(Object& root) {
   return savePoint;
 }
 
-void SavePoint::Reactivate() {
-  SetEnabled(true);
-  Begin();
-}
-
 void SavePoint::Begin() {
   for (const auto& node : graph.nodes) node->StopWorking(*this);
   HideAllDialogues(kEveryPath);
@@ -139,10 +134,6 @@ std::string SavePoint::TutorialDoneKey(bool forAllScenes) const {
 
 void SavePoint::WriteTutorialDone(bool forAllScenes) const {
   Preferences::instance->SetString(TutorialDoneKey(forAllScenes), "Done");
-}
-
-void SavePoint::UnsetTutorialDone(bool forAllScenes) const {
-  Preferences::instance->DeleteKey(TutorialDoneKey(forAllScenes));
 }
 
 bool SavePoint::IsTutorialDone() const {

@@ -26,9 +26,7 @@ class SavePoint : public Component {
   // The dialogue last answered. It stays up until the next one comes, or someone hides it.
   Dialogue* prevDialogue = nullptr;
 
-  void Reactivate();
   void WriteTutorialDone(bool forAllScenes) const;
-  void UnsetTutorialDone(bool forAllScenes) const;
   bool IsTutorialDone() const;
 
   // True when the key is new.

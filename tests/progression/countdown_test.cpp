@@ -67,7 +67,7 @@ TEST_F(TimerButtonTest, TheEggsWaitCanBeChangedAndRunsOnWhileTheGameIsClosed) {
   EXPECT_FALSE(TimerButton::TimeExpired(kEgg));
   TimerButton::ResetTimer(kEgg);
   EXPECT_EQ(TimerButton::GetRemainingText(kEgg), "15:00");
-  TimerButton::RemoveTime(kEgg, TimeSpan::FromMinutes(10));
+  SkipTime(10 * kMinute);
   EXPECT_EQ(TimerButton::GetRemainingText(kEgg), "05:00");
   TimerButton::AddTime(kEgg, TimeSpan::FromDays(1));
   EXPECT_EQ(TimerButton::GetRemainingText(kEgg), "1 day 00:05:00");

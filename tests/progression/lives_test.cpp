@@ -111,11 +111,14 @@ TEST_F(Lives, AClockSetBackNeitherGivesNorTakesAny) {
   EXPECT_EQ(profile().currentLives, 6);
 }
 
-TEST_F(Lives, AreUnlimitedForTwoHoursEvenAcrossARestart) {
-  StartAndLose(3);
-  lives().getUnlimitedLives();
+// Nothing in the game sells the unlimited window now, but a save game may still hold one.
+TEST_F(Lives, AStoredUnlimitedWindowHoldsAcrossARestartAndThenEnds) {
+  StartWith(0, [](Profile& p) {
+    p.unlimitedTimestamp = LivesRules::WriteTimestamp(DateTime::Now().UnixSeconds() + 7200);
+  });
+  EXPECT_TRUE(lives().unlimitedRunning());
   Restart(3700);
-  lives().getUnlimitedLives();
+  EXPECT_TRUE(lives().unlimitedRunning());
   EXPECT_EQ(lives().getCurrentLivesMsg(), "∞");
   EXPECT_FALSE(lives().canLoseLife());
 

@@ -91,7 +91,7 @@ TEST_F(Market, SellsFiveLifeSlotsEachDearerThanTheLast) {
 }
 
 TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
-  EnterWith(109, [](Profile& p) { p.noAds = 0; });
+  EnterWith(109, [](Profile& p) { p.noAds = Profile::kAdsShown; });
   EXPECT_EQ(TextOf("BuyDisableAds"), "110 GLM");
   EXPECT_EQ(Buy("BuyDisableAds"), 0);
   profile().glimos = 220;
@@ -100,7 +100,7 @@ TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
   DeveloperController::instance->BuyDisableAds();
   Restart();
   EXPECT_EQ(profile().glimos, 110);
-  EXPECT_EQ(profile().noAds, 1);
+  EXPECT_EQ(profile().noAds, Profile::kAdsRemoved);
 }
 
 class RewardOffers : public ShoppingTest {

@@ -5,6 +5,7 @@
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
 #include "progression/lives_manager.h"
+#include "progression/lives_rules.h"
 #include "progression/notification_controller.h"
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
@@ -398,7 +399,7 @@ TEST_F(TopBarTest, LivesAreCappedAndTurnRedAtNone) {
   SkipTime(900);
   Wait(1.1f);
   EXPECT_EQ(count.text, "1");
-  LivesManager::instance->getUnlimitedLives();
+  profile().unlimitedTimestamp = LivesRules::WriteTimestamp(DateTime::Now().UnixSeconds() + 60);
   bar().UpdateProfileValues();
   EXPECT_FALSE(BarShows("CurrentLivesText"));
   EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");

@@ -90,10 +90,8 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   Raise({"Go"});
   EXPECT_EQ(Preferences::instance->GetString("Quellon.Intro.About"), "Done");
   GoTo(SceneName::Welcome);
-  SavePoint& savePoint = Run(kOnce);
-  savePoint.UnsetTutorialDone(false);
-  savePoint.Reactivate();
-  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1));
+  Run(kOnce);
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1));
 
   notes.clear();
   Run(Replace(kOnce, "\"oneTimeTutorial\": true,",

@@ -45,7 +45,7 @@ TEST_P(LessonsOn, CanBeLeftAtEveryStepAndThenFinished) {
   for (const FlaggedLevel& lesson : LessonLevels()) {
     SCOPED_TRACE(fmt::format("level {}-{}", lesson.world + 1, lesson.level + 1));
     for (int steps = 0;; ++steps) {
-      GameController::ResetMessageDisplayed(lesson.flag);
+      profile().messagesStatus.at(lesson.flag) = 0;
       Open(lesson.world, lesson.level, GetParam());
       LessonPlay::Followed followed;
       int taken = 0;
@@ -58,7 +58,7 @@ TEST_P(LessonsOn, CanBeLeftAtEveryStepAndThenFinished) {
       if (taken < steps) break;
     }
 
-    GameController::ResetMessageDisplayed(lesson.flag);
+    profile().messagesStatus.at(lesson.flag) = 0;
     Open(lesson.world, lesson.level, GetParam());
     EXPECT_FALSE(LessonPlay::PlayLevel(*this).lines.empty());
     WaitUntil([this] { return Shows("VictoryPanel"); }, "the victory");

@@ -49,7 +49,7 @@ const TourStop market("market", [](Tour& tour) {
   tour.GoTo(SceneName::Developer);
   tour.Shot("market");
   tour.GoTo(SceneName::About);
-  tour.profile().noAds = 0;
+  tour.profile().noAds = Profile::kAdsShown;
   tour.profile().extraLives = 5;
   tour.profile().bonusExpiryDate = DateTime::Now() + TimeSpan::FromDays(3);
   tour.GoTo(SceneName::Developer);

@@ -10,7 +10,6 @@
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
-#include "shell/top_bar/options_controller.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -107,8 +106,6 @@ void WorldMapObjectController::ToggleDarkMode() {
   CheckedPrefs::SetInt(PrefKey::DarkMode, dark);
   ShowTheme();
   PanelsController::instance->RaiseRefreshColors();
-  PanelsController::instance->SetAdButtonColor();
-  OptionsController::instance->SetAdButtonColor();
 }
 
 void WorldMapObjectController::SetTravelling(bool travelling) {

@@ -206,8 +206,9 @@ void StoryController::JumpToLevel() {
   if (LoaderController::instance->IsLeavingScene()) return;
   const Quest& quest = dailyStory_[0];
   Profile& p = profile();
-  CheckedPrefs::SetInt(PrefKey::LevelBeforeJump,
-                       p.selectedDifficulty * 10000 + p.selectedWorld * 100 + p.selectedLevel);
+  CheckedPrefs::SetInt(
+      PrefKey::LevelBeforeJump,
+      LevelChoice{p.selectedWorld, p.selectedLevel, p.selectedDifficulty}.Encode());
   p.selectedWorld = QuestId::World(quest.questId);
   p.selectedLevel = QuestId::Level(quest.questId);
   p.selectedDifficulty = quest.questDifficulty;

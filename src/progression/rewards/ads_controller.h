@@ -16,7 +16,6 @@ class AdsController : public SingletonComponent<AdsController> {
 
   void HideBannerAd() {}
   void ShowBannerAd() {}
-  void ShowRewardedVideo() {}
 };
 
 }  // namespace qv

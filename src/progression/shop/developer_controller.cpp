@@ -4,6 +4,7 @@
 
 #include "engine/localization.h"
 #include "model/game_variables.h"
+#include "model/style_bonus.h"
 #include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/lives_manager.h"
@@ -33,7 +34,7 @@ void DeveloperController::OnEnable() {
 void DeveloperController::Start() {
   UpdateDisplayedUserValues();
   OptionsController::instance->UpdateGlimosValue();
-  removeAdsButton_->SetActive(Vars().noAds != 1);
+  removeAdsButton_->SetActive(Vars().noAds != Profile::kAdsRemoved);
   SetExtraLivesValues();
 }
 
@@ -58,8 +59,8 @@ void DeveloperController::BuyBombs(int bombType, int quantity) {
 }
 
 void DeveloperController::BuyDisableAds() {
-  if (Vars().noAds == 1 || !PayGlimos(kRemoveAdsPrice)) return;
-  Vars().noAds = 1;
+  if (Vars().noAds == Profile::kAdsRemoved || !PayGlimos(kRemoveAdsPrice)) return;
+  Vars().noAds = Profile::kAdsRemoved;
   removeAdsButton_->SetActive(false);
   CloseSale(ToastMode::NoAds);
 }
@@ -93,7 +94,7 @@ void DeveloperController::TriggerEvent(std::string_view name) {
 
 void DeveloperController::UpdateDisplayedUserValues() {
   const bool active = Vars().IsExtractorActive();
-  statusText_->text = active ? Vars().bonusExpiryDate.ToDisplayText() : Localize("Sys.Inactive");
+  statusText_->text = Util::ExtractorStatusText();
   extractorStatus_->sprite = LoadSprite(active ? "shop/marks/on" : "shop/marks/off");
   ui::Recolor(*extractorStatus_, active ? ColorCode::Green : ColorCode::Red);
   for (std::size_t i = 0; i < kExtractorTerms.size(); ++i) {

@@ -91,15 +91,15 @@ void SelectNextLevel(Profile& profile) {
 // After a quest's level, play goes on where the player had been. A damaged record is passed over.
 void ReturnFromQuestLevel(Profile& profile) {
   if (!CheckedPrefs::HasKey(PrefKey::LevelBeforeJump)) return;
-  const int record = CheckedPrefs::GetInt(PrefKey::LevelBeforeJump);
+  const auto before = LevelChoice::Decode(CheckedPrefs::GetInt(PrefKey::LevelBeforeJump));
   CheckedPrefs::DeleteKey(PrefKey::LevelBeforeJump);
-  const int difficulty = record / 10000, world = record % 10000 / 100, level = record % 100;
-  if (!Const::LevelExists(world, level) || !std::ranges::count(DifficultyCode::All, difficulty)) {
+  if (!Const::LevelExists(before.world, before.level) ||
+      !std::ranges::count(DifficultyCode::All, before.difficulty)) {
     return;
   }
-  profile.selectedWorld = world;
-  profile.selectedLevel = level;
-  profile.selectedDifficulty = difficulty;
+  profile.selectedWorld = before.world;
+  profile.selectedLevel = before.level;
+  profile.selectedDifficulty = before.difficulty;
 }
 
 bool CanAfford(int price) {

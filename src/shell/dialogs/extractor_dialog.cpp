@@ -2,6 +2,7 @@
 
 #include "engine/localization.h"
 #include "model/game_variables.h"
+#include "model/style_bonus.h"
 #include "progression/rewards/ads_controller.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -41,7 +42,7 @@ void ExtractorDialog::UpdateExtractorPanelValues() {
   const bool active = profile.IsExtractorActive();
   const int color = active ? ColorCode::Green : ColorCode::Red;
   machine_.sprite = LoadSprite(active ? "ui/dialogs/extractorOn" : "ui/dialogs/extractorOff");
-  statusText_.text = active ? profile.bonusExpiryDate.ToDisplayText() : Localize("Sys.Inactive");
+  statusText_.text = Util::ExtractorStatusText();
   ui::Recolor(extractorStatus_, color);
   for (int i = 0; i < std::ssize(bonuses_); ++i) {
     bonuses_[i].text->text = OptionsController::instance->GetExtractorMessage(kBonusKeys[i]);

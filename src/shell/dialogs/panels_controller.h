@@ -63,7 +63,6 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void UpdatePortrait();
   void SetPulseAnimator(bool active);
   void AnimatePulse();
-  void SetAdButtonColor() {}
 
   // Rolls what an egg of that SurpriseEggType holds, into the profile, and saves.
   void GenerateKinderRewards(int eggType);

@@ -145,7 +145,6 @@ void StartUpPanel::Leave() {
 
   NotificationController::instance->ReadAndDisplayNotifications();
   PanelEvents::DataLoaded.Raise();
-  OptionsController::instance->SetWarning();
   OptionsController::instance->UpdateResumeButton();
 }
 

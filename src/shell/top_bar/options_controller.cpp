@@ -8,7 +8,6 @@
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
-#include "progression/rewards/ads_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
@@ -138,11 +137,6 @@ void OptionsController::UpdateGlimosValue(int glimos, int storyMode) {
   bar_.currency.Update(glimos, storyMode);
 }
 
-void OptionsController::AddADGlimos() {
-  GameVariables::instance->earnedGlimos = 0;
-  UpdateGlimosValue();
-}
-
 std::string OptionsController::GetExtractorMessage(std::string_view messageId) const {
   return FillExtractorMessage(Localize(messageId), GameVariables::instance->EquippedAbilities());
 }
@@ -183,7 +177,6 @@ bool OptionsController::IsKinderReady() const { return RewardButtons::IsKinderRe
 void OptionsController::UpdateCalendarButton() { bar_.rewards.UpdateCalendarButton(); }
 void OptionsController::ShowCalendar() { RewardButtons::ShowCalendar(); }
 void OptionsController::ShowCalendarAndEgg() { bar_.rewards.ShowCalendarAndEgg(); }
-void OptionsController::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
 
 void OptionsController::ShowKinderButtonDelayed() {
   StartRoutine(bar_.rewards.ShowKinderButtonDelayed());

@@ -59,8 +59,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetLanguage(std::string_view langId);
   void OnResumeButtonClick();
   void UpdateResumeButton();
-  // There is no account to warn about.
-  void SetWarning() {}
   void UpdateDiffButtonImage();
   void SetBlockingPanelTutorialBottom(bool active) { RacksBlockingEnabled = active; }
   void SetDifficultyArrowActive(bool active);
@@ -88,7 +86,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void UpdateHintBombsValue(int value);
   // Shows the total. `glimos` is what has just been earned, which advances the quests.
   void UpdateGlimosValue(int glimos = 0, int storyMode = 0);
-  void AddADGlimos();
   void EnabledWhenBotArrives();
   void UpdateNotificationLEDs();
   std::string GetExtractorMessage(std::string_view messageId) const;
@@ -117,8 +114,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void UpdateCalendarButton();
   void ShowCalendar();
   void ShowCalendarAndEgg();
-  void ShowRewardedVideo();
-  void SetAdButtonColor() {}
 
   // Where pickups fly to.
   Object& kinderButton() const;
