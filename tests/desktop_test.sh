@@ -40,9 +40,9 @@ shows_a_picture() { (($(gzip -1 <"$scratch/Xvfb_screen0" 2>/dev/null | wc -c) > 
 await "a picture" shows_a_picture
 
 window=$(xdotool search --onlyvisible --name '^Quorvindel$')
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# click X Y, in hundredths of the window
+# click X Y, in hundredths of the window. The window may still be taking its final size.
 click() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove --window "$window" $((WIDTH * $1 / 100)) $((HEIGHT * $2 / 100)) click 1 sleep 0.2
 }
 # On a busy machine the first picture may come before the name field, and the letters typed then
