@@ -5,7 +5,6 @@
 #include "model/level_catalogue.h"
 #include "progression/maps/level_controller.h"
 #include "progression/quests/story_controller.h"
-#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "shell/active_board.h"
@@ -103,7 +102,6 @@ Bindings CommonBindings(SavePoint& savePoint) {
   names.Bind("HideLastDialogue", [&savePoint] { savePoint.HideLastDialogue(); });
   names.Bind("WriteTutorialDone",
              [&savePoint](bool forAllScenes) { savePoint.WriteTutorialDone(forAllScenes); });
-  names.Bind("ShowAdPanel", [] { UnifiedAdController::instance->ShowAdPanel(); });
   names.Bind("QuoteItem", [&savePoint](int code) {
     const int category = ShopItemCode::Category(code);
     const int item = ShopItemCode::Item(code);
