@@ -238,22 +238,32 @@ void TextureCache::Prepare(const DrawList& frame) {
   wanted_.clear();
   for (const Batch& batch : frame.batches) {
     const Texture* texture = batch.texture;
-    if (texture && texture->png && !IsCurrent(*texture) &&
-        std::ranges::find(wanted_, texture) == wanted_.end()) {
+    if (texture && !IsCurrent(*texture) && std::ranges::find(wanted_, texture) == wanted_.end()) {
       wanted_.push_back(texture);
     }
   }
-  if (!wanted_.empty()) LoadPngs(wanted_);
+  // Pictures go first, so that bitmaps are copied while they decode.
+  const auto bitmaps =
+      std::ranges::partition(wanted_, [](const Texture* t) { return bool(t->png); });
+  const std::span<const Texture* const> pngs(wanted_.begin(), bitmaps.begin());
+  if (!pngs.empty()) {
+    LoadPngs(pngs, {bitmaps.begin(), bitmaps.end()});
+  } else {
+    for (const Texture* texture : bitmaps) LoadBitmap(*texture);
+  }
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
   if (IsCurrent(texture)) return entries_[texture.id].copy.get();
   if (texture.png) {
     const Texture* only[] = {&texture};
-    LoadPngs(only);
+    LoadPngs(only, {});
     return entries_[texture.id].copy.get();
   }
+  return LoadBitmap(texture);
+}
 
+SDL_Texture* TextureCache::LoadBitmap(const Texture& texture) {
   const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
   if (!bitmap || bitmap->pixels.empty()) return nullptr;
   Entry& entry = entries_[texture.id];
@@ -288,8 +298,10 @@ void TextureCache::Allocate(Entry& entry, const Layout& layout) {
 }
 
 // Each picture is read by one thread while another readies its strips for the card, a few
-// pictures at once, and this thread hands the strips to the card as they come.
-void TextureCache::LoadPngs(std::span<const Texture* const> textures) {
+// pictures at once, and this thread hands the strips to the card as they come. The bitmaps it
+// copies itself, meanwhile.
+void TextureCache::LoadPngs(std::span<const Texture* const> textures,
+                            std::span<const Texture* const> bitmaps) {
   struct Job {
     Entry* entry;
     int revision;
@@ -366,6 +378,7 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures) {
     }
     // Meanwhile, since the card's room for a large picture takes a while to clear.
     for (Job& job : jobs) Allocate(*job.entry, job.layout);
+    for (const Texture* bitmap : bitmaps) LoadBitmap(*bitmap);
     while (std::optional<StripQueue::Piece> piece = ready.Pop()) {
       Upload(jobs[piece->job].entry->copy.get(), piece->levels);
     }

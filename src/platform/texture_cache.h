@@ -56,7 +56,8 @@ class TextureCache {
   bool Halves(const Texture& texture) const;
   Layout LayoutOf(const Texture& texture, glm::ivec2 size) const;
   void Allocate(Entry& entry, const Layout& layout);
-  void LoadPngs(std::span<const Texture* const> textures);
+  void LoadPngs(std::span<const Texture* const> textures, std::span<const Texture* const> bitmaps);
+  SDL_Texture* LoadBitmap(const Texture& texture);
 
   SDL_Renderer* renderer_;
   bool canMipmap_;
