@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/png_reader.h"
@@ -201,6 +202,70 @@ class StripQueue {
   bool closed_ = false;
 };
 
+// Strips ready for the card, kept apart by picture, so that the thread that owns the card can
+// serve first the picture with the most still to come, which the others would otherwise wait for.
+class ReadyStrips {
+ public:
+  ReadyStrips(std::vector<int> strips, int producers)
+      : waiting_(strips.size()), stripsLeft_(std::move(strips)), producers_(producers) {}
+
+  // False once the consumer has stopped listening.
+  bool Push(int job, Levels levels) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return waiting_[job].size() < kQueuedStrips || closed_; });
+    if (closed_) return false;
+    waiting_[job].push_back(std::move(levels));
+    ready_.notify_one();
+    return true;
+  }
+
+  // Each producer calls it once, with what it failed with, if anything.
+  void Finish(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    if (failure && !failure_) failure_ = failure;
+    --producers_;
+    ready_.notify_one();
+  }
+
+  // Nothing once every producer has finished, or the queue is closed, or, unless `wait`, while
+  // no strip is ready. Throws what a producer failed with.
+  std::optional<StripQueue::Piece> Pop(bool wait) {
+    std::unique_lock lock(mutex_);
+    const auto any = [&] {
+      return std::ranges::any_of(waiting_, [](auto& w) { return !w.empty(); });
+    };
+    if (wait) ready_.wait(lock, [&] { return any() || producers_ == 0 || failure_ || closed_; });
+    if (failure_) std::rethrow_exception(failure_);
+    int job = -1;
+    for (int i = 0; i < std::ssize(waiting_); ++i) {
+      if (!waiting_[i].empty() && (job < 0 || stripsLeft_[i] > stripsLeft_[job])) job = i;
+    }
+    if (job < 0 || closed_) return std::nullopt;
+    StripQueue::Piece piece{job, std::move(waiting_[job].front())};
+    waiting_[job].pop_front();
+    --stripsLeft_[job];
+    room_.notify_all();
+    return piece;
+  }
+
+  // Lets go of whoever waits on it, for good.
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    room_.notify_all();
+    ready_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::vector<std::deque<Levels>> waiting_;
+  std::vector<int> stripsLeft_;
+  int producers_;
+  std::exception_ptr failure_;
+  bool closed_ = false;
+};
+
 glm::ivec2 SizeOf(SDL_Texture* texture) {
   glm::ivec2 size{0, 0};
   SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
@@ -298,8 +363,7 @@ void TextureCache::Allocate(Entry& entry, const Layout& layout) {
 }
 
 // Each picture is read by one thread while another readies its strips for the card, a few
-// pictures at once, and this thread hands the strips to the card as they come. The bitmaps it
-// copies itself, meanwhile.
+// pictures at once, and this thread hands the strips to the card as they come.
 void TextureCache::LoadPngs(std::span<const Texture* const> textures,
                             std::span<const Texture* const> bitmaps) {
   struct Job {
@@ -308,6 +372,7 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
     std::string bytes;
     std::unique_ptr<PngReader> reader;
     Layout layout;
+    bool allocated = false;
   };
   std::vector<Job> jobs;
   jobs.reserve(textures.size());
@@ -322,7 +387,9 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
 
   const int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1,
                                static_cast<int>(jobs.size()));
-  StripQueue ready(lanes, kQueuedStrips);
+  std::vector<int> strips;
+  for (const Job& job : jobs) strips.push_back((job.layout.size.y + kStripRows - 1) / kStripRows);
+  ReadyStrips ready(std::move(strips), lanes);
   std::vector<std::unique_ptr<StripQueue>> read;
   for (int lane = 0; lane < lanes; ++lane) {
     read.push_back(std::make_unique<StripQueue>(1, kQueuedRows));
@@ -353,8 +420,8 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
     try {
       while (std::optional<StripQueue::Piece> rows = in.Pop()) {
         const Layout& layout = jobs[rows->job].layout;
-        if (!ready.Push({rows->job, Finish(std::move(rows->levels.front()), premultiplies_,
-                                           layout.skippedLevels, layout.lastLevel)})) {
+        if (!ready.Push(rows->job, Finish(std::move(rows->levels.front()), premultiplies_,
+                                          layout.skippedLevels, layout.lastLevel))) {
           break;
         }
       }
@@ -366,21 +433,29 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
   };
   {
     std::vector<std::jthread> threads;
-    const auto close = [&](StripQueue* last) {
+    const auto close = [&](ReadyStrips* last) {
       for (const auto& queue : read) queue->Close();
       last->Close();
     };
     // On leaving, failed or not, the threads are let go before they are waited for.
-    const std::unique_ptr<StripQueue, decltype(close)> closing(&ready, close);
+    const std::unique_ptr<ReadyStrips, decltype(close)> closing(&ready, close);
     for (int lane = 0; lane < lanes; ++lane) {
       threads.emplace_back(readPictures, std::ref(*read[lane]));
       threads.emplace_back(readyStrips, std::ref(*read[lane]));
     }
-    // Meanwhile, since the card's room for a large picture takes a while to clear.
-    for (Job& job : jobs) Allocate(*job.entry, job.layout);
-    for (const Texture* bitmap : bitmaps) LoadBitmap(*bitmap);
-    while (std::optional<StripQueue::Piece> piece = ready.Pop()) {
-      Upload(jobs[piece->job].entry->copy.get(), piece->levels);
+    // Room on the card is made when a picture's first strip comes, and bitmaps are copied while
+    // none is ready.
+    for (auto bitmap = bitmaps.begin();;) {
+      std::optional<StripQueue::Piece> piece = ready.Pop(bitmap == bitmaps.end());
+      if (!piece && bitmap != bitmaps.end()) {
+        LoadBitmap(**bitmap++);
+      } else if (!piece) {
+        break;
+      } else {
+        Job& job = jobs[piece->job];
+        if (!std::exchange(job.allocated, true)) Allocate(*job.entry, job.layout);
+        Upload(job.entry->copy.get(), piece->levels);
+      }
     }
   }
   for (Job& job : jobs) job.entry->revision = job.revision;
