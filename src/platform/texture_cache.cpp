@@ -26,7 +26,7 @@ constexpr float kMipBias = -0.5f;
 // Pictures are baked for a screen 1080 pixels wide.
 constexpr float kSmallWindowWidth = 600;
 // Converting an atlas a strip at a time spares a second copy of it.
-constexpr int kStripRows = 64;
+constexpr int kStripRows = 32;
 // Software OpenGL keeps textures on the heap. Blocks this large go straight back to the system;
 // left to itself, malloc raises the limit and keeps the room of every atlas it has ever freed.
 constexpr int kLargeBlockBytes = 1 << 20;
@@ -209,10 +209,11 @@ class ReadyStrips {
   ReadyStrips(std::vector<int> strips, int producers)
       : waiting_(strips.size()), stripsLeft_(std::move(strips)), producers_(producers) {}
 
-  // False once the consumer has stopped listening.
+  // False once the consumer has stopped listening. Only the picture served first may run ahead;
+  // the others wait with a strip ready.
   bool Push(int job, Levels levels) {
     std::unique_lock lock(mutex_);
-    room_.wait(lock, [&] { return waiting_[job].size() < kQueuedStrips || closed_; });
+    room_.wait(lock, [&] { return waiting_[job].size() < RoomFor(job) || closed_; });
     if (closed_) return false;
     waiting_[job].push_back(std::move(levels));
     ready_.notify_one();
@@ -257,6 +258,11 @@ class ReadyStrips {
   }
 
  private:
+  std::size_t RoomFor(int job) const {
+    const bool longest = std::ranges::max_element(stripsLeft_) - stripsLeft_.begin() == job;
+    return longest ? kQueuedStrips : 1;
+  }
+
   std::mutex mutex_;
   std::condition_variable ready_, room_;
   std::vector<std::deque<Levels>> waiting_;
@@ -397,7 +403,7 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
   std::atomic<int> nextJob = 0;
   const auto readAll = [&](StripQueue& out) {
     for (int i = nextJob++; i < std::ssize(jobs); i = nextJob++) {
-      const Job& job = jobs[i];
+      Job& job = jobs[i];
       for (int top = 0; top < job.layout.size.y; top += kStripRows) {
         Strip strip{top, {job.layout.size.x, std::min(kStripRows, job.layout.size.y - top)}, {}};
         strip.pixels.resize(strip.size.x * strip.size.y);
@@ -406,6 +412,9 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
         rows.push_back(std::move(strip));
         if (!out.Push({i, std::move(rows)})) return;
       }
+      // Read to the end, so its file can go while the others are read.
+      job.reader.reset();
+      job.bytes = std::string();
     }
   };
   const auto readPictures = [&](StripQueue& out) {
