@@ -468,6 +468,8 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
     }
   }
   for (Job& job : jobs) job.entry->revision = job.revision;
+  // The strips' room goes back to the system too, or each thread's heap would keep some of it.
+  malloc_trim(0);
 }
 
 void TextureCache::ReleaseUnused(const DrawList& frame, Uint64 milliseconds) {
