@@ -30,9 +30,10 @@ constexpr int kStripRows = 32;
 // Software OpenGL keeps textures on the heap. Blocks this large go straight back to the system;
 // left to itself, malloc raises the limit and keeps the room of every atlas it has ever freed.
 constexpr int kLargeBlockBytes = 1 << 20;
-// Strips on their way to the card: enough to keep every thread busy, few enough that the pictures
-// of a scene are never in memory whole.
-constexpr std::size_t kQueuedStrips = 8;
+// Strips on their way to the card, few enough that the pictures of a scene are never in memory
+// whole. The picture served first may run this far ahead, which covers the while that the card
+// takes to make room for a large one; read rows wait for the thread that readies them.
+constexpr std::size_t kQueuedStrips = 24;
 constexpr std::size_t kQueuedRows = 2;
 
 SDL_BlendMode PremultipliedBlend() {
