@@ -36,6 +36,10 @@ PngReader::State::State()
 PngReader::PngReader(std::string_view bytes) : unread_(bytes) {
   Guarded(state_.png, [this, png = state_.png, info = state_.info] {
     png_set_read_fn(png, &unread_, Feed);
+    // The bundle has compared its checksum of every byte, and decoding needs a third of the time
+    // without libpng's own.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_set_user_limits(png, kLongestSide, kLongestSide);
     png_read_info(png, info);
     if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");

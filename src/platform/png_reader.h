@@ -1,4 +1,5 @@
-// Decodes a PNG a few rows at a time, so that a large picture need never be in memory whole.
+// Decodes a PNG a few rows at a time, so that a large picture need never be in memory whole. The
+// bytes are those of a bundle, which has checked them already.
 #pragma once
 
 #include <png.h>

@@ -91,6 +91,7 @@ int Renderer::MaxTextureSize() const {
 void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
   kept_.reset();
   textures_.FitTo(viewport.size().x);
+  textures_.Prepare(frame);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   const Color paper = PaperOf(frame);
   const SDL_Rect screen = PixelsOf({{0, 0}, viewport.size()}, viewport);
@@ -108,6 +109,7 @@ void Renderer::Draw(const DrawList& frame, const Rect& viewport) {
 void Renderer::DrawChange(const DrawList& frame, const Rect& viewport, const Rect& changed) {
   SDL_Renderer* renderer = renderer_.get();
   if (kept_) {
+    textures_.Prepare(frame);
     SDL_SetRenderTarget(renderer, kept_.get());
     const SDL_Rect area = PixelsOf({changed.min - 1.0f, changed.max + 1.0f}, viewport);
     SetColor(PaperOf(frame));

@@ -4,6 +4,14 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/png_reader.h"
@@ -18,10 +26,15 @@ constexpr float kMipBias = -0.5f;
 // Pictures are baked for a screen 1080 pixels wide.
 constexpr float kSmallWindowWidth = 600;
 // Converting an atlas a strip at a time spares a second copy of it.
-constexpr int kStripRows = 64;
+constexpr int kStripRows = 32;
 // Software OpenGL keeps textures on the heap. Blocks this large go straight back to the system;
 // left to itself, malloc raises the limit and keeps the room of every atlas it has ever freed.
 constexpr int kLargeBlockBytes = 1 << 20;
+// Strips on their way to the card, few enough that the pictures of a scene are never in memory
+// whole. The picture served first may run this far ahead, which covers the while that the card
+// takes to make room for a large one; read rows wait for the thread that readies them.
+constexpr std::size_t kQueuedStrips = 24;
+constexpr std::size_t kQueuedRows = 2;
 
 SDL_BlendMode PremultipliedBlend() {
   constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -79,34 +92,186 @@ struct Strip {
 
 // Averages each square of four pixels, which are premultiplied or have had their colour bled
 // outwards by the baker. An odd edge is dropped.
-void Halve(Strip& strip) {
-  const glm::ivec2 half = strip.size / 2;
-  Color* out = strip.pixels.data();
-  for (int y = 0; y < half.y; ++y) {
-    const Color* upper = &strip.pixels[2 * y * strip.size.x];
-    const Color* lower = upper + strip.size.x;
-    for (int x = 0; x < half.x; ++x, upper += 2, lower += 2) {
-      const auto mean = [&](Uint8 Color::*c) {
-        return static_cast<Uint8>((upper[0].*c + upper[1].*c + lower[0].*c + lower[1].*c + 2) / 4);
-      };
-      *out++ = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+Strip Halved(const Strip& strip) {
+  Strip half{strip.top / 2, strip.size / 2, {}};
+  half.pixels.resize(half.size.x * half.size.y);
+  constexpr int kChannels = sizeof(Color);
+  for (int y = 0; y < half.size.y; ++y) {
+    const auto* upper = reinterpret_cast<const Uint8*>(&strip.pixels[2 * y * strip.size.x]);
+    const Uint8* lower = upper + strip.size.x * kChannels;
+    auto* out = reinterpret_cast<Uint8*>(&half.pixels[y * half.size.x]);
+    for (int i = 0; i < half.size.x * kChannels; ++i) {
+      const int left = i / kChannels * 2 * kChannels + i % kChannels;
+      const int right = left + kChannels;
+      out[i] =
+          static_cast<Uint8>((upper[left] + upper[right] + lower[left] + lower[right] + 2) / 4);
     }
   }
-  strip.top /= 2;
-  strip.size = half;
+  return half;
 }
 
-// By hand, because software OpenGL takes longer over glGenerateMipmap than over all the rest.
-void FillMipmaps(SDL_Texture* texture, Strip& strip, int lastLevel) {
+// The same rows at every level that the card keeps, the largest first.
+using Levels = std::vector<Strip>;
+
+// Turns whole rows of a picture into what the card is given: premultiplied where it blends so,
+// halved for a small window, and shrunk again for each further level.
+Levels Finish(Strip strip, bool premultiply, int skippedLevels, int lastLevel) {
+  if (premultiply) {
+    for (Color& pixel : strip.pixels) {
+      if (pixel.a < 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : Premultiplied(pixel);
+    }
+  }
+  for (int level = 0; level < skippedLevels; ++level) strip = Halved(strip);
+  Levels levels;
+  levels.push_back(std::move(strip));
+  for (int level = 1; level <= lastLevel; ++level) levels.push_back(Halved(levels.back()));
+  return levels;
+}
+
+void Upload(SDL_Texture* texture, const Levels& levels) {
+  const Strip& largest = levels.front();
+  const SDL_Rect rows{0, largest.top, largest.size.x, largest.size.y};
+  SDL_UpdateTexture(texture, &rows, largest.pixels.data(), rows.w * sizeof(Color));
+  if (levels.size() == 1) return;
+  // By hand, because software OpenGL takes longer over glGenerateMipmap than over all the rest.
   const BoundTexture bound(texture);
   GlFunction<decltype(glPixelStorei)>("glPixelStorei")(GL_UNPACK_ROW_LENGTH, 0);
   const auto fill = GlFunction<decltype(glTexSubImage2D)>("glTexSubImage2D");
-  for (int level = 1; level <= lastLevel; ++level) {
-    Halve(strip);
-    fill(GL_TEXTURE_2D, level, 0, strip.top, strip.size.x, strip.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-         strip.pixels.data());
+  for (std::size_t level = 1; level < levels.size(); ++level) {
+    const Strip& strip = levels[level];
+    fill(GL_TEXTURE_2D, static_cast<GLint>(level), 0, strip.top, strip.size.x, strip.size.y,
+         GL_RGBA, GL_UNSIGNED_BYTE, strip.pixels.data());
   }
 }
+
+// Strips on their way from the decoding threads to the one thread that may speak to the card.
+class StripQueue {
+ public:
+  struct Piece {
+    int job;
+    Levels levels;
+  };
+
+  StripQueue(int producers, std::size_t capacity) : producers_(producers), capacity_(capacity) {}
+
+  // False once the consumer has stopped listening.
+  bool Push(Piece piece) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return pieces_.size() < capacity_ || closed_; });
+    if (closed_) return false;
+    pieces_.push_back(std::move(piece));
+    ready_.notify_one();
+    return true;
+  }
+
+  // Each producer calls it once, with what it failed with, if anything.
+  void Finish(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    if (failure && !failure_) failure_ = failure;
+    --producers_;
+    ready_.notify_one();
+  }
+
+  // Nothing once every producer has finished, or the queue is closed. Throws what a producer
+  // failed with.
+  std::optional<Piece> Pop() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [&] { return !pieces_.empty() || producers_ == 0 || failure_ || closed_; });
+    if (failure_) std::rethrow_exception(failure_);
+    if (pieces_.empty() || closed_) return std::nullopt;
+    Piece piece = std::move(pieces_.front());
+    pieces_.pop_front();
+    room_.notify_one();
+    return piece;
+  }
+
+  // Lets go of whoever waits on it, for good.
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    room_.notify_all();
+    ready_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::deque<Piece> pieces_;
+  int producers_;
+  std::size_t capacity_;
+  std::exception_ptr failure_;
+  bool closed_ = false;
+};
+
+// Strips ready for the card, kept apart by picture, so that the thread that owns the card can
+// serve first the picture with the most still to come, which the others would otherwise wait for.
+class ReadyStrips {
+ public:
+  ReadyStrips(std::vector<int> strips, int producers)
+      : waiting_(strips.size()), stripsLeft_(std::move(strips)), producers_(producers) {}
+
+  // False once the consumer has stopped listening. Only the picture served first may run ahead;
+  // the others wait with a strip ready.
+  bool Push(int job, Levels levels) {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [&] { return waiting_[job].size() < RoomFor(job) || closed_; });
+    if (closed_) return false;
+    waiting_[job].push_back(std::move(levels));
+    ready_.notify_one();
+    return true;
+  }
+
+  // Each producer calls it once, with what it failed with, if anything.
+  void Finish(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    if (failure && !failure_) failure_ = failure;
+    --producers_;
+    ready_.notify_one();
+  }
+
+  // Nothing once every producer has finished, or the queue is closed, or, unless `wait`, while
+  // no strip is ready. Throws what a producer failed with.
+  std::optional<StripQueue::Piece> Pop(bool wait) {
+    std::unique_lock lock(mutex_);
+    const auto any = [&] {
+      return std::ranges::any_of(waiting_, [](auto& w) { return !w.empty(); });
+    };
+    if (wait) ready_.wait(lock, [&] { return any() || producers_ == 0 || failure_ || closed_; });
+    if (failure_) std::rethrow_exception(failure_);
+    int job = -1;
+    for (int i = 0; i < std::ssize(waiting_); ++i) {
+      if (!waiting_[i].empty() && (job < 0 || stripsLeft_[i] > stripsLeft_[job])) job = i;
+    }
+    if (job < 0 || closed_) return std::nullopt;
+    StripQueue::Piece piece{job, std::move(waiting_[job].front())};
+    waiting_[job].pop_front();
+    --stripsLeft_[job];
+    room_.notify_all();
+    return piece;
+  }
+
+  // Lets go of whoever waits on it, for good.
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+    room_.notify_all();
+    ready_.notify_all();
+  }
+
+ private:
+  std::size_t RoomFor(int job) const {
+    const bool longest = std::ranges::max_element(stripsLeft_) - stripsLeft_.begin() == job;
+    return longest ? kQueuedStrips : 1;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_, room_;
+  std::vector<std::deque<Levels>> waiting_;
+  std::vector<int> stripsLeft_;
+  int producers_;
+  std::exception_ptr failure_;
+  bool closed_ = false;
+};
 
 glm::ivec2 SizeOf(SDL_Texture* texture) {
   glm::ivec2 size{0, 0};
@@ -126,32 +291,70 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
 
 void TextureCache::FitTo(float viewportWidth) { smallWindow_ = viewportWidth <= kSmallWindowWidth; }
 
-SDL_Texture* TextureCache::Get(const Texture& texture) {
-  const bool mipmaps = texture.mipmaps && canMipmap_;
-  const bool halved = smallWindow_ && texture.halvable;
-  Entry& entry = entries_[texture.id];
-  if (entry.copy && entry.revision == texture.revision && entry.halved == halved) {
-    return entry.copy.get();
-  }
+bool TextureCache::IsCurrent(const Texture& texture) const {
+  const auto entry = entries_.find(texture.id);
+  return entry != entries_.end() && entry->second.copy &&
+         entry->second.revision == texture.revision && entry->second.halved == Halves(texture);
+}
 
-  entry.halved = halved;
-  if (texture.png) {
-    const std::string bytes = texture.png();
-    PngReader reader(bytes);
-    Load(entry, {reader.width(), reader.height()}, mipmaps,
-         [&](std::span<Color> rows, int) { reader.Read(rows); });
+bool TextureCache::Halves(const Texture& texture) const { return smallWindow_ && texture.halvable; }
+
+TextureCache::Layout TextureCache::LayoutOf(const Texture& texture, glm::ivec2 size) const {
+  const bool shrinks = std::min(size.x, size.y) >> kLastMipLevel > 0;
+  const int skippedLevels = shrinks && Halves(texture) ? 1 : 0;
+  const bool mipmaps = texture.mipmaps && canMipmap_;
+  return {size, skippedLevels, shrinks && mipmaps ? kLastMipLevel - skippedLevels : 0};
+}
+
+void TextureCache::Prepare(const DrawList& frame) {
+  wanted_.clear();
+  for (const Batch& batch : frame.batches) {
+    const Texture* texture = batch.texture;
+    if (texture && !IsCurrent(*texture) && std::ranges::find(wanted_, texture) == wanted_.end()) {
+      wanted_.push_back(texture);
+    }
+  }
+  // Pictures go first, so that bitmaps are copied while they decode.
+  const auto bitmaps =
+      std::ranges::partition(wanted_, [](const Texture* t) { return bool(t->png); });
+  const std::span<const Texture* const> pngs(wanted_.begin(), bitmaps.begin());
+  if (!pngs.empty()) {
+    LoadPngs(pngs, {bitmaps.begin(), bitmaps.end()});
   } else {
-    const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
-    if (!bitmap || bitmap->pixels.empty()) return nullptr;
-    Load(entry, {bitmap->width, bitmap->height}, mipmaps, [&](std::span<Color> rows, int top) {
-      std::copy_n(&bitmap->pixels[top * bitmap->width], rows.size(), rows.begin());
-    });
+    for (const Texture* texture : bitmaps) LoadBitmap(*texture);
+  }
+}
+
+SDL_Texture* TextureCache::Get(const Texture& texture) {
+  if (IsCurrent(texture)) return entries_[texture.id].copy.get();
+  if (texture.png) {
+    const Texture* only[] = {&texture};
+    LoadPngs(only, {});
+    return entries_[texture.id].copy.get();
+  }
+  return LoadBitmap(texture);
+}
+
+SDL_Texture* TextureCache::LoadBitmap(const Texture& texture) {
+  const std::shared_ptr<const Bitmap> bitmap = texture.pixels();
+  if (!bitmap || bitmap->pixels.empty()) return nullptr;
+  Entry& entry = entries_[texture.id];
+  entry.halved = Halves(texture);
+  const Layout layout = LayoutOf(texture, {bitmap->width, bitmap->height});
+  Allocate(entry, layout);
+  for (int top = 0; top < bitmap->height; top += kStripRows) {
+    Strip strip{top, {bitmap->width, std::min(kStripRows, bitmap->height - top)}, {}};
+    const auto first = bitmap->pixels.begin() + top * bitmap->width;
+    strip.pixels.assign(first, first + strip.size.x * strip.size.y);
+    Upload(entry.copy.get(),
+           Finish(std::move(strip), premultiplies_, layout.skippedLevels, layout.lastLevel));
   }
   entry.revision = texture.revision;
   return entry.copy.get();
 }
 
-void TextureCache::Allocate(Entry& entry, glm::ivec2 size, int lastLevel) {
+void TextureCache::Allocate(Entry& entry, const Layout& layout) {
+  const glm::ivec2 size = layout.size >> layout.skippedLevels;
   if (entry.copy && SizeOf(entry.copy.get()) == size) return;
   entry.copy.reset();
   entry.copy.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -163,31 +366,111 @@ void TextureCache::Allocate(Entry& entry, glm::ivec2 size, int lastLevel) {
   }
   SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(copy, premultiplies_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
-  if (lastLevel > 0) ReserveMipmaps(copy, size, lastLevel);
+  if (layout.lastLevel > 0) ReserveMipmaps(copy, size, layout.lastLevel);
 }
 
-void TextureCache::Load(Entry& entry, glm::ivec2 size, bool mipmaps, const RowSource& readRows) {
-  const bool shrinks = std::min(size.x, size.y) >> kLastMipLevel > 0;
-  const int skippedLevels = shrinks && entry.halved ? 1 : 0;
-  const int lastLevel = shrinks && mipmaps ? kLastMipLevel - skippedLevels : 0;
-  Allocate(entry, size >> skippedLevels, lastLevel);
+// Each picture is read by one thread while another readies its strips for the card, a few
+// pictures at once, and this thread hands the strips to the card as they come.
+void TextureCache::LoadPngs(std::span<const Texture* const> textures,
+                            std::span<const Texture* const> bitmaps) {
+  struct Job {
+    Entry* entry;
+    int revision;
+    std::string bytes;
+    std::unique_ptr<PngReader> reader;
+    Layout layout;
+    bool allocated = false;
+  };
+  std::vector<Job> jobs;
+  jobs.reserve(textures.size());
+  for (const Texture* texture : textures) {
+    Job& job = jobs.emplace_back(&entries_[texture->id], texture->revision, texture->png());
+    job.reader = std::make_unique<PngReader>(job.bytes);
+    job.layout = LayoutOf(*texture, {job.reader->width(), job.reader->height()});
+    job.entry->halved = Halves(*texture);
+    // Its old pixels are about to be overwritten, so until they are all in it is out of date.
+    job.entry->revision = texture->revision - 1;
+  }
 
-  Strip strip;
-  for (int top = 0; top < size.y; top += kStripRows) {
-    strip.top = top;
-    strip.size = {size.x, std::min(kStripRows, size.y - top)};
-    strip.pixels.resize(strip.size.x * strip.size.y);
-    readRows(strip.pixels, top);
-    if (premultiplies_) {
-      for (Color& pixel : strip.pixels) {
-        if (pixel.a < 255) pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : Premultiplied(pixel);
+  const int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1,
+                               static_cast<int>(jobs.size()));
+  std::vector<int> strips;
+  for (const Job& job : jobs) strips.push_back((job.layout.size.y + kStripRows - 1) / kStripRows);
+  ReadyStrips ready(std::move(strips), lanes);
+  std::vector<std::unique_ptr<StripQueue>> read;
+  for (int lane = 0; lane < lanes; ++lane) {
+    read.push_back(std::make_unique<StripQueue>(1, kQueuedRows));
+  }
+  std::atomic<int> nextJob = 0;
+  const auto readAll = [&](StripQueue& out) {
+    for (int i = nextJob++; i < std::ssize(jobs); i = nextJob++) {
+      Job& job = jobs[i];
+      for (int top = 0; top < job.layout.size.y; top += kStripRows) {
+        Strip strip{top, {job.layout.size.x, std::min(kStripRows, job.layout.size.y - top)}, {}};
+        strip.pixels.resize(strip.size.x * strip.size.y);
+        job.reader->Read(strip.pixels);
+        Levels rows;
+        rows.push_back(std::move(strip));
+        if (!out.Push({i, std::move(rows)})) return;
+      }
+      // Read to the end, so its file can go while the others are read.
+      job.reader.reset();
+      job.bytes = std::string();
+    }
+  };
+  const auto readPictures = [&](StripQueue& out) {
+    try {
+      readAll(out);
+      out.Finish(nullptr);
+    } catch (...) {
+      out.Finish(std::current_exception());
+    }
+  };
+  const auto readyStrips = [&](StripQueue& in) {
+    try {
+      while (std::optional<StripQueue::Piece> rows = in.Pop()) {
+        const Layout& layout = jobs[rows->job].layout;
+        if (!ready.Push(rows->job, Finish(std::move(rows->levels.front()), premultiplies_,
+                                          layout.skippedLevels, layout.lastLevel))) {
+          break;
+        }
+      }
+      ready.Finish(nullptr);
+    } catch (...) {
+      ready.Finish(std::current_exception());
+    }
+    in.Close();
+  };
+  {
+    std::vector<std::jthread> threads;
+    const auto close = [&](ReadyStrips* last) {
+      for (const auto& queue : read) queue->Close();
+      last->Close();
+    };
+    // On leaving, failed or not, the threads are let go before they are waited for.
+    const std::unique_ptr<ReadyStrips, decltype(close)> closing(&ready, close);
+    for (int lane = 0; lane < lanes; ++lane) {
+      threads.emplace_back(readPictures, std::ref(*read[lane]));
+      threads.emplace_back(readyStrips, std::ref(*read[lane]));
+    }
+    // Room on the card is made when a picture's first strip comes, and bitmaps are copied while
+    // none is ready.
+    for (auto bitmap = bitmaps.begin();;) {
+      std::optional<StripQueue::Piece> piece = ready.Pop(bitmap == bitmaps.end());
+      if (!piece && bitmap != bitmaps.end()) {
+        LoadBitmap(**bitmap++);
+      } else if (!piece) {
+        break;
+      } else {
+        Job& job = jobs[piece->job];
+        if (!std::exchange(job.allocated, true)) Allocate(*job.entry, job.layout);
+        Upload(job.entry->copy.get(), piece->levels);
       }
     }
-    if (skippedLevels > 0) Halve(strip);
-    const SDL_Rect rows{0, strip.top, strip.size.x, strip.size.y};
-    SDL_UpdateTexture(entry.copy.get(), &rows, strip.pixels.data(), rows.w * sizeof(Color));
-    if (lastLevel > 0) FillMipmaps(entry.copy.get(), strip, lastLevel);
   }
+  for (Job& job : jobs) job.entry->revision = job.revision;
+  // The strips' room goes back to the system too, or each thread's heap would keep some of it.
+  malloc_trim(0);
 }
 
 void TextureCache::ReleaseUnused(const DrawList& frame, Uint64 milliseconds) {

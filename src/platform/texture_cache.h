@@ -25,7 +25,10 @@ class TextureCache {
   // In a small window, halvable textures are held at half their width and height.
   void FitTo(float viewportWidth);
 
-  // Null for a texture with no pixels. Throws FatalError when the card has no room for it.
+  // Loads what `frame` shows and the card lacks, the pictures side by side. Throws FatalError when
+  // the card has no room for one.
+  void Prepare(const DrawList& frame);
+  // Null for a texture with no pixels. Throws FatalError as Prepare does.
   SDL_Texture* Get(const Texture& texture);
   // Notes that `frame` is on the screen at `milliseconds`, and releases what has long been off it.
   void ReleaseUnused(const DrawList& frame, Uint64 milliseconds);
@@ -42,16 +45,26 @@ class TextureCache {
     Uint64 lastSeen = 0;
   };
 
-  using RowSource = std::function<void(std::span<Color> rows, int top)>;
+  // How a picture lies on the card.
+  struct Layout {
+    glm::ivec2 size;  // as decoded, before any halving
+    int skippedLevels = 0;
+    int lastLevel = 0;
+  };
 
-  void Allocate(Entry& entry, glm::ivec2 size, int lastLevel);
-  void Load(Entry& entry, glm::ivec2 size, bool mipmaps, const RowSource& readRows);
+  bool IsCurrent(const Texture& texture) const;
+  bool Halves(const Texture& texture) const;
+  Layout LayoutOf(const Texture& texture, glm::ivec2 size) const;
+  void Allocate(Entry& entry, const Layout& layout);
+  void LoadPngs(std::span<const Texture* const> textures, std::span<const Texture* const> bitmaps);
+  SDL_Texture* LoadBitmap(const Texture& texture);
 
   SDL_Renderer* renderer_;
   bool canMipmap_;
   bool premultiplies_;
   bool smallWindow_ = false;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::vector<const Texture*> wanted_;  // kept, so that a frame costs no allocation
 };
 
 }  // namespace qv

@@ -113,6 +113,51 @@ TEST(TextureCacheTest, LoadsAgainOnlyWhatChangedOrWasLongUnseen) {
   EXPECT_EQ(loadsAfter(frame, 12 * kIdle), 4);
 }
 
+// Pictures that a frame needs are decoded side by side. Each of these is taller than a strip and
+// striped in its own colours, so rows handed to the wrong picture, or the wrong rows, would show.
+TEST(TextureCacheTest, LoadsPicturesSideBySideAsItWouldOneByOne) {
+  constexpr Rect kWide{{0, 0}, {160, 96}};
+  const TemporaryFolder folder;
+  std::vector<Bitmap> pictures;
+  std::vector<std::string> pngs;
+  for (int i = 0; i < 4; ++i) {
+    Bitmap& picture = pictures.emplace_back(20 + 6 * i, 150 + 30 * i);
+    for (int y = 0; y < picture.height; ++y) {
+      const auto shade = static_cast<Uint8>(y * 255 / picture.height);
+      const Color row{static_cast<Uint8>(60 * i), shade, static_cast<Uint8>(255 - shade),
+                      static_cast<Uint8>(y % 2 ? 255 : 100 + 40 * i)};
+      picture.pixels.insert(picture.pixels.end(), picture.width, row);
+    }
+    SavePng(picture, folder.path() + "/p.png");
+    pngs.push_back(*ReadFile(folder.path() + "/p.png"));
+  }
+  const auto frameOf = [&](const std::vector<Texture>& textures) {
+    DrawList frame{kBlack};
+    for (int i = 0; i < std::ssize(textures); ++i) {
+      const float left = 40.0f * i;
+      AddQuad(frame, &textures[i], {{left, 0}, {left + 30, 90}}, kWhite, kWide);
+      AddQuad(frame, &textures[i], {{left + 31, 0}, {left + 38, 20}}, kWhite, kWide);
+    }
+    return frame;
+  };
+  std::vector<Texture> decoded, given, damaged;
+  for (int i = 0; i < 4; ++i) {
+    decoded.push_back({.png = [&pngs, i] { return pngs[i]; }, .halvable = i % 2 == 1});
+    given.push_back(TextureOf(pictures[i]));
+    given.back().halvable = i % 2 == 1;
+    damaged.push_back(decoded.back());
+  }
+  damaged[2].png = [&pngs] { return pngs[2].substr(0, pngs[2].size() / 2); };
+
+  HeadlessDisplay display({kWide.max});
+  const Bitmap expected = HeadlessDisplay({kWide.max}).Capture(frameOf(given));
+  EXPECT_THAT([&] { display.Capture(frameOf(damaged)); }, FailsSaying("damaged"));
+  EXPECT_EQ(display.Capture(frameOf(decoded)).pixels, expected.pixels)
+      << "after a failure, nothing half loaded is taken for the whole";
+  for (Texture& texture : decoded) ++texture.revision;
+  EXPECT_EQ(display.Capture(frameOf(decoded)).pixels, expected.pixels);
+}
+
 TEST(PngTest, SurvivesARoundTripButNotTruncation) {
   const TemporaryFolder folder;
   const Bitmap bitmap{3, 1, {kRed, {1, 2, 3, 4}, kBlue}};

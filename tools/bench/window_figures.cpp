@@ -21,6 +21,7 @@ constexpr double kMemoryTarget = 220;
 // What the allocator's own comings and goings may add to a figure that does not grow.
 constexpr double kGrowthTolerance = 1;
 constexpr double kProcessorTarget = 5;
+constexpr double kSceneChangeTarget = 100;
 
 constexpr int kStarts = 9;
 constexpr int kSceneChanges = 200;
@@ -87,10 +88,12 @@ class WindowedGame {
  private:
   static constexpr float kStride = 0.2f;
 
+  // By the clock on the wall, since the pictures of a new scene are decoded on other threads.
   void Step() {
-    const double start = ThreadMilliseconds();
+    const auto start = std::chrono::steady_clock::now();
     game_.Tick(kStride);
-    longestFrame_ = std::max(longestFrame_, ThreadMilliseconds() - start);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    longestFrame_ = std::max(longestFrame_, took.count());
   }
 
   LogCapture quiet_{[](LogLevel, std::string_view) {}};
@@ -166,7 +169,8 @@ void MeasureMemory() {
               Megabytes("VmHWM"), kMemoryTarget, "MB");
   PrintFigure(fmt::format("  growth over {} more scene changes", changes),
               Megabytes("VmRSS") - before, kGrowthTolerance, "MB");
-  PrintFigure("longest frame of a scene change, loading its pictures", longestFrame, {}, "ms");
+  PrintFigure("longest frame of a scene change, loading its pictures", longestFrame,
+              kSceneChangeTarget, "ms");
 }
 
 void MeasureProcessorUse() {
