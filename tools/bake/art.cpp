@@ -19,6 +19,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Layout, pages, places)
 
 namespace {
 
+// The side of an atlas page that is not a board's.
+constexpr int kSmallPage = 1024;
+
 using nlohmann::json;
 
 // Artworks and atlases are both cached as their PNGs followed by their description.
@@ -44,7 +47,7 @@ struct Atlas {
   Blobs blobs;
 };
 
-Blobs PackToBlobs(const Atlas& atlas) {
+Blobs PackToBlobs(const Atlas& atlas, int pageSide) {
   std::vector<const Sprite*> parts;
   std::vector<Size> sizes;
   for (const ArtFile* file : atlas.files) {
@@ -53,7 +56,7 @@ Blobs PackToBlobs(const Atlas& atlas) {
       sizes.push_back({part.width, part.height});
     }
   }
-  const Layout layout = Pack(sizes);
+  const Layout layout = Pack(sizes, pageSide);
   std::vector<Image> pages;
   for (const Size& size : layout.pages) pages.emplace_back(size.width, size.height);
   for (size_t i = 0; i < parts.size(); ++i) {
@@ -73,10 +76,16 @@ std::map<std::string, Atlas> PackAtlases(const std::vector<ArtFile>& files, Cach
   }
   std::vector<Job> jobs;
   for (auto& [name, atlas] : atlases) {
-    jobs.push_back({"atlas " + name, [&atlas, &cache] {
-                      std::vector<std::string_view> keys;
+    // A board draws hundreds of sprites in depth order, so its atlases keep to a few large pages
+    // to keep its draw calls few. Every other atlas is cut into small pages, which decode side by
+    // side when a screen first shows them.
+    const int pageSide = name.starts_with("board") ? kLargestTexture : kSmallPage;
+    jobs.push_back({"atlas " + name, [&atlas, &cache, pageSide] {
+                      const std::string side = std::to_string(pageSide);
+                      std::vector<std::string_view> keys{side};
                       for (const ArtFile* file : atlas.files) keys.push_back(file->key);
-                      atlas.blobs = cache.Get(Hash(keys), [&] { return PackToBlobs(atlas); });
+                      atlas.blobs =
+                          cache.Get(Hash(keys), [&] { return PackToBlobs(atlas, pageSide); });
                     }});
   }
   RunAll(jobs);

@@ -24,7 +24,7 @@ bool Contains(const Box& outer, const Box& inner) {
 // The free room of a page as all its maximal rectangles, which overlap one another.
 class FreeRoom {
  public:
-  explicit FreeRoom(int width) : free_{{0, 0, width, kLargestTexture}} {}
+  FreeRoom(int width, int height) : free_{{0, 0, width, height}} {}
 
   std::optional<Box> Take(Size size) {
     std::optional<Box> best;
@@ -64,7 +64,7 @@ class FreeRoom {
 
 }  // namespace
 
-Layout Pack(const std::vector<Size>& sizes) {
+Layout Pack(const std::vector<Size>& sizes, int pageSide) {
   const auto slot = [&](int i) { return Size{RoundUp(sizes[i].width), RoundUp(sizes[i].height)}; };
   std::vector<int> waiting(sizes.size());
   std::iota(waiting.begin(), waiting.end(), 0);
@@ -75,12 +75,15 @@ Layout Pack(const std::vector<Size>& sizes) {
   while (!waiting.empty()) {
     double area = 0;
     int width = 0;
+    int height = 0;
     for (const int i : waiting) {
       area += double(slot(i).width) * slot(i).height;
       width = std::max(width, slot(i).width);
+      height = std::max(height, slot(i).height);
     }
-    width = std::max(width, RoundUp(std::sqrt(area * kSlack)));
-    FreeRoom room(std::min(width, kLargestTexture));
+    width = std::min(std::max(width, std::min(RoundUp(std::sqrt(area * kSlack)), pageSide)),
+                     kLargestTexture);
+    FreeRoom room(width, std::min(std::max(height, pageSide), kLargestTexture));
     Box used;
     std::vector<int> left_over;
     for (const int i : waiting) {

@@ -23,7 +23,8 @@ struct Layout {
   std::vector<Place> places;  // In the order of the sizes given.
 };
 
-// Sizes are rounded up to whole texels of the second mipmap, so that no two share one.
-Layout Pack(const std::vector<Size>& sizes);
+// Sizes are rounded up to whole texels of the second mipmap, so that no two share one. A page is
+// at most `pageSide` square, unless one rectangle needs more.
+Layout Pack(const std::vector<Size>& sizes, int pageSide = kLargestTexture);
 
 }  // namespace qv::bake

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace qv::bake {
@@ -31,6 +32,17 @@ TEST(Packer, FillsSeveralPagesTightlyWithoutOverlap) {
   }
   EXPECT_GT(used / whole, 0.85);
   EXPECT_THROW(Pack({{kLargestTexture + 1, 1}}), std::runtime_error);
+}
+
+TEST(Packer, KeepsPagesToTheirSideUnlessOneRectangleNeedsMore) {
+  std::vector<Size> sizes(60, {200, 200});
+  sizes.push_back({900, 300});
+  const auto [pages, places] = Pack(sizes, 512);
+  const auto wider = std::ranges::count_if(pages, [](Size page) { return page.width > 512; });
+  EXPECT_EQ(wider, 1);
+  for (const Size& page : pages) EXPECT_LE(std::max(page.width, page.height), 900);
+  EXPECT_GT(pages.size(), 5);
+  EXPECT_LE(Pack(sizes).pages.size(), 1);
 }
 
 }  // namespace
