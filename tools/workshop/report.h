@@ -1,5 +1,6 @@
-// Measures level files on hard and sums them up world by world: how long the solutions are, and how
-// often thoughtless play wins.
+// Measures level files on hard and sums them up world by world: how long the solutions are, how
+// often thoughtless play wins, and how many solutions a player could find by copying throws across
+// the board.
 #pragma once
 
 #include <string>
@@ -15,7 +16,12 @@ struct Measure {
   bool greedyWins = false;  // in any of several games, which break ties differently
   double randomWinShare = 0;
   bool timed = false;
+  bool mirrored = false;  // see ComesInMirroredPairs
 };
+
+// Whether at least half the throws are answered by one of the same strength on the cell mirrored
+// left to right, whatever its colour.
+bool ComesInMirroredPairs(const std::vector<Hint>& moves, int cols);
 
 Measure MeasureBoard(const Level& level, BoardId id);
 

@@ -9,6 +9,7 @@
 #include "workshop/players.h"
 #include "workshop/proof.h"
 #include "workshop/referee.h"
+#include "workshop/report.h"
 
 namespace qv::workshop {
 namespace {
@@ -291,6 +292,20 @@ TEST_F(ShippedLevels, RarelyFallToThoughtlessPlay) {
   }
   EXPECT_LE(greedyWins, boards * 15 / 100);
   EXPECT_LE(randomWins, boards * kRandomGames / 100);
+}
+
+// Past the first world, at least every other board is not solved by copying throws across it.
+TEST_F(ShippedLevels, MostlyAskForMoreThanMirroredPairs) {
+  std::map<int, std::pair<int, int>> worlds;  // boards, and those in mirrored pairs
+  for (const auto& [id, level] : levels_) {
+    const StartingBoard start = Start(level, id, DifficultyCode::Hard);
+    auto& [boards, mirrored] = worlds[id.world];
+    ++boards;
+    mirrored += ComesInMirroredPairs(start.hints, start.boardMatrix.cols());
+  }
+  worlds.erase(0);
+  for (const auto& [world, counts] : worlds)
+    EXPECT_LE(2 * counts.second, counts.first) << "world " << world + 1;
 }
 
 TEST_F(ShippedLevels, DifferEvenWhenMirroredTurnedOrRecoloured) {
