@@ -101,7 +101,17 @@ void Painter::Emit() {
   const auto cover = std::find_if(order_.rbegin(), order_.rend(), [this](const SortKey& key) {
     return CoversScreen(quads_[key.quad]);
   });
-  if (cover != order_.rend()) order_.erase(order_.begin(), cover.base() - 1);
+  list_.hidden.clear();
+  if (cover != order_.rend()) {
+    const auto covered = order_.begin() + (cover.base() - 1 - order_.begin());
+    for (auto key = order_.begin(); key != covered; ++key) {
+      const Texture* texture = quads_[key->quad].texture;
+      if (texture && std::ranges::find(list_.hidden, texture) == list_.hidden.end()) {
+        list_.hidden.push_back(texture);
+      }
+    }
+    order_.erase(order_.begin(), covered);
+  }
 
   list_.batches.clear();
   batchBounds_.clear();

@@ -57,12 +57,21 @@ class Display {
   // Sleeps until the next frame is due, and returns the seconds since the last one.
   virtual float WaitForFrame() = 0;
 
+  // While the screen is covered and a new scene comes in behind the cover, a frame may be held
+  // back until its pictures are decoded, the one before staying on the screen meanwhile.
+  virtual void LetPicturesLag(bool on) { picturesMayLag_ = on; }
+  // True while the last frame presented is held back for its pictures.
+  virtual bool IsWaitingForPictures() const { return false; }
+
   // False for a stand-in, whose game must leave the desktop alone.
   virtual bool IsOnDesktop() const { return false; }
   virtual void SetTextInput(bool /*on*/) {}
   virtual void SetIcon(const Bitmap& /*icon*/) {}
   // Tells the player of trouble outside the game, such as a full disk.
   virtual void ShowAlert(const std::string& /*message*/) {}
+
+ protected:
+  bool picturesMayLag_ = false;
 };
 
 // Throws FatalError when there is no display to open it on.
@@ -81,6 +90,9 @@ class HeadlessDisplay : public Display {
   // Draws a frame exactly as a window would.
   Bitmap Capture(const DrawList& frame);
   const std::vector<std::string>& alerts() const { return alerts_; }
+  // Frames that may lag are held back, as a window's are while their pictures are decoded.
+  void HoldPictures(bool held) { holdsPictures_ = held; }
+  bool IsWaitingForPictures() const override { return picturesMayLag_ && holdsPictures_; }
 
   const DisplayInfo& info() const override { return info_; }
   void PollEvents(std::vector<InputEvent>& events) override;
@@ -95,6 +107,7 @@ class HeadlessDisplay : public Display {
   std::vector<InputEvent> pending_;
   std::vector<std::string> alerts_;
   std::unique_ptr<Offscreen> offscreen_;
+  bool holdsPictures_ = false;
 };
 
 }  // namespace qv

@@ -62,6 +62,9 @@ struct DrawList {
   Color background;
   std::vector<Vertex> vertices;  // four to a quad, in order around it
   std::vector<Batch> batches;
+  // The pictures of what lies under something that covers the whole screen, not drawn but soon
+  // to be shown, so that a display may load them ahead.
+  std::vector<const Texture*> hidden;
 
   bool operator==(const DrawList&) const = default;
 };

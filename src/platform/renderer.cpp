@@ -160,6 +160,11 @@ void Renderer::SetColor(Color color) {
   SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
 }
 
+bool Renderer::LoadWithoutWaiting(const DrawList& frame, const Rect& viewport) {
+  textures_.FitTo(viewport.size().x);
+  return textures_.Prepare(frame, false);
+}
+
 void Renderer::ReleaseUnusedTextures(const DrawList& frame) {
   textures_.ReleaseUnused(frame, SDL_GetTicks64());
 }

@@ -28,6 +28,9 @@ class Renderer {
   void DrawChange(const DrawList& frame, const Rect& viewport, const Rect& changed);
   // For every frame, drawn or not.
   void ReleaseUnusedTextures(const DrawList& frame);
+  // Starts or goes on loading what `frame` shows, without waiting for its pictures. True once all
+  // of it is on the card, when drawing it waits for nothing.
+  bool LoadWithoutWaiting(const DrawList& frame, const Rect& viewport);
   void Show();
   Bitmap ReadPixels();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -35,6 +36,9 @@ constexpr int kLargeBlockBytes = 1 << 20;
 // takes to make room for a large one; read rows wait for the thread that readies them.
 constexpr std::size_t kQueuedStrips = 24;
 constexpr std::size_t kQueuedRows = 2;
+// How long a frame that does not wait for its pictures spends handing their strips to the card,
+// half of one at sixty frames a second.
+constexpr auto kHandingTime = std::chrono::milliseconds(8);
 
 SDL_BlendMode PremultipliedBlend() {
   constexpr auto kRest = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -250,6 +254,12 @@ class ReadyStrips {
     return piece;
   }
 
+  // True once every strip has been served.
+  bool Finished() {
+    const std::lock_guard lock(mutex_);
+    return producers_ == 0 && std::ranges::all_of(waiting_, [](auto& w) { return w.empty(); });
+  }
+
   // Lets go of whoever waits on it, for good.
   void Close() {
     const std::lock_guard lock(mutex_);
@@ -289,6 +299,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer)
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
+TextureCache::~TextureCache() = default;
+
 void TextureCache::FitTo(float viewportWidth) { smallWindow_ = viewportWidth <= kSmallWindowWidth; }
 
 bool TextureCache::IsCurrent(const Texture& texture) const {
@@ -306,30 +318,37 @@ TextureCache::Layout TextureCache::LayoutOf(const Texture& texture, glm::ivec2 s
   return {size, skippedLevels, shrinks && mipmaps ? kLastMipLevel - skippedLevels : 0};
 }
 
-void TextureCache::Prepare(const DrawList& frame) {
+bool TextureCache::Prepare(const DrawList& frame, bool wait) {
+  // What the frame shows is looked at again once the last pictures are in.
+  if (loading_ && !GoOnLoading(wait)) return false;
   wanted_.clear();
-  for (const Batch& batch : frame.batches) {
-    const Texture* texture = batch.texture;
+  const auto want = [&](const Texture* texture) {
     if (texture && !IsCurrent(*texture) && std::ranges::find(wanted_, texture) == wanted_.end()) {
       wanted_.push_back(texture);
     }
-  }
+  };
+  for (const Batch& batch : frame.batches) want(batch.texture);
+  // With time to spare, what is soon to be shown is loaded too.
+  if (!wait) std::ranges::for_each(frame.hidden, want);
   // Pictures go first, so that bitmaps are copied while they decode.
   const auto bitmaps =
       std::ranges::partition(wanted_, [](const Texture* t) { return bool(t->png); });
   const std::span<const Texture* const> pngs(wanted_.begin(), bitmaps.begin());
-  if (!pngs.empty()) {
-    LoadPngs(pngs, {bitmaps.begin(), bitmaps.end()});
-  } else {
+  if (pngs.empty()) {
     for (const Texture* texture : bitmaps) LoadBitmap(*texture);
+    return true;
   }
+  loading_ = std::make_unique<Loading>(*this, pngs);
+  return GoOnLoading(wait, {bitmaps.begin(), bitmaps.end()});
 }
 
 SDL_Texture* TextureCache::Get(const Texture& texture) {
+  if (loading_) GoOnLoading(true);
   if (IsCurrent(texture)) return entries_[texture.id].copy.get();
   if (texture.png) {
     const Texture* only[] = {&texture};
-    LoadPngs(only, {});
+    loading_ = std::make_unique<Loading>(*this, only);
+    GoOnLoading(true);
     return entries_[texture.id].copy.get();
   }
   return LoadBitmap(texture);
@@ -370,10 +389,71 @@ void TextureCache::Allocate(Entry& entry, const Layout& layout) {
 }
 
 // Each picture is read by one thread while another readies its strips for the card, a few
-// pictures at once, and this thread hands the strips to the card as they come.
-void TextureCache::LoadPngs(std::span<const Texture* const> textures,
-                            std::span<const Texture* const> bitmaps) {
+// pictures at once, and the thread that owns the card hands it the strips as they come.
+class TextureCache::Loading {
+ public:
+  Loading(TextureCache& cache, std::span<const Texture* const> textures) : cache_(cache) {
+    jobs_.reserve(textures.size());
+    std::vector<int> strips;
+    for (const Texture* texture : textures) {
+      Job& job = jobs_.emplace_back(texture->id, &cache.entries_[texture->id], texture->revision,
+                                    texture->png());
+      job.reader = std::make_unique<PngReader>(job.bytes);
+      job.layout = cache.LayoutOf(*texture, {job.reader->width(), job.reader->height()});
+      job.entry->halved = cache.Halves(*texture);
+      // Its old pixels are about to be overwritten, so until they are all in it is out of date.
+      job.entry->revision = texture->revision - 1;
+      strips.push_back((job.layout.size.y + kStripRows - 1) / kStripRows);
+    }
+    const int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1,
+                                 static_cast<int>(jobs_.size()));
+    ready_ = std::make_unique<ReadyStrips>(std::move(strips), lanes);
+    for (int lane = 0; lane < lanes; ++lane) {
+      read_.push_back(std::make_unique<StripQueue>(1, kQueuedRows));
+    }
+    for (const auto& queue : read_) {
+      threads_.emplace_back([this, &queue] { ReadPictures(*queue); });
+      threads_.emplace_back([this, &queue] { ReadyForTheCard(*queue); });
+    }
+  }
+
+  // Finished or not, the threads are let go before they are waited for.
+  ~Loading() {
+    for (const auto& queue : read_) queue->Close();
+    ready_->Close();
+    threads_.clear();
+  }
+
+  bool Fills(std::uint64_t id) const {
+    return std::ranges::any_of(jobs_, [id](const Job& job) { return job.id == id; });
+  }
+
+  // Room on the card is made when a picture's first strip comes, and bitmaps are copied while
+  // none is ready. Throws what a thread failed with.
+  bool GoOn(bool wait, std::span<const Texture* const> bitmaps) {
+    const auto until = std::chrono::steady_clock::now() + kHandingTime;
+    for (auto bitmap = bitmaps.begin();;) {
+      if (!wait && std::chrono::steady_clock::now() > until) return false;
+      std::optional<StripQueue::Piece> piece = ready_->Pop(wait && bitmap == bitmaps.end());
+      if (piece) {
+        Job& job = jobs_[piece->job];
+        if (!std::exchange(job.allocated, true)) cache_.Allocate(*job.entry, job.layout);
+        Upload(job.entry->copy.get(), piece->levels);
+      } else if (bitmap != bitmaps.end()) {
+        cache_.LoadBitmap(**bitmap++);
+      } else if (ready_->Finished()) {
+        break;
+      } else {
+        return false;
+      }
+    }
+    for (Job& job : jobs_) job.entry->revision = job.revision;
+    return true;
+  }
+
+ private:
   struct Job {
+    std::uint64_t id;
     Entry* entry;
     int revision;
     std::string bytes;
@@ -381,30 +461,10 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
     Layout layout;
     bool allocated = false;
   };
-  std::vector<Job> jobs;
-  jobs.reserve(textures.size());
-  for (const Texture* texture : textures) {
-    Job& job = jobs.emplace_back(&entries_[texture->id], texture->revision, texture->png());
-    job.reader = std::make_unique<PngReader>(job.bytes);
-    job.layout = LayoutOf(*texture, {job.reader->width(), job.reader->height()});
-    job.entry->halved = Halves(*texture);
-    // Its old pixels are about to be overwritten, so until they are all in it is out of date.
-    job.entry->revision = texture->revision - 1;
-  }
 
-  const int lanes = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1,
-                               static_cast<int>(jobs.size()));
-  std::vector<int> strips;
-  for (const Job& job : jobs) strips.push_back((job.layout.size.y + kStripRows - 1) / kStripRows);
-  ReadyStrips ready(std::move(strips), lanes);
-  std::vector<std::unique_ptr<StripQueue>> read;
-  for (int lane = 0; lane < lanes; ++lane) {
-    read.push_back(std::make_unique<StripQueue>(1, kQueuedRows));
-  }
-  std::atomic<int> nextJob = 0;
-  const auto readAll = [&](StripQueue& out) {
-    for (int i = nextJob++; i < std::ssize(jobs); i = nextJob++) {
-      Job& job = jobs[i];
+  void ReadAll(StripQueue& out) {
+    for (int i = nextJob_++; i < std::ssize(jobs_); i = nextJob_++) {
+      Job& job = jobs_[i];
       for (int top = 0; top < job.layout.size.y; top += kStripRows) {
         Strip strip{top, {job.layout.size.x, std::min(kStripRows, job.layout.size.y - top)}, {}};
         strip.pixels.resize(strip.size.x * strip.size.y);
@@ -417,74 +477,73 @@ void TextureCache::LoadPngs(std::span<const Texture* const> textures,
       job.reader.reset();
       job.bytes = std::string();
     }
-  };
-  const auto readPictures = [&](StripQueue& out) {
+  }
+
+  void ReadPictures(StripQueue& out) {
     try {
-      readAll(out);
+      ReadAll(out);
       out.Finish(nullptr);
     } catch (...) {
       out.Finish(std::current_exception());
     }
-  };
-  const auto readyStrips = [&](StripQueue& in) {
+  }
+
+  void ReadyForTheCard(StripQueue& in) {
     try {
       while (std::optional<StripQueue::Piece> rows = in.Pop()) {
-        const Layout& layout = jobs[rows->job].layout;
-        if (!ready.Push(rows->job, Finish(std::move(rows->levels.front()), premultiplies_,
-                                          layout.skippedLevels, layout.lastLevel))) {
+        const Layout& layout = jobs_[rows->job].layout;
+        if (!ready_->Push(rows->job, Finish(std::move(rows->levels.front()), cache_.premultiplies_,
+                                            layout.skippedLevels, layout.lastLevel))) {
           break;
         }
       }
-      ready.Finish(nullptr);
+      ready_->Finish(nullptr);
     } catch (...) {
-      ready.Finish(std::current_exception());
+      ready_->Finish(std::current_exception());
     }
     in.Close();
-  };
-  {
-    std::vector<std::jthread> threads;
-    const auto close = [&](ReadyStrips* last) {
-      for (const auto& queue : read) queue->Close();
-      last->Close();
-    };
-    // On leaving, failed or not, the threads are let go before they are waited for.
-    const std::unique_ptr<ReadyStrips, decltype(close)> closing(&ready, close);
-    for (int lane = 0; lane < lanes; ++lane) {
-      threads.emplace_back(readPictures, std::ref(*read[lane]));
-      threads.emplace_back(readyStrips, std::ref(*read[lane]));
-    }
-    // Room on the card is made when a picture's first strip comes, and bitmaps are copied while
-    // none is ready.
-    for (auto bitmap = bitmaps.begin();;) {
-      std::optional<StripQueue::Piece> piece = ready.Pop(bitmap == bitmaps.end());
-      if (!piece && bitmap != bitmaps.end()) {
-        LoadBitmap(**bitmap++);
-      } else if (!piece) {
-        break;
-      } else {
-        Job& job = jobs[piece->job];
-        if (!std::exchange(job.allocated, true)) Allocate(*job.entry, job.layout);
-        Upload(job.entry->copy.get(), piece->levels);
-      }
-    }
   }
-  for (Job& job : jobs) job.entry->revision = job.revision;
+
+  TextureCache& cache_;
+  std::vector<Job> jobs_;
+  std::unique_ptr<ReadyStrips> ready_;
+  std::vector<std::unique_ptr<StripQueue>> read_;
+  std::atomic<int> nextJob_ = 0;
+  std::vector<std::jthread> threads_;
+};
+
+bool TextureCache::GoOnLoading(bool wait, std::span<const Texture* const> bitmaps) {
+  try {
+    if (!loading_->GoOn(wait, bitmaps)) return false;
+  } catch (...) {
+    // What was half loaded stays out of date, and is loaded afresh when next wanted.
+    loading_.reset();
+    throw;
+  }
+  loading_.reset();
   // The strips' room goes back to the system too, or each thread's heap would keep some of it.
   malloc_trim(0);
+  return true;
 }
 
 void TextureCache::ReleaseUnused(const DrawList& frame, Uint64 milliseconds) {
   bool hasNew = false;
-  for (const Batch& batch : frame.batches) {
-    if (!batch.texture) continue;
-    const auto [entry, isNew] = entries_.try_emplace(batch.texture->id);
+  const auto see = [&](const Texture* texture) {
+    if (!texture) return;
+    const auto [entry, isNew] = entries_.try_emplace(texture->id);
     entry->second.lastSeen = milliseconds;
     hasNew |= isNew;
-  }
+  };
+  for (const Batch& batch : frame.batches) see(batch.texture);
+  // What is hidden is about to be shown.
+  std::ranges::for_each(frame.hidden, see);
   // A new picture mostly means a new scene, which must not be loaded on top of the old one.
   const Uint64 patience = hasNew ? 0 : kIdleMilliseconds;
-  std::erase_if(entries_,
-                [&](const auto& entry) { return milliseconds > entry.second.lastSeen + patience; });
+  // The pictures on their way keep the room that they are being put into.
+  std::erase_if(entries_, [&](const auto& entry) {
+    return milliseconds > entry.second.lastSeen + patience &&
+           !(loading_ && loading_->Fills(entry.first));
+  });
 }
 
 }  // namespace qv

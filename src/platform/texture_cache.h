@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 
@@ -21,14 +22,18 @@ class TextureCache {
   static constexpr Uint64 kIdleMilliseconds = 5000;
 
   explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
 
   // In a small window, halvable textures are held at half their width and height.
   void FitTo(float viewportWidth);
 
-  // Loads what `frame` shows and the card lacks, the pictures side by side. Throws FatalError when
-  // the card has no room for one.
-  void Prepare(const DrawList& frame);
-  // Null for a texture with no pixels. Throws FatalError as Prepare does.
+  // Loads what `frame` shows and the card lacks, the pictures side by side. Unless `wait`, the
+  // pictures are decoded while the frames go on, each call hands the card what has come since,
+  // and what `frame` hides is loaded too. True once all of that is on the card. Throws FatalError
+  // when the card has no room for a picture.
+  bool Prepare(const DrawList& frame, bool wait = true);
+  // Null for a texture with no pixels. Waits for pictures still on their way. Throws FatalError
+  // as Prepare does.
   SDL_Texture* Get(const Texture& texture);
   // Notes that `frame` is on the screen at `milliseconds`, and releases what has long been off it.
   void ReleaseUnused(const DrawList& frame, Uint64 milliseconds);
@@ -56,7 +61,9 @@ class TextureCache {
   bool Halves(const Texture& texture) const;
   Layout LayoutOf(const Texture& texture, glm::ivec2 size) const;
   void Allocate(Entry& entry, const Layout& layout);
-  void LoadPngs(std::span<const Texture* const> textures, std::span<const Texture* const> bitmaps);
+  class Loading;
+  // Goes on with the pictures on their way, copying `bitmaps` meanwhile. True once all are in.
+  bool GoOnLoading(bool wait, std::span<const Texture* const> bitmaps = {});
   SDL_Texture* LoadBitmap(const Texture& texture);
 
   SDL_Renderer* renderer_;
@@ -65,6 +72,7 @@ class TextureCache {
   bool smallWindow_ = false;
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::vector<const Texture*> wanted_;  // kept, so that a frame costs no allocation
+  std::unique_ptr<Loading> loading_;    // after the entries that it fills, so it stops first
 };
 
 }  // namespace qv

@@ -80,7 +80,10 @@ class Window final : public Display {
 
   void Present(const DrawList& frame) override {
     renderer_.ReleaseUnusedTextures(frame);
-    if (input_.paused() || (!stale_ && frame == shown_)) return;
+    // Behind a cover, a frame does not wait for its pictures: the one before stays on the screen
+    // until they are in, also those of what the cover hides.
+    waitsForPictures_ = picturesMayLag_ && !renderer_.LoadWithoutWaiting(frame, viewport_);
+    if (waitsForPictures_ || input_.paused() || (!stale_ && frame == shown_)) return;
     const std::optional<Rect> changed = stale_ ? std::nullopt : ChangedArea(shown_, frame);
     if (changed && AreaOf(*changed) < kSmallChange * AreaOf(viewport_)) {
       renderer_.DrawChange(frame, viewport_, *changed);
@@ -104,6 +107,8 @@ class Window final : public Display {
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame_, now);
     return std::min(elapsed.count(), kLongestFrame);
   }
+
+  bool IsWaitingForPictures() const override { return waitsForPictures_; }
 
   void SetTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
@@ -148,6 +153,7 @@ class Window final : public Display {
   bool stale_ = true;
   bool drewFrame_ = false;
   bool interrupted_ = false;
+  bool waitsForPictures_ = false;
   Ticks::time_point lastFrame_ = Ticks::now();
   Ticks::time_point due_ = lastFrame_;
 };

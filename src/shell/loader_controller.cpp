@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "engine/time.h"
 #include "model/user_controller.h"
+#include "platform/platform.h"
 
 namespace qv {
 namespace {
@@ -15,6 +16,7 @@ constexpr Color kPanelColor{35, 35, 35, 0};
 Loader::Loader(Image& fadePanel) : fadePanel_(fadePanel) { fadePanel_.color = kPanelColor; }
 
 void Loader::FadeIn() {
+  Platform::instance->display().LetPicturesLag(false);
   fadePanel_.object().SetActive(true);
   fade_ = Fade::In;
   // A fade-out that is cut short turns round where it is.
@@ -24,11 +26,19 @@ void Loader::FadeIn() {
 void Loader::FadeOut() {
   fade_ = Fade::Out;
   count_ = 0;
+  // The new scene's first frame may wait off the screen for its pictures, none waiting on it,
+  // and the panel stays opaque until they are in.
+  Platform::instance->display().LetPicturesLag(true);
 }
 
 void Loader::Update() {
   if (fade_ == Fade::None) return;
-  if (fade_ == Fade::Out) UserController::DestroyVisibleMessages();
+  if (fade_ == Fade::Out) {
+    UserController::DestroyVisibleMessages();
+    Display& display = Platform::instance->display();
+    if (display.IsWaitingForPictures()) return;
+    display.LetPicturesLag(false);
+  }
   count_ += Time::UnscaledDelta() / kFadeSeconds;
   const float alpha = fade_ == Fade::In ? Lerp(0, 255, count_) : Lerp(255, 0, count_);
   fadePanel_.color.a = static_cast<std::uint8_t>(alpha);

@@ -8,7 +8,8 @@
 
 namespace qv {
 
-// The grey panel. It runs on unscaled time, so a paused game can still change scene.
+// The grey panel. It runs on unscaled time, so a paused game can still change scene. It begins to
+// clear only once the new scene's pictures are in.
 class Loader : public Component {
  public:
   explicit Loader(Image& fadePanel);

@@ -158,6 +158,54 @@ TEST(TextureCacheTest, LoadsPicturesSideBySideAsItWouldOneByOne) {
   EXPECT_EQ(display.Capture(frameOf(decoded)).pixels, expected.pixels);
 }
 
+// Behind a cover, a frame need not wait: its pictures, and those that the cover hides, come in
+// over several calls while the frames go on, and are then on the card whole.
+TEST(TextureCacheTest, LoadsWithoutWaitingWhatAFrameShowsAndHides) {
+  const OwnedSurface screen(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  const TemporaryFolder folder;
+  Bitmap tall(40, 900);
+  for (int y = 0; y < tall.height; ++y) {
+    tall.pixels.insert(tall.pixels.end(), tall.width, Color{static_cast<Uint8>(y % 256), 0, 0});
+  }
+  SavePng(tall, folder.path() + "/tall.png");
+  const std::string png = *ReadFile(folder.path() + "/tall.png");
+  int reads = 0;
+  const auto picture = [&](std::string bytes) {
+    return Texture{.png = [&reads, bytes] { return ++reads, bytes; }};
+  };
+  Texture shown = picture(png), hidden = picture(png);
+  const Texture damaged = picture(png.substr(0, png.size() / 2));
+  DrawList frame;
+  AddQuad(frame, &shown, kScreen, kWhite);
+  frame.hidden = {&hidden};
+
+  TextureCache cache(renderer.get());
+  EXPECT_TRUE(cache.Prepare(frame));
+  EXPECT_EQ(reads, 1) << "a frame that waits loads only what it shows";
+  ++shown.revision;
+  int calls = 0;
+  constexpr Uint64 kLongAfter = 100 * TextureCache::kIdleMilliseconds;
+  for (; !cache.Prepare(frame, false); ++calls) {
+    // Nothing on its way may be let go, however long it takes.
+    cache.ReleaseUnused({}, kLongAfter);
+    ASSERT_LT(calls, 1'000'000) << "the pictures never came";
+  }
+  EXPECT_EQ(reads, 3);
+  ASSERT_NE(cache.Get(shown), nullptr);
+  ASSERT_NE(cache.Get(hidden), nullptr);
+  EXPECT_EQ(reads, 3) << "both were in whole";
+
+  frame.hidden = {&damaged};
+  EXPECT_THAT(
+      [&] {
+        while (!cache.Prepare(frame, false)) continue;
+      },
+      FailsSaying("damaged"));
+  frame.hidden.clear();
+  EXPECT_TRUE(cache.Prepare(frame, false)) << "a failed load is not taken up again";
+}
+
 TEST(PngTest, SurvivesARoundTripButNotTruncation) {
   const TemporaryFolder folder;
   const Bitmap bitmap{3, 1, {kRed, {1, 2, 3, 4}, kBlue}};

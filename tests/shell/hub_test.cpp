@@ -5,6 +5,7 @@
 #include "model/bomb_codes.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "platform/display.h"
 #include "progression/notification_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/game_controller.h"
@@ -70,6 +71,29 @@ TEST_F(Hub, AChangeThatTheNewSceneAsksForRunsNext) {
   GameController::ChangeScene(SceneName::About);
   WaitForScene(SceneName::World);
   EXPECT_EQ(Scene(), SceneName::World);
+}
+
+// A scene comes in behind the opaque panel, which clears only once the display has its pictures.
+TEST_F(Hub, TheFadeClearsOnlyOnceTheNewScenesPicturesAreIn) {
+  StartAs(Profiles::Veteran);
+  display().HoldPictures(true);
+  EXPECT_FALSE(display().IsWaitingForPictures()) << "only a scene change lets pictures lag";
+  GameController::ChangeScene(SceneName::About);
+  std::vector<std::string> changed;
+  const auto after =
+      LoaderController::SceneChanged.Subscribe([&](auto to) { changed.emplace_back(to); });
+  WaitUntil([] { return Scene() == SceneName::About; }, "the new scene");
+  Wait(3);
+  EXPECT_TRUE(display().IsWaitingForPictures());
+  EXPECT_THAT(changed, ElementsAre(SceneName::About));
+  ASSERT_TRUE(Shows("LoadingCanvas/FadePanel"));
+  EXPECT_EQ(Get("LoadingCanvas/FadePanel").Get<Image>()->color.a, 255);
+
+  display().HoldPictures(false);
+  WaitUntil([] { return !LoaderController::instance->IsBusy(); }, "the fade");
+  EXPECT_FALSE(display().IsWaitingForPictures()) << "frames wait again once it has cleared";
+  display().HoldPictures(true);
+  EXPECT_FALSE(display().IsWaitingForPictures());
 }
 
 TEST_F(Hub, TheLogoAndThePlayButtonFollowTheLanguage) {
