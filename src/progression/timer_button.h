@@ -6,6 +6,7 @@
 
 #include "model/date_time.h"
 #include "model/reward_codes.h"
+#include "progression/timers/timer_button_manager.h"
 
 namespace qv::TimerButton {
 
@@ -19,5 +20,8 @@ std::string GetRemainingText(int id);
 // Each of these saves.
 void ResetTimer(int id);
 void AddTime(int id, TimeSpan time);
+void RemoveTime(int id, TimeSpan time);
+
+void AddClickListener(TimerButtonManager::ClickListener listener);
 
 }  // namespace qv::TimerButton

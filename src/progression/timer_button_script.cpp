@@ -4,6 +4,7 @@
 #include "model/game_variables.h"
 #include "progression/quests/story_controller.h"
 #include "progression/timer_button.h"
+#include "progression/timers/timer_button_manager.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
@@ -19,6 +20,31 @@ const Sprite* LargeEgg(int eggType) {
 }
 
 }  // namespace
+
+void TimerButtonScript::InitButton() {
+  TimerButtonManager::instance->Initialize(
+      buttonID_,
+      [this](const std::string& remainingTime, bool interactable, const std::string& completeText) {
+        InitializationComplete(remainingTime, interactable, completeText);
+      });
+}
+
+void TimerButtonScript::InitializationComplete(const std::string& remainingTime, bool interactable,
+                                               const std::string& completeText) {
+  completeText_ = completeText;
+  parts_.buttonText.text = remainingTime;
+  interactable_ = interactable;
+  RefreshButton();
+}
+
+void TimerButtonScript::RewardButtonClicked() {
+  TimerButtonManager::instance->ButtonClicked(buttonID_,
+                                              [this](bool expired) { ClickResult(expired); });
+}
+
+void TimerButtonScript::ClickResult(bool expired) {
+  if (expired) InitButton();
+}
 
 void TimerButtonScript::Update() {
   if (!initialized_) return;
