@@ -24,7 +24,7 @@ const TimerButtonProperties& Period() {
   return Settings() ? Settings()->calendar : fallback;
 }
 
-SavedCountdown Wait() { return {GameVariables::instance->rewardSavedTime, Period()}; }
+TimerProperties Wait() { return {GameVariables::instance->rewardSavedTime, Period()}; }
 
 int DayCount() { return Settings() ? static_cast<int>(Settings()->allDays.size()) : 0; }
 

@@ -12,6 +12,19 @@ namespace {
 
 constexpr float kSecondsBetweenBombs = 0.1f;
 
+void PickUp(ActiveBoard& board, int bombType, int storyMode) {
+  switch (bombType) {
+    case BombTypeCode::Hint:
+      return board.AddAndPickupHintBomb(storyMode);
+    case BombTypeCode::Undo:
+      return board.AddAndPickupUndoBomb(storyMode);
+    case BombTypeCode::Time:
+      return board.AddAndPickupTimeBomb(storyMode);
+    case BombTypeCode::Win:
+      return board.AddAndPickupWinBomb(storyMode);
+  }
+}
+
 }  // namespace
 
 void RewardPayout::OnEnable() {
@@ -59,7 +72,7 @@ void RewardPayout::Credit(Debt debt) {
     OptionsController::instance->UpdateGlimosValue(debt.amount, debt.storyMode);
   } else if (ActiveBoard* board = ActiveBoard::instance) {
     // The racks write their supplies over the stocks, so a bomb must go through its rack.
-    for (int i = 0; i < debt.amount; ++i) board->AddAndPickupBomb(debt.type, debt.storyMode);
+    for (int i = 0; i < debt.amount; ++i) PickUp(*board, debt.type, debt.storyMode);
   } else {
     profile.StockOf(debt.type) += debt.amount;
     if (debt.storyMode != StoryMode::Monthly) {

@@ -36,10 +36,11 @@ struct TimerButtonProperties {
   std::string completeText = "Open";
 };
 
-// A view of the profile's field, to be used and dropped.
-class SavedCountdown {
+// One countdown: its start, kept in a field of the profile, and its settings. A view of that
+// field, to be used and dropped.
+class TimerProperties {
  public:
-  SavedCountdown(std::string& savedTime, const TimerButtonProperties& properties)
+  TimerProperties(std::string& savedTime, const TimerButtonProperties& properties)
       : savedTime_(savedTime), properties_(properties) {}
 
   bool TimeExpired() { return HasExpired(Elapsed(), properties_.timeToPass); }

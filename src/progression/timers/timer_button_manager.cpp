@@ -77,7 +77,7 @@ DateTime TimerButtonManager::GetSavedTime(int id) const {
 
 TimeSpan TimerButtonManager::GetTimeToPass(int id) const { return PropertiesOf(id).timeToPass; }
 
-SavedCountdown TimerButtonManager::GetTimer(int id) const {
+TimerProperties TimerButtonManager::GetTimer(int id) const {
   return {GameVariables::instance->*kSavedTimes.at(id), PropertiesOf(id)};
 }
 

@@ -36,7 +36,7 @@ class TimerButtonManager : public SingletonComponent<TimerButtonManager> {
   std::string GetRemainingTime(int id) const;
   DateTime GetSavedTime(int id) const;
   TimeSpan GetTimeToPass(int id) const;
-  SavedCountdown GetTimer(int id) const;
+  TimerProperties GetTimer(int id) const;
 
   // Each of these saves. The countdown starts again now.
   void ResetTimer(int id);
