@@ -1,6 +1,6 @@
 #include "progression/timer_button.h"
 
-namespace qv::TimerButton {
+namespace qv::inline PellumDailyRewards::TimerButton {
 namespace {
 
 TimerButtonManager& Manager() { return *TimerButtonManager::instance; }
@@ -23,4 +23,4 @@ void AddClickListener(TimerButtonManager::ClickListener listener) {
   Manager().AddClickListener(std::move(listener));
 }
 
-}  // namespace qv::TimerButton
+}  // namespace qv::inline PellumDailyRewards::TimerButton

@@ -8,7 +8,7 @@
 #include "model/reward_codes.h"
 #include "progression/timers/timer_button_manager.h"
 
-namespace qv::TimerButton {
+namespace qv::inline PellumDailyRewards::TimerButton {
 
 // A countdown that has never run starts the first time it is asked about.
 bool TimeExpired(int id);
@@ -24,4 +24,4 @@ void RemoveTime(int id, TimeSpan time);
 
 void AddClickListener(TimerButtonManager::ClickListener listener);
 
-}  // namespace qv::TimerButton
+}  // namespace qv::inline PellumDailyRewards::TimerButton

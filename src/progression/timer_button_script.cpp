@@ -9,6 +9,7 @@
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
@@ -91,4 +92,5 @@ void TimerButtonScript::RefreshStory(const StoryKind& kind) {
   parts_.subtitle.SetActive(state == StoryState::Claimed);
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

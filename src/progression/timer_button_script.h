@@ -11,6 +11,8 @@ namespace qv {
 
 struct StoryKind;
 
+inline namespace PellumDailyRewards {
+
 class TimerButtonScript : public Component {
  public:
   struct Parts {
@@ -52,4 +54,5 @@ class TimerButtonScript : public Component {
   std::string completeText_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

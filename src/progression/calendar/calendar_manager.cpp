@@ -9,6 +9,7 @@
 #include "progression/timers/timer_button_manager.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 using TimeMethods::DailyRewardCurrentDay;
@@ -115,4 +116,5 @@ void CalendarManager::AdvanceDay() {
           DateTime::Now().ToInvariantText());
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

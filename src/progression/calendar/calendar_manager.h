@@ -13,6 +13,7 @@
 #include "shell/ui.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class CalendarPopup;
 
@@ -94,4 +95,5 @@ inline void SetValueFormatter(CalendarManager::ValueFormatter formatter) {
 }
 
 }  // namespace Calendar
+}  // namespace PellumDailyRewards
 }  // namespace qv

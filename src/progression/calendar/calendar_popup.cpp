@@ -5,6 +5,7 @@
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 constexpr int kDaysAbreast = 3;
@@ -114,4 +115,5 @@ void CalendarPopup::UpdateCountdown() {
 
 void CalendarPopup::ClosePopup() { animator_->Play("Close"); }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

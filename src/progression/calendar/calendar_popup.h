@@ -8,6 +8,7 @@
 #include "progression/calendar/day_button_script.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class CalendarPopup : public Component {
  public:
@@ -42,4 +43,5 @@ class CalendarPopup : public Component {
   std::optional<std::int64_t> shownWait_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

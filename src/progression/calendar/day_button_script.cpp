@@ -6,6 +6,7 @@
 #include "shell/small_components.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 struct DayLook {
@@ -102,4 +103,5 @@ void DayButtonScript::Refresh(DayState state) {
   state_ = state;
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

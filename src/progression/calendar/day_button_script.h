@@ -7,6 +7,7 @@
 #include "shell/ui.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class DayButtonScript {
  public:
@@ -35,4 +36,5 @@ class DayButtonScript {
   DayState state_ = DayState::Locked;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "model/user_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 std::string CountdownText(TimeSpan left, std::string_view dayWord) {
   const int days = left.Days();
@@ -39,4 +40,5 @@ void TimerProperties::SaveTime(DateTime start) {
   UserController::SaveInQueue();
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

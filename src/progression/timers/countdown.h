@@ -8,6 +8,7 @@
 #include "model/date_time.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 // Counts whole seconds. Neither a period of zero nor a clock that was set back ever expires.
 constexpr bool HasExpired(TimeSpan elapsed, TimeSpan period) {
@@ -58,4 +59,5 @@ class TimerProperties {
   const TimerButtonProperties& properties_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 using Document::Json;
@@ -68,4 +69,5 @@ DailyRewardsSettings DailyRewardsSettings::Parse(std::string_view text) {
   }
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "progression/timers/countdown.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 struct CalendarDayProperties {
   std::string dayTexture;
@@ -31,4 +32,5 @@ struct DailyRewardsSettings {
   std::vector<CalendarDayProperties> allDays;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -4,7 +4,7 @@
 #include "model/reward_codes.h"
 #include "model/user_controller.h"
 
-namespace qv::TimeMethods {
+namespace qv::inline PellumDailyRewards::TimeMethods {
 namespace {
 
 TimerTime* Field(std::string_view saveName) {
@@ -69,4 +69,4 @@ int LoadDay(std::string_view saveName) {
 
 void ResetDay(std::string_view saveName) { SaveDay(saveName, 0); }
 
-}  // namespace qv::TimeMethods
+}  // namespace qv::inline PellumDailyRewards::TimeMethods

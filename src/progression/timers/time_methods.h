@@ -9,6 +9,7 @@
 #include "model/date_time.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 // A start time as the profile keeps it: empty for none, else DateTime::ToTimerTime's text.
 using TimerTime = std::string;
@@ -38,4 +39,5 @@ int LoadDay(std::string_view saveName);
 void ResetDay(std::string_view saveName);
 
 }  // namespace TimeMethods
+}  // namespace PellumDailyRewards
 }  // namespace qv

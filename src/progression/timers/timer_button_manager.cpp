@@ -7,6 +7,7 @@
 #include "progression/timers/time_methods.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 constexpr char kSettingsFile[] = "DailyRewardsSettingsData.json";
@@ -99,4 +100,5 @@ void TimerButtonManager::ButtonClicked(int id, const std::function<void(bool)>& 
   if (callback) callback(expired);
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -1,5 +1,7 @@
 // Holds the reward settings for the length of a game, and answers for each countdown of
 // TimerButtonIDs from its start time in the profile. The rest of the game goes through TimerButton.
+// With the calendar's manager and popup, the timers make up the daily-rewards package, whose inline
+// namespace lets the rest of the game name them plainly.
 #pragma once
 
 #include <functional>
@@ -10,6 +12,7 @@
 #include "progression/timers/daily_rewards_settings.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class TimerButtonManager : public SingletonComponent<TimerButtonManager> {
  public:
@@ -53,4 +56,5 @@ class TimerButtonManager : public SingletonComponent<TimerButtonManager> {
   ClickListener clickListener_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv
