@@ -1,6 +1,8 @@
 #include "progression/timer_button.h"
 
-namespace qv::inline PellumDailyRewards::TimerButton {
+namespace qv {
+inline namespace PellumDailyRewards {
+namespace TimerButton {
 namespace {
 
 TimerButtonManager& Manager() { return *TimerButtonManager::instance; }
@@ -23,4 +25,6 @@ void AddClickListener(TimerButtonManager::ClickListener listener) {
   Manager().AddClickListener(std::move(listener));
 }
 
-}  // namespace qv::inline PellumDailyRewards::TimerButton
+}  // namespace TimerButton
+}  // namespace PellumDailyRewards
+}  // namespace qv

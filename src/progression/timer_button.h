@@ -8,7 +8,9 @@
 #include "model/reward_codes.h"
 #include "progression/timers/timer_button_manager.h"
 
-namespace qv::inline PellumDailyRewards::TimerButton {
+namespace qv {
+inline namespace PellumDailyRewards {
+namespace TimerButton {
 
 // A countdown that has never run starts the first time it is asked about.
 bool TimeExpired(int id);
@@ -24,4 +26,6 @@ void RemoveTime(int id, TimeSpan time);
 
 void AddClickListener(TimerButtonManager::ClickListener listener);
 
-}  // namespace qv::inline PellumDailyRewards::TimerButton
+}  // namespace TimerButton
+}  // namespace PellumDailyRewards
+}  // namespace qv

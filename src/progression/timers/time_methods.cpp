@@ -4,7 +4,9 @@
 #include "model/reward_codes.h"
 #include "model/user_controller.h"
 
-namespace qv::inline PellumDailyRewards::TimeMethods {
+namespace qv {
+inline namespace PellumDailyRewards {
+namespace TimeMethods {
 namespace {
 
 TimerTime* Field(std::string_view saveName) {
@@ -69,4 +71,6 @@ int LoadDay(std::string_view saveName) {
 
 void ResetDay(std::string_view saveName) { SaveDay(saveName, 0); }
 
-}  // namespace qv::inline PellumDailyRewards::TimeMethods
+}  // namespace TimeMethods
+}  // namespace PellumDailyRewards
+}  // namespace qv
