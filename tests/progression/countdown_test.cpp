@@ -163,6 +163,7 @@ TEST_F(TimerButtonTest, TimeCanBeTakenOffOrAddedAndAPressOnlyRestartsAWaitThatIs
 TEST_F(TimerButtonTest, InitializingTellsTheButtonWhatToShowAndRefusesBeforeTheProfileIsLoaded) {
   constexpr int kDaily = TimerButtonIDs::DailyQuest;
   StartAs(Profiles::Veteran);
+  EXPECT_FALSE(Logged("Data not loaded")) << "no button starts before the profile is there";
   profile().dailyStorySavedTime.clear();
   TimerButtonManager& timers = *TimerButtonManager::instance;
   int calls = 0;
