@@ -3,7 +3,9 @@
 #include "game_test.h"
 #include "progression/calendar/calendar_manager.h"
 #include "progression/timer_button.h"
+#include "progression/timer_button_script.h"
 #include "progression/timers/time_methods.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -187,6 +189,36 @@ TEST_F(TimerButtonTest, InitializingTellsTheButtonWhatToShowAndRefusesBeforeTheP
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(TimerButton::TimeExpired(kDaily)) << "a wait never seen is over at once";
   EXPECT_EQ(timers.GetSavedTime(kDaily), DateTime::Now() - TimeSpan::FromHours(24));
+}
+
+TEST_F(TimerButtonTest, TheEggsButtonStartsANewWaitOnlyOnceTheLastOneIsOver) {
+  constexpr int kEgg = TimerButtonIDs::Kinder1;
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
+    p.kinderType = SurpriseEggType::Egg2;
+    p.kinderReward = "1,0,2,0,6,1";
+  });
+  GoTo(SceneName::World);
+  TimerButton::ResetTimer(kEgg);
+  OptionsController::instance->ShowCalendarAndEgg();
+  Wait(1);
+  Tap("KinderButton");
+  Wait(1);
+  auto& button = *Get("KinderPanel/WaitingEgg").parent()->Get<TimerButtonScript>();
+  EXPECT_TRUE(button.interactable());
+  EXPECT_EQ(button.completeText(), "Open");
+
+  const DateTime start = TimerButtonManager::instance->GetSavedTime(kEgg);
+  button.RewardButtonClicked();
+  EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(kEgg), start);
+  SkipTime(15 * kMinute);
+  button.Refresh1();
+  EXPECT_FALSE(Shows("KinderPanel/Countdown")) << "ready to hatch";
+
+  button.RewardButtonClicked();
+  EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(kEgg), DateTime::Now());
+  EXPECT_EQ(TextOf("KinderPanel/Countdown"), "15:00") << "a new wait, on show at once";
 }
 
 }  // namespace
