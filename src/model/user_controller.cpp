@@ -150,7 +150,7 @@ void UserController::LoadLocalLoggedUserBackup() {
   LogInfo("LOADING Local BACKUP...");
   const std::string backup = CheckedPrefs::GetString(BACKUP_NAME);
   // A backup that cannot be read counts as none: it must not cost the player the live profile.
-  if (Profile trial; JsonUtil::ReadProfile(backup, trial)) {
+  if (Reads(backup)) {
     StringToGameData(backup);
   } else {
     ShowMessage("BACKUP String Empty...", ToastMode::Error);
