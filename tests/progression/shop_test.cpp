@@ -206,10 +206,19 @@ using Badges = ShoppingTest;
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
   StartWith(0);
   const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };
-  CheckedPrefs::SetString("Notifications",
-                          R"({"notifications":[{"notificationShopCategory":"1"}]})");
+  for (const char* unreadable : {"[", R"({"notifications":{}})"}) {
+    CheckedPrefs::SetString("Notifications", unreadable);
+    NotificationController::instance->ReadAndDisplayNotifications();
+    EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
+  }
+  CheckedPrefs::SetString("Notifications", R"({"notifications":[{"notificationShopCategory":"1"},
+      {"notificationShopCategory":1,"notificationShopItemIndex":3}, 7,
+      {"notificationShopItemIndex":2}, {"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
   NotificationController::instance->ReadAndDisplayNotifications();
-  EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
+  EXPECT_THAT(
+      NotificationController::instance->GetNotifications(),
+      testing::ElementsAre(Notification{Hat, 3}, Notification{NotificationCategory::Market, 0}));
+  NotificationController::instance->RemoveNotification(Hat, 3);
 
   GameController::AppendMarketNotification();
   GameController::AppendMarketNotification();
