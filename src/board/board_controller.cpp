@@ -94,6 +94,8 @@ const Level& BoardController::currentLevelObject() const { return play_->current
 
 bool BoardController::HasBombsInFlight() const { return !play_->bombsInFlight.empty(); }
 
+bool BoardController::LeavingCostsLife() const { return qv::LeavingCostsLife(*play_); }
+
 int BoardController::GetNumberOfNonSpecialBombs() const {
   return play_->racks.GetNumberOfNonSpecialBombs();
 }

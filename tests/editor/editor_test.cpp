@@ -311,6 +311,25 @@ TEST_F(EditorTest, AFailedWriteOrAHastyCloseLosesNothing) {
   EXPECT_TRUE(Shows("NewLevel"));
 }
 
+TEST_F(EditorTest, TheQuitQuestionWarnsOfUnsavedChangesAsCloseDoes) {
+  StartEditor(*this);
+  NewLevel(*this, "unsaved", 3, 3);
+  const auto askToQuit = [this] {
+    PressBack();
+    Wait(0.9f);
+    EXPECT_TRUE(Shows("ExitPanel"));
+    const bool warns = Shows("ExitPanel/UnsavedWarning");
+    Tap("ExitPanel/NoButton");
+    Wait(0.9f);
+    return warns;
+  };
+  EXPECT_FALSE(askToQuit());
+  Put(*this, "A 1", {"C"});
+  EXPECT_TRUE(askToQuit());
+  Tap("SaveLevel");
+  EXPECT_FALSE(askToQuit());
+}
+
 TEST_F(EditorTest, AShippedLevelOpensWithItsRacksAndIsWonByItsSolution) {
   StartEditor(*this);
   OpenShippedLevel(*this, 2, 9);

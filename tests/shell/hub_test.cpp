@@ -44,6 +44,18 @@ TEST_F(Hub, LoadsTheProfileOnlyOnACapableDevice) {
   }
 }
 
+TEST_F(Hub, LogsTheFrameRateAndTheSyncThatTheDisplayHas) {
+  for (const int sync : {0, 1}) {
+    options.display.refreshRate = 75;
+    options.display.verticalSync = sync;
+    Start();
+    Wait(0.1f);
+    EXPECT_TRUE(Logged("Frame Rate: 75"));
+    EXPECT_TRUE(Logged(fmt::format("VSync: {}", sync)));
+    Quit();
+  }
+}
+
 TEST_F(Hub, ASceneChangeIgnoresASecondRequestAndCompletesWhilePaused) {
   StartAs(Profiles::Veteran);
   std::vector<std::string> events;
@@ -214,6 +226,8 @@ TEST_F(Hub, NamesSpeakersInTheirOwnFormForRussianOnly) {
                {"ru", 100, ""},
                {"en", Speaker::Mascot, "Tobrel Wendhap"},
                {"ru", Speaker::Mascot, "Тобрел Вендхап"},
+               {"en", Speaker::Cannon, "Gooey"},
+               {"ru", Speaker::Cannon, "Гуй"},
                {"ro", Speaker::DefaultPlayer, "John Doe"},
                {"ru", Speaker::DefaultPlayer, "Иван Иванович"}};
   for (const auto& [language, number, name] : cases) {

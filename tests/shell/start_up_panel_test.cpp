@@ -50,6 +50,7 @@ TEST_F(StartUpPanelTest, TheEditorNeedsNoName) {
   struct Editor : ActiveEditor {
     const Level& editedLevel() const override { return Util::GetLevelObject(0, 0); }
     bool isPlaymode() const override { return false; }
+    bool hasUnsavedChanges() const override { return false; }
     void EndPlaymode() override {}
   } editor;
   Start();
