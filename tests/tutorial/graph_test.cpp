@@ -1,6 +1,9 @@
 #include "driver/lesson_play.h"
 #include "engine/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game_test.h"
+#include "progression/shop/shop_controller.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/graph_loader.h"
 #include "tutorial/save_point.h"
@@ -115,6 +118,28 @@ TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(notes, ElementsAre(1));
   EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {
+  GoTo(SceneName::Shop);
+  Run(R"({"start": [{"say": "Sys.TV"}, {"do": ["Note 1", "HideLastDialogue"]}]})");
+  Wait(1);
+  const Vec2 point = PointOf(Get("Button1"));
+  std::vector<const Object*> pressed;
+  const Subscription listening = EventSystem::instance->Pressed.Subscribe(
+      [&](const Object* object) { pressed.push_back(object); });
+  TapAt(point);
+  Wait(0.15f);
+  TapAt(point);
+  ASSERT_THAT(notes, ElementsAre(1));
+  ASSERT_EQ(pressed.size(), 2u);
+  EXPECT_EQ(pressed[1]->name, "Shield");
+  EXPECT_FALSE(ShopController::instance->isChangedData()) << "nothing in the shop was tried on";
+
+  Wait(0.4f);
+  TapAt(point);
+  EXPECT_TRUE(pressed.back()->GetInParent<Canvas>() != pressed[1]->GetInParent<Canvas>())
+      << "the shield has gone with the moment";
 }
 
 TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
