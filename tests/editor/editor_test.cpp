@@ -6,6 +6,7 @@
 #include "driver/lesson_play.h"
 #include "editor/editor_controller.h"
 #include "editor/name_tables.h"
+#include "engine/ui/image.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
@@ -328,6 +329,18 @@ TEST_F(EditorTest, TheQuitQuestionWarnsOfUnsavedChangesAsCloseDoes) {
   EXPECT_TRUE(askToQuit());
   Tap("SaveLevel");
   EXPECT_FALSE(askToQuit());
+}
+
+TEST_F(EditorTest, TheWallsOfTheGridFollowTheTheme) {
+  for (const bool dark : {false, true}) {
+    options.darkMode = dark;
+    StartEditor(*this);
+    NewLevel(*this, "walls", 3, 3);
+    const Color wall = Get(CellName(1, 1) + "/Face").Get<Image>()->color;
+    const Color paper = ColorsController::GetColor(ColorCode::Panel);
+    EXPECT_LT(std::abs(wall.r - paper.r), 80) << (dark ? "dark" : "light") << ": no glare";
+    Quit();
+  }
 }
 
 TEST_F(EditorTest, AShippedLevelOpensWithItsRacksAndIsWonByItsSolution) {

@@ -28,6 +28,9 @@ const TourStop startUp("dialog-start-up", [](Tour& tour) {
   tour.Start();
   tour.Wait(1.5f);
   tour.Shot("dialog-first-run");
+  tour.Tap("SaveNameButton");
+  tour.Wait(0.3f);
+  tour.Shot("dialog-first-run-no-name");
   tour.Type("Robin\n");
   tour.Start();
   tour.Wait(1.8f);
