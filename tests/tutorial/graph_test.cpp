@@ -1,6 +1,5 @@
 #include "driver/lesson_play.h"
 #include "engine/localization.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game_test.h"
 #include "progression/shop/shop_controller.h"
@@ -125,21 +124,20 @@ TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {
   Run(R"({"start": [{"say": "Sys.TV"}, {"do": ["Note 1", "HideLastDialogue"]}]})");
   Wait(1);
   const Vec2 point = PointOf(Get("Button1"));
-  std::vector<const Object*> pressed;
+  // Names only: what was pressed may be gone by the time it is read.
+  std::vector<std::string> pressed;
   const Subscription listening = EventSystem::instance->Pressed.Subscribe(
-      [&](const Object* object) { pressed.push_back(object); });
+      [&](const Object* object) { pressed.emplace_back(object ? object->name : ""); });
   TapAt(point);
   Wait(0.15f);
   TapAt(point);
   ASSERT_THAT(notes, ElementsAre(1));
-  ASSERT_EQ(pressed.size(), 2u);
-  EXPECT_EQ(pressed[1]->name, "Shield");
+  EXPECT_THAT(pressed, ElementsAre("Button1", "Shield"));
   EXPECT_FALSE(ShopController::instance->isChangedData()) << "nothing in the shop was tried on";
 
   Wait(0.4f);
   TapAt(point);
-  EXPECT_TRUE(pressed.back()->GetInParent<Canvas>() != pressed[1]->GetInParent<Canvas>())
-      << "the shield has gone with the moment";
+  EXPECT_NE(pressed.back(), "Shield") << "the shield has gone with the moment";
 }
 
 TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
