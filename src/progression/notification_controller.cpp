@@ -30,7 +30,7 @@ NotificationManager NotificationManager::CreateFromJSON(std::string_view text) t
   return {};
 }
 
-std::string NotificationManager::SaveToString() const {
+NotificationListJson NotificationManager::SaveToString() const {
   auto entries = Document::Json::array();
   for (const Notification& badge : notifications) {
     entries.push_back({{kCategoryKey, badge.notificationShopCategory},

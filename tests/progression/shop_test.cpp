@@ -173,6 +173,34 @@ TEST_F(Shop, OpensOnTheRequestedCategoryAndClearsABadgeOnceItsItemIsSeen) {
   EXPECT_FALSE(Shows("WeaponTab/Badge"));
 }
 
+TEST_F(Shop, EachCategoryShowsItsItemsOnTheCardAndReopeningKeepsWhatIsTriedOn) {
+  EnterWith(0);
+  ShopController& shop = *ShopController::instance;
+  using Routine = void (ShopController::*)(int item);
+  const std::pair<int, Routine> routines[] = {
+      {Beard, &ShopController::SetButtonStatusBeard},
+      {Hat, &ShopController::SetButtonStatusHats},
+      {Glasses, &ShopController::SetButtonStatusGlasses},
+      {Weapon, &ShopController::SetButtonStatusWeapons},
+      {HatColor, &ShopController::SetButtonStatusHatColors},
+      {WeaponColor, &ShopController::SetButtonStatusWeaponColors}};
+  for (const auto& [category, routine] : routines) {
+    SCOPED_TRACE(category);
+    (shop.*routine)(1);
+    EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(category, 1));
+    EXPECT_TRUE(Shows("PriceButton")) << "item 1 is for sale";
+  }
+
+  TryOn("Weapon", 6);
+  shop.SetButtonStatusBeard(0);
+  shop.UpdateShopButtonStatus();
+  EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(Weapon, 6));
+  EXPECT_EQ(profile().glimoWeaponShop, 6);
+
+  ShopController::OnShopLoadingClick();
+  EXPECT_EQ(TakeToast(), Localize("Msg.PurchasesLoad"));
+}
+
 using Badges = ShoppingTest;
 
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
