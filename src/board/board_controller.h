@@ -39,6 +39,8 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
 
   const Level& currentLevelObject() const override;
   bool HasBombsInFlight() const override;
+  Rect CellsOnScreen() const override;
+  bool LeavingCostsLife() const override;
   int GetNumberOfNonSpecialBombs() const override;
   void SetTimeExpired() override;
   void pickupDroppedItems(bool instantPick) override;

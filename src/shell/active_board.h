@@ -25,6 +25,10 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   // The level being played, which is set before BoardLoaded is raised.
   virtual const Level& currentLevelObject() const = 0;
   virtual bool HasBombsInFlight() const = 0;
+  // Where the board's cells lie, in viewport pixels.
+  virtual Rect CellsOnScreen() const = 0;
+  // Leaving or restarting the level now costs a life.
+  virtual bool LeavingCostsLife() const = 0;
   virtual int GetNumberOfNonSpecialBombs() const = 0;
   virtual void SetTimeExpired() = 0;
 

@@ -26,6 +26,16 @@ constexpr BombPicture kBombPictures[] = {
     {BombTypeCode::Angle, "angle"},   {BombTypeCode::Glimos, "glimo"},
     {BombTypeCode::Life, "life"}};
 
+// Removes its object once a dialog would have gone, on the clock that runs while paused too.
+class Expiry : public Component {
+ private:
+  void Start() override { StartRoutine(Expire()); }
+  Routine Expire() {
+    co_await RealSeconds{kDialogGoingSeconds};
+    object().Destroy();
+  }
+};
+
 }  // namespace
 
 Object& Group(Object& parent, std::string_view name, Box box) {
@@ -99,6 +109,12 @@ Object& Blocker(Object& parent, std::string_view name, float dim) {
   blocker.Add<Image>(nullptr, WithAlpha({35, 34, 30}, dim));
   blocker.Add<HitArea>();
   return blocker;
+}
+
+void ShieldWhileGoing(Object& parent, int canvasOrder) {
+  Object& canvas = Canvas::Create(parent, "ShieldCanvas", canvasOrder).object();
+  Blocker(canvas, "Shield", 0);
+  canvas.Add<Expiry>();
 }
 
 Text& Ribbon(Object& parent, std::string_view name, std::string_view key, Vec2 at, float width,

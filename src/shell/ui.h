@@ -30,6 +30,8 @@ inline constexpr Tint kPrimary{ColorCode::Yellow};
 
 // The top bar covers the canvas from here up; its status icons hang about 110 lower.
 inline constexpr float kTopBarEdge = 790;
+// How long a dialog takes to go.
+inline constexpr float kDialogGoingSeconds = 0.4f;
 // Taps on what has this tag never reach the board or the map under it.
 inline constexpr char kButtonTag[] = "UIButton";
 
@@ -65,6 +67,9 @@ Button& TextButton(Object& parent, std::string_view name, std::string_view key, 
 
 // Covers the whole screen, takes every tap, and darkens what is behind by `dim`.
 Object& Blocker(Object& parent, std::string_view name, float dim = 0.55f);
+// Left under the canvas of an overlay that has just gone, it takes the taps of the moment that a
+// dialog takes to go, so that the second click of a double click falls on nothing.
+void ShieldWhileGoing(Object& parent, int canvasOrder);
 // A banner with a heading, whose child "Text" is returned.
 Text& Ribbon(Object& parent, std::string_view name, std::string_view key, Vec2 at, float width,
              Tint tint = ColorCode::Theme);
