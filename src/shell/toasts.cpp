@@ -1,6 +1,7 @@
 #include "shell/toasts.h"
 
 #include "engine/animator.h"
+#include "engine/stage.h"
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
@@ -18,6 +19,8 @@ constexpr float kWidth = 940;
 constexpr float kIconSize = 104;
 constexpr float kIconX = 84 - kWidth / 2;
 constexpr float kFirstRow = -400;
+// On a board, below the foot of the tallest one and above the shelf.
+constexpr float kFirstRowOnBoard = -668;
 constexpr float kRowGap = 12;
 constexpr int kMostShown = 5;
 
@@ -134,7 +137,10 @@ void ToastHost::Update() {
 // The newest takes the lowest row and lifts the others, so that several can be read at once.
 void ToastHost::Show(const ToastRequest& request) {
   if (canvas_->childCount() == kMostShown) canvas_->child(0).Destroy();
-  Object& toast = canvas_->AddChild("Toast").Pivoted(Anchor::Bottom).At(0, kFirstRow);
+  const bool onBoard = Stage::instance->IsLoaded(SceneName::Board);
+  Object& toast = canvas_->AddChild("Toast")
+                      .Pivoted(Anchor::Bottom)
+                      .At(0, onBoard ? kFirstRowOnBoard : kFirstRow);
   toast.Add<DebugTextController>().setValue(request);
   for (Object& older : canvas_->children()) {
     if (&older != &toast) older.position.y += toast.size.y + kRowGap;
