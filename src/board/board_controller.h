@@ -51,6 +51,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   int GetActiveHintBombsNumber() const override;
   void ShowDeleteHintBombs() override;
   void SetAddArrowActive(bool active) override;
+  bool IsGuiding() const override { return arrows_.IsGuiding(); }
 
   // The rest is for the steps of tutorials.
   void RaiseGameWonPanel(int dialogType) override;

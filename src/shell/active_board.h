@@ -48,6 +48,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual int GetActiveHintBombsNumber() const = 0;
   virtual void ShowDeleteHintBombs() = 0;
   virtual void SetAddArrowActive(bool active) = 0;
+  // A lesson or a hint points at something on the board or its racks.
+  virtual bool IsGuiding() const = 0;
 
   // The rest is for the steps of tutorials.
 

@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
 #include "model/reward_codes.h"
+#include "shell/active_board.h"
 #include "shell/font_applyer.h"
 
 namespace qv::ui {
@@ -158,6 +159,11 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn) {
   animator.defaultState = "Bob";
   animator.unscaledTime = true;
   return pointer;
+}
+
+void GivesWayToGuide::LateUpdate() {
+  const bool isGuiding = ActiveBoard::instance && ActiveBoard::instance->IsGuiding();
+  object().alpha = isGuiding ? 0.0f : 1.0f;
 }
 
 void Loop(Object& object, Clip clip) {

@@ -84,6 +84,12 @@ Object& Badge(Object& parent, std::string_view name, Vec2 at);
 // A bobbing arrow with its tip at `tip`, hidden at first. Unturned, it points down and left.
 Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn = 0);
 
+// Keeps a first-time arrow out of sight while a lesson or a hint points somewhere on the board, so
+// that the player is shown one thing at a time.
+class GivesWayToGuide : public Component {
+  void LateUpdate() override;
+};
+
 // Plays the clip over and over, whenever the object is on show.
 void Loop(Object& object, Clip clip);
 // A slow bob of `height` units and `roll` degrees each way.

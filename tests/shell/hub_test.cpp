@@ -1,4 +1,5 @@
 #include "board/pieces/info_bubble.h"
+#include "driver/board_play.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -293,6 +294,27 @@ TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   Wait(1);
   expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
   EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+}
+
+// The tallest boards of the early and the last world.
+TEST_F(Hub, AToastOnABoardLeavesItsCellsInSight) {
+  StartAs(Profiles::Veteran);
+  for (const auto& [world, level] : {std::pair{1, 1}, std::pair{10, 29}}) {
+    BoardPlay::OpenLevel(*this, world, level);
+    GameController::ShowMessage("Style", ToastMode::StyleItem,
+                                ShopItemCode::Of(ShopCategory::Hat, 1));
+    Wait(0.5f);
+    const Object& toasts = Get("Toasts");
+    const Rect toast = toasts.child(toasts.childCount() - 1).ScreenRect();
+    const BoardMatrix& board = BoardPlay::Current().tiles.boardMatrix();
+    for (int row = 0; row < board.rows(); ++row) {
+      for (int col = 0; col < board.cols(); ++col) {
+        if (board(row, col).front() == TileCode::Wall) continue;
+        EXPECT_FALSE(toast.Contains(BoardPlay::PointOfCell(row, col)))
+            << "level " << world + 1 << "-" << level + 1 << ", cell " << row << " " << col;
+      }
+    }
+  }
 }
 
 TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
