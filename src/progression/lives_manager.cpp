@@ -101,6 +101,13 @@ void LivesManager::refillXLives(int livesToAdd) {
   if (MissingLives() > 0) setLifeRegenerationTimer();
 }
 
+void LivesManager::getUnlimitedLives() {
+  if (isUnlimitedLives()) return;
+  refillAllLives();
+  setUnlimitedTimer();
+  StartCheck(unlimitedCheck_, &LivesManager::checkUnlimitedTime);
+}
+
 void LivesManager::getExtraLifeSlot() {
   ++Vars().extraLives;
   UserController::SaveInQueue();
@@ -108,8 +115,21 @@ void LivesManager::getExtraLifeSlot() {
   updateUserInterface();
 }
 
+void LivesManager::ResetLives() {
+  Vars().currentLives = Profile::kStartingLives;
+  Vars().extraLives = 0;
+  ClearTimestamp(Vars().regenerationTimestamp);
+  ClearTimestamp(Vars().unlimitedTimestamp);
+}
+
 void LivesManager::setLifeRegenerationTimer(int seconds) {
   Vars().regenerationTimestamp = LivesRules::WriteTimestamp(getCurrentTimeInSeconds() + seconds);
+  UserController::SaveInQueue();
+}
+
+void LivesManager::setUnlimitedTimer() {
+  Vars().unlimitedTimestamp =
+      LivesRules::WriteTimestamp(getCurrentTimeInSeconds() + LivesRules::kUnlimitedSeconds);
   UserController::SaveInQueue();
 }
 

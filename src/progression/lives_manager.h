@@ -28,6 +28,7 @@ class LivesManager : public SingletonComponent<LivesManager> {
   bool isUnlimitedLives() const { return getUnlimitedSecondsLeft() > 0; }
   bool canLoseLife() const;
   bool canRefillLives() const;
+  bool canGetUnlimitedLives() const { return !isUnlimitedLives(); }
   bool canGetExtraLifeSlot() const;
   bool canPlay() const;
 
@@ -35,11 +36,14 @@ class LivesManager : public SingletonComponent<LivesManager> {
   void refillOneLife();
   void refillAllLives() { refillXLives(getMaxNumberOfLives()); }
   void refillXLives(int livesToAdd);
+  void getUnlimitedLives();
   void getExtraLifeSlot();
+  void ResetLives();
 
   // The next life is due a whole interval from now, or in so many seconds.
   void setLifeRegenerationTimer() { setLifeRegenerationTimer(Get_REFILL_LIFE_SECONDS()); }
   void setLifeRegenerationTimer(int seconds);
+  void setUnlimitedTimer();
 
   // Cuts the lives down to their maximum, and starts whichever checks are needed.
   void StartAfterDataLoad();

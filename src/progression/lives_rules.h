@@ -10,6 +10,7 @@
 namespace qv::LivesRules {
 
 inline constexpr int kMaxExtraLifeSlots = 5;
+inline constexpr int kUnlimitedSeconds = 7200;
 inline constexpr char kNoTimestamp[] = "0";
 
 int MaxLives(const Abilities& worn, int extraLives, bool extractorActive);

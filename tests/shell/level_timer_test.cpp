@@ -15,7 +15,7 @@ TEST(ClockText, HasTwoDecimalsAndNeverSixtySeconds) {
       {75.5, "1:15.50"}, {119.999, "2:00.00"}, {600, "10:00.00"}};
   std::string text;
   for (const auto& [seconds, expected] : cases) {
-    WriteClockText(text, seconds);
+    WriteTime(text, seconds);
     EXPECT_EQ(text, expected);
   }
 }

@@ -137,13 +137,13 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
   GoTo(SceneName::Level);
   const std::pair<const char*, const char*> trips[] = {{"ShopButton", SceneName::Shop},
                                                        {"MarketButton", SceneName::Developer},
-                                                       {"AboutEntry", SceneName::About}};
+                                                       {"AboutButton", SceneName::About}};
   for (const auto& [entry, scene] : trips) {
     TapMenu(entry);
     WaitForScene(scene);
     EXPECT_FALSE(BarShows("Menu"));
   }
-  TapMenu("AboutEntry");
+  TapMenu("AboutButton");
   EXPECT_TRUE(ShowsText(Localize("Msg.AlreadyAboutPage")));
 
   for (const char* scene : {SceneName::Developer, SceneName::Shop, SceneName::Level,

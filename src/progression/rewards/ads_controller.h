@@ -16,6 +16,7 @@ class AdsController : public SingletonComponent<AdsController> {
 
   void HideBannerAd() {}
   void ShowBannerAd() {}
+  void ShowRewardedVideo() {}
 };
 
 }  // namespace qv

@@ -17,14 +17,18 @@ void UnifiedAdController::Awake() {
   const auto buy = [this](int caller) {
     if (adPanelIn) PanelsController::instance->ShowRewardedVideo(caller);
   };
-  panel_ = RewardPanel::Build(object(), buy, [this] { HideAdPanel(); });
+  panel_ = RewardPanel::Build(
+      object(), buy, [this] { HideAdPanel(); }, [this] { ShowAdPanel(); });
   panel_.canvasAnimator->Finished.Bind([this](std::string_view clip) {
     if (clip == RewardPanel::kOut) PanelIsOut();
   });
 }
 
 void UnifiedAdController::OnEnable() {
-  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { HideAdPanel(); });
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) {
+    HideAdPanel();
+    PlayAdButton(RewardPanel::kButtonReset);
+  });
 }
 
 // Glimos picked up on the board may still be arriving behind the panel.
@@ -68,6 +72,15 @@ void UnifiedAdController::HideAdPanel() {
 }
 
 void UnifiedAdController::SetPanelAdActive(bool active) { panel_.content->SetActive(active); }
+
+void UnifiedAdController::PlayAdButton(std::string_view clip) {
+  Animator& button = *panel_.adButtonAnimator;
+  if (clip == RewardPanel::kButtonReset) return button.Restart(clip);
+  if (adPanelIn || !ActiveBoard::instance) return;
+  // One that never came in has nothing to leave.
+  if (clip == RewardPanel::kButtonOut && !button.object().activeSelf()) return;
+  button.Restart(clip);
+}
 
 void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()

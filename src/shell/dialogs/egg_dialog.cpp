@@ -90,9 +90,15 @@ EggDialog::EggDialog(Object& sheet)
 }
 
 void EggDialog::OnEnable() {
+  HideKinderButtons();
   // The timer only turns the list on or off while its countdown is on show.
   hatching_.SetActive(true);
   InitKinderButtons();
+}
+
+void EggDialog::HideKinderButtons() {
+  hatching_.SetActive(false);
+  ToggleKinderItems(false);
 }
 
 void EggDialog::InitKinderButtons() {
@@ -107,7 +113,7 @@ void EggDialog::ToggleKinderItems(bool value) {
 }
 
 void EggDialog::ListRewards() {
-  const Reward reward = EggRewards::Contents(GameVariables::instance->kinderReward);
+  const Reward reward = EggRewards::ParseResultRewards(GameVariables::instance->kinderReward);
   const auto shown = std::ranges::count_if(kRows, [&](auto& row) { return reward.*row.count > 0; });
   for (int i = 0; i < std::ssize(kRows); ++i) {
     const int count = reward.*kRows[i].count;
@@ -122,7 +128,7 @@ void EggDialog::GiveKinderReward() {
   Profile& profile = *GameVariables::instance;
   if (profile.kinder == 0 && profile.kinderType != SurpriseEggType::None) {
     // The egg goes first, so that no save made during the payout still holds it.
-    const Reward reward = EggRewards::Contents(std::exchange(profile.kinderReward, ""));
+    const Reward reward = EggRewards::ParseResultRewards(std::exchange(profile.kinderReward, ""));
     profile.kinderType = SurpriseEggType::None;
     CalendarController::instance->RewardAll(reward);
     AudioController::Collect();

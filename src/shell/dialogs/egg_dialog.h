@@ -15,6 +15,8 @@ class EggDialog : public Component {
   explicit EggDialog(Object& sheet);
 
   void InitKinderButtons();
+  // Puts the countdown away and lists what the egg holds.
+  void HideKinderButtons();
   // True hides the list of the egg's contents; false shows it.
   void ToggleKinderItems(bool value);
   void GiveKinderReward();

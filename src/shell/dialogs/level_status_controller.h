@@ -16,6 +16,8 @@ class LevelStatusController : public Component {
 
   void HidePanels();
   void setPanelVisibility(int dialogType);
+  // Ends the pulse of the dialog on show.
+  void DisableAnimator();
 
  private:
   Object& rays_;
