@@ -1,6 +1,7 @@
 #include "dialog_test.h"
 #include "platform/random.h"
 #include "progression/timer_button.h"
+#include "shell/dialogs/egg_dialog.h"
 #include "shell/dialogs/egg_rewards.h"
 #include "shell/top_bar/options_controller.h"
 
@@ -66,6 +67,12 @@ TEST(EggRewardsTest, ThePoolHoldsItemsAndExtractorDaysButNoGlimos) {
   }
 }
 
+TEST(EggRewardsTest, TheListOfContentsGrowsWithItsRows) {
+  const std::pair<int, float> heights[] = {{1, 130}, {2, 170}, {3, 220}, {4, 280},
+                                           {5, 315}, {6, 315}, {0, 315}};
+  for (const auto& [rows, height] : heights) EXPECT_EQ(EggDialog::RewardsHeight(rows), height);
+}
+
 TEST(EggRewardsTest, AnEmptyOrDamagedEggPaysOneGlimo) {
   for (const char* stored : {"", "0,0,0,0,0,0", "x,-2,,0,-5"}) {
     EXPECT_EQ(EggRewards::ParseResultRewards(stored), Reward{.glimos = 1}) << stored;
@@ -87,6 +94,7 @@ TEST_F(EggTest, HatchesWhileWatchedKeepsWhenClosedAndPaysOnce) {
   Wait(0.3f);
   EXPECT_THAT(TextOf("KinderPanel/RewardUndoBombs"), testing::EndsWith(" (x2)"));
   EXPECT_FALSE(Shows("RewardTimeBombs") || Shows("KinderPanel/Countdown"));
+  EXPECT_EQ(Get("KinderPanel/Rewards").size.y, EggDialog::RewardsHeight(4));
   TapAndSettle("KinderPanel/CloseButton");
 
   TapAndSettle("KinderButton");

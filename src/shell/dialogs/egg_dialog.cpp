@@ -67,6 +67,11 @@ TimerButtonScript& AddTimer(Object& nest, Object& hatching, Object& glow) {
 
 }  // namespace
 
+float EggDialog::RewardsHeight(int rows) {
+  constexpr float kHeights[] = {130, 170, 220, 280};
+  return rows >= 1 && rows <= std::ssize(kHeights) ? kHeights[rows - 1] : 315;
+}
+
 EggDialog::EggDialog(Object& sheet)
     : glow_(AddGlow(sheet)),
       pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY))),
@@ -115,10 +120,11 @@ void EggDialog::ToggleKinderItems(bool value) {
 void EggDialog::ListRewards() {
   const Reward reward = EggRewards::ParseResultRewards(GameVariables::instance->kinderReward);
   const auto shown = std::ranges::count_if(kRows, [&](auto& row) { return reward.*row.count > 0; });
+  rewards_.size.y = RewardsHeight(static_cast<int>(shown));
   for (int i = 0; i < std::ssize(kRows); ++i) {
     const int count = reward.*kRows[i].count;
     rows_[i]->SetActive(count > 0);
-    rows_[i]->size.y = std::min(120.0f, (kCardBox.height - 50) / shown);
+    rows_[i]->size.y = std::min(100.0f, (rewards_.size.y - 20) / shown);
     rows_[i]->GetInChildren<Text>()->text =
         fmt::format("{} (x{})", Localize(kRows[i].nameKey), count);
   }
