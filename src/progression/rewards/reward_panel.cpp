@@ -35,10 +35,10 @@ Animator& AddClips(Object& canvas) {
                .Key("BlockingPanelAdButtons", Property::Alpha, {{0, 1}, {0.3f, 0}}));
 }
 
-// Where the board has its own, so that it seems to rise over the dialog's veil.
+// Below the board's own, where the tallest dialog ends.
 Animator& AddAdButton(Object& canvas, const std::function<void()>& open) {
   constexpr float kOffScreen = 300;
-  Object& button = ui::IconButton(canvas, "AdButton", "tv", {468, -622}, open).object().Hidden();
+  Object& button = ui::IconButton(canvas, "AdButton", "tv", {468, -790}, open).object().Hidden();
   auto& animator = button.Add<Animator>();
   animator.unscaledTime = true;
   return animator
