@@ -148,6 +148,7 @@ void StartUpPanel::Leave() {
 
   NotificationController::instance->ReadAndDisplayNotifications();
   PanelEvents::DataLoaded.Raise();
+  OptionsController::instance->SetWarning();
   OptionsController::instance->UpdateResumeButton();
 }
 

@@ -47,6 +47,7 @@ void OptionsController::UpdateButtons(std::string_view sceneName) {
   }
   ShowCalendarAndEgg();
   bar_.LayOut(sceneName);
+  SetWarning();
 }
 
 void OptionsController::OnBackClick() { Navigation::Back(); }
