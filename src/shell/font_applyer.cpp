@@ -40,7 +40,9 @@ const DialogueLayout* FindLayout(const Object* object) {
   return layout == std::end(kDialogueLayouts) ? nullptr : layout;
 }
 
-std::string_view NameOf(const Object* object) { return object ? object->name : ""; }
+std::string_view NameOf(const Object* object) {
+  return object ? std::string_view(object->name) : std::string_view();
+}
 
 struct Offsets {
   Vec2 min, max;
