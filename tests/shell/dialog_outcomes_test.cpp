@@ -71,16 +71,21 @@ TEST_F(DialogOutcomesTest, ClosingALevelsEndLeadsToAMap) {
     int dialog, world;
     const char* scene;
     bool travels;
+    const char* button = "XButton";
   };
   StartIn(SceneName::Board);
-  for (const Case c : {Case{DialogType::Victory, 0, SceneName::Level, false},
-                       Case{DialogType::Defeat, 0, SceneName::Level, false},
-                       Case{DialogType::ChallengesComplete, 10, SceneName::World, false},
-                       Case{DialogType::WorldComplete, 10, SceneName::World, false},
-                       Case{DialogType::WorldComplete, 3, SceneName::World, true}}) {
+  for (const Case c :
+       {Case{DialogType::Victory, 0, SceneName::Level, false},
+        Case{DialogType::Defeat, 0, SceneName::Level, false},
+        Case{DialogType::ChallengesComplete, 10, SceneName::World, false},
+        Case{DialogType::ChallengesComplete, 10, SceneName::World, false, "ContinueButton"},
+        Case{DialogType::WorldComplete, 10, SceneName::World, false},
+        Case{DialogType::WorldComplete, 10, SceneName::World, false, "ContinueButton"},
+        Case{DialogType::WorldComplete, 3, SceneName::World, true},
+        Case{DialogType::WorldComplete, 3, SceneName::World, true, "ContinueButton"}}) {
     BoardPlay::OpenLevel(*this, c.world, 1);
     Show(c.dialog);
-    Tap("XButton");
+    Tap(c.button);
     EXPECT_EQ(profile().worldCompleteAnimation, c.travels);
     WaitForScene(c.scene);
   }

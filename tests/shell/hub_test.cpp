@@ -1,5 +1,6 @@
 #include "board/pieces/info_bubble.h"
 #include "driver/board_play.h"
+#include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -7,7 +8,9 @@
 #include "model/bomb_codes.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "platform/bundle.h"
 #include "platform/display.h"
+#include "platform/platform.h"
 #include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
@@ -376,6 +379,84 @@ TEST_F(Hub, AWorldsPlaylistOpensWithItsOwnSongAndRepeatsNone) {
   EXPECT_THAT(Songs(), UnorderedElementsAre("theme", "song5", "song1", "song8", "song10", "song6"));
   GoTo(SceneName::About);
   EXPECT_EQ(Songs().back(), "theme");
+}
+
+TEST_F(Hub, TheDevelopersAidsGrantWhatTheySayAndTheTestUsersOnesNothing) {
+  StartAs([](Profile& profile) { profile.messagesStatus.fill(0); });
+  GameController::CompleteTutorial();
+  std::vector<int> done;
+  for (int flag = 0; flag < std::ssize(profile().messagesStatus); ++flag) {
+    if (profile().IsMessageDisplayed(flag)) done.push_back(flag);
+  }
+  EXPECT_THAT(done, ElementsAre(0, 1, 2, 3, 4, 5, 7, 8, 9, 55, 56, 57, 58, 59, 101, 102));
+  EXPECT_TRUE(profile().specialBombsEnabled);
+
+  const Profile before = profile();
+  GameController::DoOthers();
+  GameController::GiveGlimos();
+  EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Hard);
+  EXPECT_EQ(profile().clocks, before.clocks + 4);
+  EXPECT_EQ(profile().hints, before.hints + 6);
+  EXPECT_EQ(profile().eggs, before.eggs + 3);
+  EXPECT_EQ(profile().vitamins, before.vitamins + 3);
+  EXPECT_EQ(profile().noAds, 1);
+  EXPECT_EQ(profile().glimos, before.glimos + 527);
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    EXPECT_EQ(profile().shopItemsStatus[category][0], before.shopItemsStatus[category][0]);
+    for (int item = 1; item < ShopCategory::ItemCount; ++item) {
+      EXPECT_EQ(profile().shopItemsStatus[category][item], ShopItemStatus::Granted);
+    }
+  }
+
+  const std::string granted = UserController::GameDataToString();
+  for (void (*reserved)() : {GameController::ResetMessages, GameController::UnlockAllLevels,
+                             GameController::CompleteLevels, GameController::ResetGame,
+                             GameController::UpdateAfterCheat}) {
+    reserved();
+  }
+  EXPECT_EQ(UserController::GameDataToString(), granted);
+
+  GameController::ScaleStuff();
+  Frames();
+  EXPECT_EQ(Camera::instance->orthographicSize(), 10);
+}
+
+TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
+  StartAs();
+  GameController::SetMessageDisplayed(MessageFlag::DifficultyIntro);
+  GameController::ResetMessageDisplayed(MessageFlag::DifficultyIntro);
+  EXPECT_FALSE(GameController::IsMessageDisplayed(MessageFlag::DifficultyIntro));
+  GameController::SetLatestNewsId(42);
+  EXPECT_EQ(GameController::GetLatestNewsId(), 42);
+  EXPECT_EQ(profile().messagesStatus[MessageFlag::LatestNewsId], 42);
+}
+
+TEST_F(Hub, TheSongsBundleHoldsEverySoundThatTheGameCallsForEachInAFileOfItsOwn) {
+  StartAs();
+  EXPECT_TRUE(AudioController::instance->songsLoaded());
+  EXPECT_EQ(AudioController::instance->LoadSongs(),
+            AudioController::kBoardSongs + std::ssize(AudioController::kBundleClips));
+  for (const char* clip : {AudioController::manualPickup, AudioController::tokenPop}) {
+    EXPECT_TRUE(AudioMixer::instance->Has(clip)) << clip;
+  }
+
+  sounds.clear();
+  AudioController::PickupToken();
+  AudioController::TokenPop();
+  AudioController::ManualPickup();
+  EXPECT_THAT(sounds, ElementsAre("pickuptoken", "tokenpop", "manualpickup"));
+
+  const Bundle bundle(PlatformOptions::OfThisMachine().bundleDir + "/songs_installed");
+  std::map<std::string, std::string> soundsByContent;
+  for (const std::string folder :
+       {"assets/sounds/music", "assets/sounds/effects/board", "assets/sounds/effects/ui"}) {
+    for (const std::string& file : bundle.List(folder)) {
+      const std::string path = folder + "/" + file;
+      const auto [same, added] = soundsByContent.emplace(bundle.Require(path), path);
+      EXPECT_TRUE(added) << path << " is the same as " << same->second;
+    }
+  }
+  EXPECT_GT(soundsByContent.size(), 40u);
 }
 
 TEST_F(Hub, SoundStaysOffAcrossARestart) {

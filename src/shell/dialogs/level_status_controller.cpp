@@ -1,5 +1,7 @@
 #include "shell/dialogs/level_status_controller.h"
 
+#include "shell/dialogs/panels_controller.h"
+
 #include "model/colors_controller.h"
 #include "model/interface_codes.h"
 #include "progression/quests/story_controller.h"
@@ -120,6 +122,10 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   if (won) stars_.ShowStars();
   if (lost) AudioController::LoseLevel();
   if (dialogType == DialogType::Stories) StoryController::instance->RefreshDisplay();
+}
+
+void LevelStatusController::DisableAnimator() {
+  PanelsController::instance->DisableKinderAnimator();
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "shell/active_editor.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/name_editor.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
 #include "shell/panel_events.h"
@@ -96,7 +97,9 @@ void StartUpPanel::BuildNotSupported() {
       DialogParts::AddSheet(deviceNotSupported_, "Sheet", {900, 560}, "Dialog.NotSupported");
   ui::Icon(sheet, "Icon", "error", {-320, 65}, 130, ColorCode::Orange);
   ui::Label(sheet, "Message", "Dialog.NotSupportedText", {80, 65, 620, 250}, 42);
-  DialogParts::AddAnswer(sheet, "QuitButton", "Dialog.ExitYes", 0, Application::Quit, ui::kPrimary);
+  DialogParts::AddAnswer(
+      sheet, "QuitButton", "Dialog.ExitYes", 0,
+      [] { PanelsController::instance->OnDeviceNotSupportedQuit(); }, ui::kPrimary);
 }
 
 void StartUpPanel::OnEnable() {
@@ -151,6 +154,7 @@ void StartUpPanel::Leave() {
 
   NotificationController::instance->ReadAndDisplayNotifications();
   PanelEvents::DataLoaded.Raise();
+  OptionsController::instance->SetWarning();
   OptionsController::instance->UpdateResumeButton();
   UserController::ShowLoadNotice();
 }
