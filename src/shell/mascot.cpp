@@ -21,11 +21,6 @@ constexpr char kSadHead[] = "mascot/figure/headSad";
 constexpr ui::Box kHeadFrame{0, 60, 400, 480};
 constexpr Vec2 kGrip{130, -195};
 
-const Sprite* ItemSprite(int category, int item, std::string_view variant = "") {
-  if (!ShopCategory::HasAbility(category)) return LoadSprite(kSheets[category]);
-  return LoadSprite(fmt::format("{}{}{}", kSheets[category], item, variant));
-}
-
 int DyeColor(int dyeCategory, int index) {
   const auto& dyes =
       dyeCategory == ShopCategory::HatColor ? Const::hatColorsArray : Const::weaponColorsArray;
@@ -91,8 +86,8 @@ void ImageController::UpdateImage() {
 
 void ImageController::SetImage() {
   const int item = Worn(outfit_, type_);
-  image_.sprite = ItemSprite(type_, item);
-  if (whiteImage_) whiteImage_->sprite = ItemSprite(type_, item, "White");
+  image_.sprite = Mascot::ItemSprite(type_, item);
+  if (whiteImage_) whiteImage_->sprite = Mascot::ItemSprite(type_, item, "White");
   if (type_ == ShopCategory::Weapon) TurnWeapon(object(), weaponRotation, item);
 }
 
@@ -131,16 +126,28 @@ Object& Mascot::AddInShip(Object& parent, std::string_view name) {
   return figure;
 }
 
+const Sprite* Mascot::ItemSprite(int category, int item, std::string_view variant) {
+  if (!ShopCategory::HasAbility(category)) return LoadSprite(kSheets[category]);
+  return LoadSprite(fmt::format("{}{}{}", kSheets[category], item, variant));
+}
+
+int Mascot::ItemColor(int category, int item) {
+  return ShopCategory::HasAbility(category) ? ColorCode::Theme : DyeColor(category, item);
+}
+
 Object& Mascot::AddItem(Object& parent, std::string_view name, int category, int item, float size) {
+  return AddItem(parent, name, ItemSprite(category, item), ItemColor(category, item), size);
+}
+
+Object& Mascot::AddItem(Object& parent, std::string_view name, const Sprite* sprite, int color,
+                        float size) {
   Object& slot = ui::Group(parent, name, {0, 0, size, size});
-  const Sprite* sprite = ItemSprite(category, item);
   if (!sprite) return slot;
   const Rect ink = sprite->accent ? Union(sprite->ink, sprite->accent->ink) : sprite->ink;
   const float scale = std::min(1.25f, size / std::max(ink.size().x, ink.size().y));
   Object& picture = slot.AddChild("Picture").At(-ink.center() * scale).Sized(sprite->size * scale);
   picture.Add<Image>(sprite);
-  picture.Add<Colorizer>(ShopCategory::HasAbility(category) ? ColorCode::Theme
-                                                            : DyeColor(category, item));
+  picture.Add<Colorizer>(color);
   return slot;
 }
 

@@ -48,8 +48,16 @@ Object& AddPortrait(Object& parent, std::string_view name, Outfit outfit = Outfi
 Object& AddFigure(Object& parent, std::string_view name, Outfit outfit = Outfit::Equipped);
 Object& AddInShip(Object& parent, std::string_view name);
 
+// The picture of one style item of any ShopCategory, or its outline for the variant "White"; null
+// for an item that has none.
+const Sprite* ItemSprite(int category, int item, std::string_view variant = "");
+// The colour code an item is shown in: its own dye for a paint, the theme's for the rest.
+int ItemColor(int category, int item);
+
 // Shows one style item of any ShopCategory, cropped to its ink, in a square of `size`.
 Object& AddItem(Object& parent, std::string_view name, int category, int item, float size);
+// Shows `sprite` so, in the colour code `color`.
+Object& AddItem(Object& parent, std::string_view name, const Sprite* sprite, int color, float size);
 
 }  // namespace Mascot
 

@@ -26,6 +26,8 @@ constexpr float kMargin = 16;
 // How far a toast rises as it fades.
 constexpr float kRise = kRiseSpeed * kFadeSeconds;
 
+constexpr char kStyleItemIcon[] = "ui/icons/styleItem";
+
 struct ToastIcon {
   int mode;
   const char* sprite;  // null for the bomb of the toast's strength
@@ -43,7 +45,7 @@ constexpr ToastIcon kIcons[] = {
     {ToastMode::Extractor, "ui/icons/extractorOn"},
     {ToastMode::NoAds, "ui/icons/noAds"},
     {ToastMode::Multicolor, "ui/icons/multicolor"},
-    {ToastMode::StyleItem, "ui/icons/styleItem"},
+    {ToastMode::StyleItem, kStyleItemIcon},
     {ToastMode::Locked, "ui/icons/lock"},
     {ToastMode::Icon212, "ui/icons/unlock"},
     {ToastMode::Icon213, "ui/icons/trophy"},
@@ -103,10 +105,12 @@ bool IsStyleItem(int code) {
 
 void AddIcon(Object& panel, int mode, int strength) {
   if (mode == ToastMode::StyleItem && IsStyleItem(strength)) {
-    Mascot::AddItem(panel, "Icon", ShopItemCode::Category(strength), ShopItemCode::Item(strength),
-                    kIconSize)
-        .At(kIconX, 0);
-    return;
+    if (const Sprite* item = DebugTextController::GetStyleItemSprite(strength)) {
+      const int color =
+          Mascot::ItemColor(ShopItemCode::Category(strength), ShopItemCode::Item(strength));
+      Mascot::AddItem(panel, "Icon", item, color, kIconSize).At(kIconX, 0);
+      return;
+    }
   }
   const ToastIcon* icon = std::ranges::find(kIcons, mode, &ToastIcon::mode);
   if (icon == std::end(kIcons)) icon = kIcons;
@@ -115,6 +119,11 @@ void AddIcon(Object& panel, int mode, int strength) {
 }
 
 }  // namespace
+
+const Sprite* DebugTextController::GetStyleItemSprite(int shopItem) {
+  if (!IsStyleItem(shopItem)) return LoadSprite(kStyleItemIcon);
+  return Mascot::ItemSprite(ShopItemCode::Category(shopItem), ShopItemCode::Item(shopItem));
+}
 
 void DebugTextController::setValue(const ToastRequest& request) {
   seconds_ = request.seconds;

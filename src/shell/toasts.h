@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/assets.h"
 #include "engine/object.h"
 #include "model/user_controller.h"
 
@@ -13,6 +14,10 @@ class DebugTextController : public Component {
  public:
   // Builds its look, and starts its life.
   void setValue(const ToastRequest& request);
+
+  // The picture of the style item that a ShopItemCode names, or the toasts' own style-item icon
+  // for a code of no category; null for an item of a category that has no picture.
+  static const Sprite* GetStyleItemSprite(int shopItem);
 
  private:
   void Update() override;

@@ -1,4 +1,5 @@
 #include "dialog_test.h"
+#include "engine/animator.h"
 #include "engine/localization.h"
 #include "model/boards.h"
 #include "progression/lives_manager.h"
@@ -242,6 +243,33 @@ TEST_F(DialogOutcomesTest, TheProfileSellsLivesAtAGlimoEachAndThenASlot) {
   EXPECT_EQ(profile().glimos, 0);
   EXPECT_EQ(TextOf("ProfilePanel/MaxLives"), "/8");
   EXPECT_EQ(TextOf("BuySlotButton/Price"), "100");
+}
+
+// The heart of the profile and the nest of the egg pulse while their dialog is shown, until the
+// dialog's own animation stops them, and not at all while the pulses are switched off.
+TEST_F(DialogOutcomesTest, TheShownDialogsPulseStopsWhenItsAnimationSaysSo) {
+  StartIn(SceneName::World);
+  const struct {
+    int dialog;
+    const char* pulsing;
+  } cases[] = {{DialogType::Profile, "ProfilePanel/Heart"},
+               {DialogType::SurpriseEgg, "KinderPanel/Nest"}};
+  for (const auto& [dialog, pulsing] : cases) {
+    SCOPED_TRACE(pulsing);
+    Show(dialog);
+    const Animator& pulse = *Get(pulsing).Get<Animator>();
+    panels().AnimatePulse();
+    EXPECT_TRUE(pulse.IsPlaying("Pulse"));
+    panels().DisableKinderAnimator();
+    EXPECT_FALSE(pulse.IsIn("Pulse"));
+
+    panels().SetPulseAnimator(false);
+    panels().AnimatePulse();
+    EXPECT_FALSE(pulse.IsIn("Pulse"));
+    panels().SetPulseAnimator(true);
+    panels().OnCancelClick();
+    Wait(kSettleSeconds);
+  }
 }
 
 TEST_F(DialogOutcomesTest, TheProfileKnowsNoLivesBeforeTheBotAndLeavesABoardWithoutThem) {

@@ -17,6 +17,7 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/loader_controller.h"
+#include "shell/toasts.h"
 
 namespace qv {
 namespace {
@@ -355,6 +356,23 @@ TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
     const Object& icon = item ? *item : *panel.Find("Icon");
     EXPECT_EQ(icon.Get<Image>()->sprite->id(), c.icon);
     EXPECT_EQ(icon.Get<Image>()->color, ColorsController::GetColor(c.tint));
+  }
+}
+
+// The hundreds of a code pick the category, the rest the item; a code of no category, or of an
+// item the shop does not stock, has the toasts' own style-item icon.
+TEST_F(Hub, AStyleItemCodeFindsThePictureOfItsItem) {
+  StartAs();
+  const struct {
+    int code;
+    const char* sprite;
+  } cases[] = {{305, "weapon5"},    {101, "hat1"},        {209, "glasses9"},  {4, "beard4"},
+               {407, "hatColor"},   {502, "weaponColor"}, {650, "styleItem"}, {0, "styleItem"},
+               {-305, "styleItem"}, {312, "styleItem"}};
+  for (const auto& [code, sprite] : cases) {
+    const Sprite* found = DebugTextController::GetStyleItemSprite(code);
+    ASSERT_NE(found, nullptr) << code;
+    EXPECT_EQ(found->id(), sprite) << code;
   }
 }
 
