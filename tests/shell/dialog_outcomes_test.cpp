@@ -1,6 +1,7 @@
 #include "dialog_test.h"
 #include "engine/animator.h"
 #include "engine/localization.h"
+#include "engine/ui/image.h"
 #include "model/boards.h"
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
@@ -270,6 +271,26 @@ TEST_F(DialogOutcomesTest, TheShownDialogsPulseStopsWhenItsAnimationSaysSo) {
     panels().OnCancelClick();
     Wait(kSettleSeconds);
   }
+}
+
+TEST_F(DialogOutcomesTest, TheRewardButtonShowsThePictureOfTheOfferThatAsksForIt) {
+  StartIn(SceneName::World);
+  Image& picture = *Get("Portrait").GetInChildren<Image>();
+  const Sprite* shown = picture.sprite;
+  panels().SetAdButtonRewardImage(0);
+  EXPECT_EQ(picture.sprite, shown) << "not the button's picture until it is given";
+
+  panels().adButtonRewardImage = &picture;
+  panels().adButtonRewardImages = {LoadSprite("board/bombs/hint"), LoadSprite("board/bombs/time")};
+  panels().SetAdButtonRewardImage(1);
+  EXPECT_EQ(picture.sprite->id(), "time");
+  for (const int none : {2, -1}) {
+    panels().SetAdButtonRewardImage(none);
+    EXPECT_EQ(picture.sprite->id(), "time") << none;
+  }
+  panels().SetAdButtonRewardImage(0);
+  EXPECT_EQ(picture.sprite->id(), "hint");
+  panels().adButtonRewardImage = nullptr;
 }
 
 TEST_F(DialogOutcomesTest, TheProfileKnowsNoLivesBeforeTheBotAndLeavesABoardWithoutThem) {

@@ -368,7 +368,7 @@ TEST_F(Hub, AStyleItemCodeFindsThePictureOfItsItem) {
     const char* sprite;
   } cases[] = {{305, "weapon5"},    {101, "hat1"},        {209, "glasses9"},  {4, "beard4"},
                {407, "hatColor"},   {502, "weaponColor"}, {650, "styleItem"}, {0, "styleItem"},
-               {-305, "styleItem"}, {312, "styleItem"}};
+               {-305, "styleItem"}, {399, "styleItem"}};
   for (const auto& [code, sprite] : cases) {
     const Sprite* found = DebugTextController::GetStyleItemSprite(code);
     ASSERT_NE(found, nullptr) << code;

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/stage.h"
+#include "engine/ui/image.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "progression/rewards/ads_controller.h"
@@ -109,6 +110,11 @@ bool PanelsController::IsPanelTransitionsActive() const {
 void PanelsController::OnCancelClick() { DialogOutcomes::OnCancelClick(); }
 void PanelsController::OnBackClick() { DialogOutcomes::OnBackClick(); }
 void PanelsController::ShowRewardedVideo(int caller) { DialogOutcomes::ShowRewardedVideo(caller); }
+
+void PanelsController::SetAdButtonRewardImage(int index) {
+  if (!adButtonRewardImage || index < 0 || index >= std::ssize(adButtonRewardImages)) return;
+  adButtonRewardImage->sprite = adButtonRewardImages[index];
+}
 
 void PanelsController::GamePause(bool isPaused) { pause_.GamePause(isPaused); }
 

@@ -16,8 +16,10 @@ namespace qv {
 class DialogFlow;
 class EggDialog;
 class ExtractorDialog;
+class Image;
 class PausePanel;
 class ProfileDialog;
+struct Sprite;
 
 struct DialogState {
   // From a dialog's request until it has gone.
@@ -72,8 +74,13 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void OnBackClick();
   // Sells the item of a RewardedAdCaller for Glimos.
   void ShowRewardedVideo(int caller);
-  // The reward panel shows its own pictures, and nothing shares a dialog.
-  void SetAdButtonRewardImage(int /*index*/) {}
+  // The pictures that the reward offer can put on its button, and the button's picture, when a
+  // screen gives it one.
+  std::vector<const Sprite*> adButtonRewardImages;
+  Image* adButtonRewardImage = nullptr;
+  // Shows entry `index` of adButtonRewardImages, if it has one.
+  void SetAdButtonRewardImage(int index);
+  // Nothing shares a dialog.
   void SetAdButtonStatus() {}
   void SetAdButtonColor() {}
   void ShareToSocial(int /*index*/) {}

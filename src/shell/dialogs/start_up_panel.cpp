@@ -104,7 +104,9 @@ void StartUpPanel::BuildNotSupported() {
 
 void StartUpPanel::OnEnable() {
   Listen(UserController::SaveVetoAsked, [this](bool& vetoed) {
-    if (blockingProgressPanel_.activeSelf() && loading_.activeSelf()) vetoed = true;
+    if (blockingProgressPanel_.activeSelf() && getDataLoadTextText().object().activeInHierarchy()) {
+      vetoed = true;
+    }
   });
 }
 

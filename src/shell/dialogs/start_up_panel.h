@@ -12,6 +12,9 @@ class StartUpPanel : public Component {
   explicit StartUpPanel(Object& root);
 
   void OnSaveUserNameFirstTime();
+  // The caption of the loading screen: while it shows, the profile is not yet loaded and nothing
+  // may be saved.
+  const Text& getDataLoadTextText() const { return *dataLoadText_; }
 
  private:
   void OnEnable() override;
