@@ -121,7 +121,7 @@ int BoardController::GetActiveHintBombsNumber() const {
 }
 
 void BoardController::ShowDeleteHintBombs() {
-  if (!play_->hintBombs.deleteHintDialogOnScren) EventManager::TriggerEvent("EventResetHints");
+  if (!play_->hintBombs.deleteHintDialogOnScren) EventManager::TriggerEvent(TutorialEventName::EventResetHints);
 }
 
 void BoardController::SetAddArrowActive(bool active) { arrows_.SetAddArrowActive(active); }

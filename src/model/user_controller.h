@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "model/interface_codes.h"
+#include "model/json_util.h"
 
 namespace qv {
 
@@ -41,9 +42,10 @@ class UserController : public SingletonComponent<UserController> {
   static void SetSavingSuspended(bool suspended);
 
   static void LoadLocal();
+  static void LoadData() { LoadLocal(); }
   // An empty or unsound text starts a fresh profile, and the result is false.
   static bool StringToGameData(std::string_view stringData);
-  static std::string GameDataToString();
+  static SaveGameJson GameDataToString();
 
   static void SaveLocalLoggedUserBackup();
   static void LoadLocalLoggedUserBackup();
@@ -54,9 +56,16 @@ class UserController : public SingletonComponent<UserController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
   static void DestroyVisibleMessages() { ToastsDismissed.Raise(); }
 
-  // The game has no online service for these to reach.
+  // No player is a test user, so whatever only a test user may do stays closed.
+  static constexpr bool IsTestUser() { return false; }
+
+  // The game has no online service for these to reach: callers may call them freely.
+  static void PostTimeToLeaderBoard(float /*timeToPost*/) {}
+  static void PostValueToLeaderboard(int /*value*/, std::string_view /*leaderboardID*/) {}
   static void ShowLeaderBoard() {}
   static void ShowAchievements() {}
+  static void IncrementAchievement(std::string_view /*id*/, int /*value*/) {}
+  static void UnlockAchievement(std::string_view /*id*/) {}
 
  protected:
   void OnEnable() override;
@@ -67,7 +76,7 @@ class UserController : public SingletonComponent<UserController> {
   void WriteSnapshot();
   void SetFramesStopped(bool stopped);
 
-  std::optional<std::string> dataToSave_;
+  std::optional<SaveGameJson> dataToSave_;
   bool framesStopped_ = false;
   bool suspended_ = false;
 };

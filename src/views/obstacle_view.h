@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/routine.h"
 #include "engine/sprite_renderer.h"
 #include "views/view_table.h"
 #include "views/wandering_pupil.h"
@@ -46,8 +47,13 @@ class ObstacleView : public Component {
   void Update() override;
   void OnDisable() override;
 
+  // Sorts the parts into the board and tints them.
+  void SetRendererValues(const Layer& layer);
+  // A decoration's name for the same.
+  void SetSortingValues(const Layer& layer) { SetRendererValues(layer); }
   void ChooseAnimations(const Layer& layer);
   void Idle();
+  Routine PlayAnimation(std::string_view animationName);
   void AnimationDone();
 
   const ViewKind& kind_;
@@ -57,7 +63,7 @@ class ObstacleView : public Component {
   Animator* animator_ = nullptr;
   Cycle cycle_ = Cycle::Off;
   std::string_view clip_;  // awaited or playing
-  float wait_ = 0;
+  RoutineId playing_ = RoutineId::None;
   float animationOffset_ = 0;
 };
 
