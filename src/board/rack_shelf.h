@@ -19,6 +19,8 @@ struct Racks {
 
 class RackShelf {
  public:
+  static constexpr int kNoRack = 999;
+
   explicit RackShelf(RackStrip& strip) : strip_(strip) {}
 
   void Load(const std::vector<Bomb>& boardAmmo);
@@ -31,6 +33,11 @@ class RackShelf {
   Racks getSpecialRacks(int type) const { return getRacksByType(type, 1); }
   AmmoRackController* GetRackByType(int type, int strength) const {
     return getRacksByType(type, strength).ammoRack;
+  }
+  // Its place on the shelf, or kNoRack.
+  int GetRackIndexByType(int type, int strength) const {
+    const AmmoRackController* rack = GetRackByType(type, strength);
+    return rack ? rack->index : kNoRack;
   }
   int GetNumberOfNonSpecialBombs() const;
 

@@ -63,10 +63,9 @@ TEST_F(Checked, APrefOfEachTypeKeepsItsValueAndLosesItToTampering) {
     EXPECT_FALSE(pref.Exists());
     EXPECT_FALSE(Store().HasKey(std::string(pref.key()) + "_encryption_check"));
   };
-  check(CheckedPref<int>("DarkMode"), 1, 7, [](auto key) { Store().SetInt(key, 2); });
-  check(CheckedPref<float>("cameraSizeBoardW"), 1.2345f, -1.0f,
-        [](auto key) { Store().SetFloat(key, 1.2349f); });
-  check(CheckedPref<std::string>("UserName"), std::string("Ana"), std::string("x"),
+  check(CheckedPref<int>("hints"), 1, 7, [](auto key) { Store().SetInt(key, 2); });
+  check(CheckedPref<float>("zoom"), 1.2345f, -1.0f, [](auto key) { Store().SetFloat(key, 1.5f); });
+  check(CheckedPref<std::string>("name"), std::string("Ana"), std::string("x"),
         [](auto key) { Store().SetString(key, "Anna"); });
 }
 

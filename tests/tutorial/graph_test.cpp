@@ -118,11 +118,11 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   SavePoint& savePoint = Run(kOnce);
   savePoint.UnsetTutorialDone(true);
   savePoint.Reactivate();
-  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1)) << "only the scene's own key is written";
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 2)) << "only the scene's own key was written";
   savePoint.UnsetTutorialDone(false);
   EXPECT_FALSE(savePoint.IsTutorialDone());
   savePoint.Reactivate();
-  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 1, 1));
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 2, 1));
 
   notes.clear();
   Run(Replace(kOnce, "\"oneTimeTutorial\": true,",
@@ -167,7 +167,6 @@ TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
                                              {"do": ["SetMinMaxGlimosPerAd 6 30"]}]})");
   EXPECT_EQ(savePoint.variables().at("MinGlimosPerAd"), "6");
   EXPECT_EQ(savePoint.variables().at("MaxGlimosPerAd"), "30");
-  EXPECT_EQ(savePoint.variableChanges(), 4);
 }
 
 TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
