@@ -5,6 +5,7 @@
 #include "model/level_catalogue.h"
 #include "progression/maps/level_controller.h"
 #include "progression/quests/story_controller.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "shell/active_board.h"
@@ -109,6 +110,7 @@ Bindings CommonBindings(SavePoint& savePoint) {
   names.Bind("SetMinMaxGlimosPerAd", [&savePoint](int min, int max) {
     savePoint.object().Get<TutorialAddon>()->SetMinMaxGlimosPerAd(min, max);
   });
+  names.Bind("ShowAdPanel", [] { UnifiedAdController::instance->ShowAdPanel(); });
   names.Bind("QuoteItem", [&savePoint](int code) {
     const int category = ShopItemCode::Category(code);
     const int item = ShopItemCode::Item(code);
