@@ -149,17 +149,36 @@ TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
 }
 
 TEST_F(Graph, AnEventNodeShowsItsCountsAndTheFileItsDescriptions) {
-  SavePoint& savePoint = Run(R"({"about": "Two ways.", "scripts": [
-    {"on": "A", "about": "The first.", "steps": [{"do": ["Note 1"]}]},
-    {"on": "B", "steps": [{"do": ["Note 2"]}]}]})");
+  SavePoint& savePoint = Run(R"({"about": "Two ways.",
+    "start": [{"wait": {"A": "next", "B": "next"}, "times": {"A": 3}}, {"do": ["Note 1"]}],
+    "scripts": [{"on": "C", "about": "The third.", "steps": [{"do": ["Note 3"]}]},
+                {"on": "D", "steps": [{"do": ["Note 4"]}]}]})");
   EXPECT_EQ(savePoint.graph.asset.customDescription, "Two ways.");
-  EXPECT_THAT(savePoint.graph.asset.NodeDescriptions, ElementsAre("The first."));
-  const auto* listener = dynamic_cast<const EventNode*>(savePoint.graph.nodes.back().get());
-  ASSERT_NE(listener, nullptr);
-  EXPECT_EQ(listener->EventsToString(), "Event\n\rA: 0\n\rB: 0");
+  EXPECT_THAT(savePoint.graph.asset.NodeDescriptions, ElementsAre("The third."));
+  const auto* waiting = dynamic_cast<const EventNode*>(savePoint.graph.startNode);
+  ASSERT_NE(waiting, nullptr);
+  Raise({"A"});
+  EXPECT_EQ(waiting->EventsToString(), "Event\n\rA: 1\n\rB: 0");
 
   const EventNode idle;
   EXPECT_EQ(idle.EventsToString(), "Event\n\r");
+}
+
+TEST_F(Graph, ADelayedCallAndADelayedHidingWaitTheirTime) {
+  SavePoint& savePoint = Run(R"({"start": [{"tip": "Lesson.Bot.1"}, {"wait": {"Never": "end"}}]})");
+  const std::string line = LessonPlay::Line(*this);
+  ASSERT_FALSE(line.empty());
+  auto* step = dynamic_cast<StepNode*>(savePoint.graph.startNode);
+  ASSERT_NE(step, nullptr);
+  savePoint.StartRoutine(savePoint.FunctionCall([this] { notes.push_back(9); }, 1));
+  savePoint.StartRoutine(savePoint.DeactivateWithDelay(&step->dialogue, 1.5f));
+  Wait(0.8f);
+  EXPECT_THAT(notes, IsEmpty());
+  Wait(0.4f);
+  EXPECT_THAT(notes, ElementsAre(9));
+  EXPECT_EQ(LessonPlay::Line(*this), line);
+  Wait(0.5f);
+  EXPECT_EQ(LessonPlay::Line(*this), "");
 }
 
 TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
