@@ -118,7 +118,8 @@ std::vector<int> Lessons::TakeLessonPool() {
 
 void Lessons::OnRackTapped() {
   const bool teachesRacks = play_.world == 0 && play_.level >= 0 && play_.level <= kLastRackLesson;
-  if (teachesRacks || IsOnUndoLevel()) EventManager::TriggerEvent(TutorialEventName::EventBombTapped);
+  if (teachesRacks || IsOnUndoLevel())
+    EventManager::TriggerEvent(TutorialEventName::EventBombTapped);
   if (IsOnUndoLevel() && tutorialSpecialBombs_ClockBombUsed_) {
     GameController::SetMessageDisplayed(MessageFlag::SpecialBombsLesson);
   }
@@ -143,7 +144,8 @@ void Lessons::OnUndoLanded() {
 }
 
 void Lessons::OnPickupStarted() {
-  if (InUndoLesson() || FreeBombLessonOf(play_)) EventManager::TriggerEvent(TutorialEventName::PrePickupBomb);
+  if (InUndoLesson() || FreeBombLessonOf(play_))
+    EventManager::TriggerEvent(TutorialEventName::PrePickupBomb);
 }
 
 void Lessons::OnPickupLanded() {

@@ -50,7 +50,7 @@ std::string Md5(std::string_view text);
 
 // One value in the checked preferences under a fixed key, typed by what it holds.
 template <typename T>
-  requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, std::string>
+requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, std::string>
 class CheckedPref {
  public:
   constexpr explicit CheckedPref(std::string_view key) : key_(key) {}

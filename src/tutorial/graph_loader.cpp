@@ -288,7 +288,8 @@ void ReadScripts(const Json& file, const Bindings& bindings, TutorialGraph& grap
 void ReadGraph(const Json& file, const Bindings& bindings, TutorialGraph& graph) {
   ExpectFields(file, {"about", "include", "start", "scripts", "oneTimeTutorial",
                       "doGlobalEventsAnyway", "alternateEvent"});
-  if (const Json* about = Find(file, "about")) graph.asset.customDescription = As<std::string>(*about);
+  if (const Json* about = Find(file, "about"))
+    graph.asset.customDescription = As<std::string>(*about);
   graph.oneTimeTutorial = Optional<bool>(file, "oneTimeTutorial");
   graph.doGlobalEventsAnyway = Optional<bool>(file, "doGlobalEventsAnyway");
   graph.alternateEvent = ScriptReader(graph, bindings).ReadCalls(ListOf(file, "alternateEvent"));

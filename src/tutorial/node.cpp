@@ -46,7 +46,8 @@ Routine StepNode::Work(SavePoint* sp) {
 Routine EventNode::Work(SavePoint* sp) {
   TakeResult();
   started_ = true;
-  listening_ = EventManager::AddListener([this](std::string_view eventName) { EventReceiver(eventName); });
+  listening_ =
+      EventManager::AddListener([this](std::string_view eventName) { EventReceiver(eventName); });
   while (true) {
     while (eventResult_ == kNoResult) co_await NextFrame{};
     if (!forEver) break;

@@ -44,7 +44,8 @@ TEST(LevelDraft, RacksStandInAFixedOrderWhateverTheSolutions) {
   EXPECT_EQ(counts.front().rack->name, "W1");
   EXPECT_EQ(counts[8].rack->name, "R1");
   EXPECT_EQ(counts.back().rack->name, "BA");
-  EXPECT_TRUE(std::ranges::all_of(counts, [](const SolutionCount& each) { return each.count == 0; }));
+  EXPECT_TRUE(
+      std::ranges::all_of(counts, [](const SolutionCount& each) { return each.count == 0; }));
 }
 
 TEST(LevelDraft, EveryShippedLevelKeepsItsBoardAndItsRacks) {
