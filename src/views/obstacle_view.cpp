@@ -119,10 +119,14 @@ void ObstacleView::Update() {
 void ObstacleView::Idle() {
   switch (cycle_) {
     case Cycle::Off:
-      cycle_ = Cycle::Waiting;
-      playing_ = StartRoutine(PlayAnimation(Random::Pick(animations_)));
+      PlayAnimation(Random::Pick(animations_));
       break;
     case Cycle::Waiting:
+      wait_ -= Time::Delta();
+      if (wait_ > 0) break;
+      animator_->Restart(clip_);
+      animationOffset_ = kSettledOffset;
+      cycle_ = Cycle::Playing;
       break;
     case Cycle::Playing:
       if (!animator_->IsPlaying(clip_)) AnimationDone();
@@ -130,16 +134,13 @@ void ObstacleView::Idle() {
   }
 }
 
-Routine ObstacleView::PlayAnimation(std::string_view animationName) {
-  co_await Seconds{animationOffset_ + Random::Range(0.0f, kLongestRandomWait)};
+void ObstacleView::PlayAnimation(std::string_view animationName) {
   clip_ = animationName;
-  animator_->Restart(clip_);
-  animationOffset_ = kSettledOffset;
-  cycle_ = Cycle::Playing;
+  wait_ = animationOffset_ + Random::Range(0.0f, kLongestRandomWait);
+  cycle_ = Cycle::Waiting;
 }
 
 void ObstacleView::AnimationDone() {
-  StopRoutine(std::exchange(playing_, RoutineId::None));
   if (animator_) animator_->Stop();
   cycle_ = Cycle::Off;
 }

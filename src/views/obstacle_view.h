@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animator.h"
-#include "engine/routine.h"
 #include "engine/sprite_renderer.h"
 #include "views/view_table.h"
 #include "views/wandering_pupil.h"
@@ -53,7 +52,9 @@ class ObstacleView : public Component {
   void SetSortingValues(const Layer& layer) { SetRendererValues(layer); }
   void ChooseAnimations(const Layer& layer);
   void Idle();
-  Routine PlayAnimation(std::string_view animationName);
+  // Plays the clip after a random wait, which the idle cycle counts down itself: a routine would
+  // cost an allocation for every clip of every view.
+  void PlayAnimation(std::string_view animationName);
   void AnimationDone();
 
   const ViewKind& kind_;
@@ -63,7 +64,7 @@ class ObstacleView : public Component {
   Animator* animator_ = nullptr;
   Cycle cycle_ = Cycle::Off;
   std::string_view clip_;  // awaited or playing
-  RoutineId playing_ = RoutineId::None;
+  float wait_ = 0;
   float animationOffset_ = 0;
 };
 
