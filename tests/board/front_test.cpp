@@ -2,6 +2,8 @@
 #include "board/board_test.h"
 #include "board/drops.h"
 #include "board/rack_strip.h"
+#include "engine/ui/text.h"
+#include "model/colors_controller.h"
 
 namespace qv {
 namespace {
@@ -90,6 +92,49 @@ TEST_F(FrontTest, ABombIsDrawnAsOnItsRackWhereverItIs) {
             BoardController::GetBombToMapImage(B::Hint, 1));
   EXPECT_NE(BoardController::GetBombToMapImage(B::Hint, 1),
             BoardController::GetBombToMapImage(B::Win, 1));
+}
+
+TEST_F(FrontTest, TheTestButtonCountsAHintAndPlaysItAndBackLeavesTheBoard) {
+  StartVeteran([](Profile& p) { p.hints = 0; });
+  Level level = Drawn(". o . o", {Plain(2)});
+  level.hints = {qv::Hint(B::Plain, 1, 0, 0, 1), qv::Hint(B::Plain, 1, 0, 2, 1)};
+  Open(level);
+  Front().TestLaunchHint();
+  Wait(0.6f);
+  EXPECT_TRUE(Shows("TutorialBoardArrow"));
+  EXPECT_EQ(Front().GetActiveHintBombsNumber(), 1);
+  Wait(2);
+  EXPECT_EQ(matrix(), DrawnBoard(". . . o"));
+
+  Front().ShowHintArrow({1, 1});
+  EXPECT_TRUE(Shows("TutorialBoardArrow"));
+  Front().HideHintArrow();
+  EXPECT_FALSE(Shows("TutorialBoardArrow"));
+
+  Front().GoBack();
+  WaitForScene(SceneName::Level);
+}
+
+TEST_F(FrontTest, EachSpecialRackGreysItsCountWhenItsBombIsOfNoUseNow) {
+  Open(Drawn(". . g", {Plain(2)}));
+  const auto count = [](int type) { return Rack(type).object().Find("Counter/BombCount"); };
+  const Color usable = ColorsController::GetColor(ColorCode::SupplyUsable);
+  const struct {
+    int type;
+    void (Play::*update)();
+    bool usable;
+  } racks[] = {{B::Undo, &Play::UpdateUndoRackTextColor, false},
+               {B::Time, &Play::UpdateExtraTimeRackTextColor, false},
+               {B::Hint, &Play::UpdateHintRackTextColor, false},
+               {B::Win, &Play::UpdateWinRackTextColor, true}};
+  for (const auto& [type, update, isUsable] : racks) {
+    SCOPED_TRACE(type);
+    ASSERT_NE(count(type), nullptr);
+    play().UpdateRackTextColor(Rack(type), !isUsable);
+    EXPECT_EQ(count(type)->Get<Text>()->color == usable, !isUsable);
+    (play().*update)();
+    EXPECT_EQ(count(type)->Get<Text>()->color == usable, isUsable);
+  }
 }
 
 TEST(DropPool, EachFilterKnowsOneKind) {
