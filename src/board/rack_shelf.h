@@ -30,7 +30,7 @@ class RackShelf {
   const std::vector<Racks>& ammoRackControllers() const { return racks_; }
   // The first that matches. Nulls when none does.
   Racks getRacksByType(int type, int strength) const;
-  Racks getSpecialRacks(int type) const { return getRacksByType(type, 1); }
+  Racks getSpecialRacks(int type) const;
   AmmoRackController* GetRackByType(int type, int strength) const {
     return getRacksByType(type, strength).ammoRack;
   }
@@ -55,10 +55,13 @@ class RackShelf {
 
  private:
   Racks LoadAmmoRack(const Bomb& ammo);
+  // Keeps the special racks at hand, once they are all on the shelf.
+  void InitCachedAmmoRackControllers();
 
   RackStrip& strip_;
   std::vector<Racks> racks_;
   std::vector<Racks> hiddenRacks_;
+  std::vector<std::pair<int, Racks>> specialRacks_;  // by BombTypeCode
   AmmoRackController* selected_ = nullptr;
   int activeRacks_ = 0;
 };
