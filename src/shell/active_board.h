@@ -18,6 +18,9 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   // With the DialogType to show.
   static inline Event<int> GameCompleted;
 
+  // The most bombs that one rack holds.
+  static constexpr int kMostInARack = 99;
+
   // The level being played, which is set before BoardLoaded is raised.
   virtual const Level& currentLevelObject() const = 0;
   virtual bool HasBombsInFlight() const = 0;

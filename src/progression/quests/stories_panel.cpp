@@ -55,8 +55,11 @@ struct PrizeBadge {
 
 PrizeBadge BuildPrizeBadge(Object& shelf, const Prize& prize) {
   Object& badge = ui::Group(shelf, prize.name, {0, 0, 126, 150});
-  return {ui::Picture(badge, "Image", prize.sprite, {0, 22, 104, 104}),
-          ui::Value(badge, "Amount", {0, -52, 126, 44}, 36)};
+  Image& image = ui::Picture(badge, "Image", prize.sprite, {0, 22, 104, 104});
+  Text& amount = ui::Value(badge, "Amount", {0, -52, 126, 44}, 36);
+  // A reward read from a save may have as many digits as an int.
+  amount.style.minSize = 14;
+  return {image, amount};
 }
 
 // What stands in place of the countdown while the reward waits.
