@@ -61,10 +61,6 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   void AddAndPickupBomb(int bombType, int storyMode) override;
   void AddAndPickupGlimo() override;
   void AddAndPickupExtractor() override;
-  void AddAndPickupUndoBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Undo, storyMode); }
-  void AddAndPickupTimeBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Time, storyMode); }
-  void AddAndPickupHintBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Hint, storyMode); }
-  void AddAndPickupWinBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Win, storyMode); }
   void CreditWhatIsOwed() override;
   int GetActiveHintBombsNumber() const override;
   void ShowDeleteHintBombs() override;
