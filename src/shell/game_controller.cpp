@@ -31,7 +31,7 @@ constexpr Name kNames[] = {
     {Speaker::Coconut, "Yaka Hula", "Яка Хула"},
     {Speaker::Cone, "Gelata", "Желата"},
     {Speaker::Gate, "Distormatron 4000", "Дисторметрон 4000"},
-    {Speaker::Cannon, "Gooey", "Гуи"},
+    {Speaker::Cannon, "Gooey", "Гуй"},
     {Speaker::Boiler, "Boiler Inc.", "Бойлер Инк."},
     {Speaker::Market, "Bot's Market", nullptr, "World.BotsMarket"},
     {Speaker::StyleShop, "Style Shop", nullptr, "Sys.StyleShop"},

@@ -1,5 +1,6 @@
 #include "dialog_test.h"
 #include "engine/localization.h"
+#include "model/boards.h"
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "shell/colorizer.h"
@@ -193,6 +194,29 @@ TEST_F(DialogOutcomesTest, SettingsAreKeptAndOnlyAChangedGridReloadsTheBoard) {
   EXPECT_EQ(profile().gridType, 1);
   EXPECT_FALSE(profile().musicOn);
   EXPECT_FALSE(profile().effectsOn);
+}
+
+TEST_F(DialogOutcomesTest, AChangeThatWillCostALifeSaysSoBeforeItIsMade) {
+  StartIn(SceneName::Board);
+  profile().levelBuffer.Replace(0, 9, Level({{1, BombTypeCode::Plain, 3}}, DrawnBoard(". . g")));
+  BoardPlay::OpenLevel(*this, 0, 9);
+  OpenSettings();
+  EXPECT_FALSE(Shows("RestartNote")) << "nothing to pay before the first throw";
+  TapAndSettle("SettingsPanel/CloseButton");
+
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 0, 0);
+  const int lives = profile().currentLives;
+  OpenSettings();
+  EXPECT_EQ(TextOf("RestartNote"), Localize("Dialog.GridNoteLife"));
+  EXPECT_FALSE(Reloads("SettingsPanel/CloseButton"));
+
+  Show(DialogType::Difficulty);
+  EXPECT_EQ(TextOf("DifficultyPanel/Note"), Localize("Dialog.DifficultyNoteLife"));
+  Tap("NormalButton");
+  EXPECT_TRUE(Reloads("XButton"));
+  EXPECT_EQ(profile().currentLives, lives - 1);
+  Show(DialogType::Difficulty);
+  EXPECT_EQ(TextOf("DifficultyPanel/Note"), Localize("Dialog.DifficultyNote"));
 }
 
 TEST_F(DialogOutcomesTest, TheProfileSellsLivesAtAGlimoEachAndThenASlot) {

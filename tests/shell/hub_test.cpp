@@ -1,13 +1,17 @@
 #include "board/pieces/info_bubble.h"
+#include "driver/board_play.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game_test.h"
 #include "model/bomb_codes.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
 #include "platform/display.h"
 #include "progression/notification_controller.h"
+#include "shell/active_board.h"
 #include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/loader_controller.h"
 
@@ -41,6 +45,18 @@ TEST_F(Hub, LoadsTheProfileOnlyOnACapableDevice) {
     Start();
     Wait(1);
     EXPECT_EQ(profile().dataLoaded, device.loads) << device.maxTextureSize << " " << device.height;
+  }
+}
+
+TEST_F(Hub, LogsTheFrameRateAndTheSyncThatTheDisplayHas) {
+  for (const int sync : {0, 1}) {
+    options.display.refreshRate = 75;
+    options.display.verticalSync = sync;
+    Start();
+    Wait(0.1f);
+    EXPECT_TRUE(Logged("Frame Rate: 75"));
+    EXPECT_TRUE(Logged(fmt::format("VSync: {}", sync)));
+    Quit();
   }
 }
 
@@ -214,6 +230,8 @@ TEST_F(Hub, NamesSpeakersInTheirOwnFormForRussianOnly) {
                {"ru", 100, ""},
                {"en", Speaker::Mascot, "Tobrel Wendhap"},
                {"ru", Speaker::Mascot, "Тобрел Вендхап"},
+               {"en", Speaker::Cannon, "Gooey"},
+               {"ru", Speaker::Cannon, "Гуй"},
                {"ro", Speaker::DefaultPlayer, "John Doe"},
                {"ru", Speaker::DefaultPlayer, "Иван Иванович"}};
   for (const auto& [language, number, name] : cases) {
@@ -235,6 +253,68 @@ TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
   EXPECT_FALSE(ShowsText("Short"));
   Wait(1.5f);
   EXPECT_FALSE(Shows("Toast"));
+}
+
+// A toast that finds no room waits for it: none is dropped, and none covers another.
+TEST_F(Hub, ANewToastNeverRemovesAnOlderOne) {
+  StartAs();
+  constexpr int kCount = 9;
+  for (int i = 0; i < kCount; ++i) GameController::ShowMessage(fmt::format("Toast {}", i), 2);
+  std::set<std::string> read;
+  for (int frame = 0; frame < 60 * 20 && Shows("Toast"); ++frame) {
+    std::vector<Rect> shown;
+    for (const Object& toast : Get("Toasts").children()) {
+      if (!toast.activeInHierarchy()) continue;
+      for (const Rect& other : shown) ASSERT_FALSE(toast.ScreenRect().Overlaps(other));
+      shown.push_back(toast.ScreenRect());
+      read.insert(toast.Find("Text")->Get<qv::Text>()->text);
+    }
+    Frames();
+  }
+  EXPECT_EQ(read.size(), static_cast<std::size_t>(kCount));
+}
+
+// Nor does a toast cover the dialog's buttons or the board's cells.
+TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::Board);
+  const auto expectClear = [this](const Rect& clear, std::string_view what) {
+    for (int i = 0; i < 3; ++i) GameController::ShowMessage(Localize("_04_Advice02"), 2);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      for (const Object& toast : Get("Toasts").children()) {
+        if (toast.activeInHierarchy()) {
+          ASSERT_FALSE(toast.ScreenRect().Overlaps(clear)) << what;
+        }
+      }
+      Frames();
+    }
+  };
+  expectClear(ActiveBoard::instance->CellsOnScreen(), "the board");
+  PanelsController::instance->ShowDialog(DialogType::Restart);
+  Wait(1);
+  expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
+  EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+}
+
+// The tallest boards of the early and the last world.
+TEST_F(Hub, AToastOnABoardLeavesItsCellsInSight) {
+  StartAs(Profiles::Veteran);
+  for (const auto& [world, level] : {std::pair{1, 1}, std::pair{10, 29}}) {
+    BoardPlay::OpenLevel(*this, world, level);
+    GameController::ShowMessage("Style", ToastMode::StyleItem,
+                                ShopItemCode::Of(ShopCategory::Hat, 1));
+    Wait(0.5f);
+    const Object& toasts = Get("Toasts");
+    const Rect toast = toasts.child(toasts.childCount() - 1).ScreenRect();
+    const BoardMatrix& board = BoardPlay::Current().tiles.boardMatrix();
+    for (int row = 0; row < board.rows(); ++row) {
+      for (int col = 0; col < board.cols(); ++col) {
+        if (board(row, col).front() == TileCode::Wall) continue;
+        EXPECT_FALSE(toast.Contains(BoardPlay::PointOfCell(row, col)))
+            << "level " << world + 1 << "-" << level + 1 << ", cell " << row << " " << col;
+      }
+    }
+  }
 }
 
 TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {

@@ -155,6 +155,19 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
   }
 }
 
+TEST_F(TopBarTest, TheMenusMarketSaysWhyItIsClosedAsTheMapDoes) {
+  StartAs();
+  for (const char* scene :
+       {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop, SceneName::About}) {
+    GoTo(scene);
+    Wait(2.5f);
+    TapMenu("MarketButton");
+    Wait(0.2f);
+    EXPECT_TRUE(ShowsText(Localize("Msg.MarketClosed"))) << scene;
+    EXPECT_EQ(Stage::instance->activeScene(), scene);
+  }
+}
+
 TEST_F(TopBarTest, ResumeGoesByWayOfALevelMapNotYetSeen) {
   StartAs(Profiles::Veteran);
   profile().messagesStatus[MessageFlag::LevelPark] = 0;

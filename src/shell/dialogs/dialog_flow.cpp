@@ -15,7 +15,7 @@ namespace qv {
 namespace {
 
 constexpr float kLevelEndDelay = 0.2f;
-constexpr float kGoingOutSeconds = 0.4f;
+constexpr float kGoingOutSeconds = ui::kDialogGoingSeconds;
 constexpr float kReplacementDelay = 0.45f;
 constexpr float kComingInSeconds = 0.35f;
 

@@ -27,6 +27,7 @@ class DialogFlow : public Component {
   int dialogUnderExit() const { return dialogUnderExit_; }
   bool HasDifficultyChanged() const;
   Object& transitionBlocker() const { return transitionBlocker_; }
+  const LevelStatusController& statusDialog() const { return statusDialog_; }
 
  private:
   enum class Phase { Hidden, Requested, Shown, GoingOut };

@@ -90,6 +90,12 @@ void LevelStatusController::HidePanels() {
   for (Object* panel : panels_) panel->SetActive(false);
 }
 
+const Object* LevelStatusController::shownSheet() const {
+  const auto shown =
+      std::ranges::find_if(panels_, [](const Object* panel) { return panel->activeInHierarchy(); });
+  return shown == panels_.end() ? nullptr : *shown;
+}
+
 void LevelStatusController::setPanelVisibility(int dialogType) {
   const DialogKind& kind = *FindDialogKind(dialogType);
   Object& sheet = *panels_[&kind - DialogKinds().data()];

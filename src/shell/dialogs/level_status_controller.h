@@ -16,6 +16,8 @@ class LevelStatusController : public Component {
 
   void HidePanels();
   void setPanelVisibility(int dialogType);
+  // The sheet on show, with the buttons that the dialog waits on.
+  const Object* shownSheet() const;
 
  private:
   Object& rays_;

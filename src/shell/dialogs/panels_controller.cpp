@@ -14,6 +14,7 @@
 #include "shell/dialogs/egg_dialog.h"
 #include "shell/dialogs/egg_rewards.h"
 #include "shell/dialogs/extractor_dialog.h"
+#include "shell/dialogs/level_status_controller.h"
 #include "shell/dialogs/pause_panel.h"
 #include "shell/dialogs/profile_dialog.h"
 #include "shell/dialogs/start_up_panel.h"
@@ -86,6 +87,12 @@ void PanelsController::EnableBlockingPanelTransitions() {
 
 void PanelsController::DisableBlockingPanelTransitions() {
   flow_.transitionBlocker().SetActive(false);
+}
+
+std::optional<Rect> PanelsController::SheetOnScreen() const {
+  const Object* sheet = panelAnimatingOrInScreen ? flow_.statusDialog().shownSheet() : nullptr;
+  if (!sheet) return std::nullopt;
+  return sheet->ScreenRect();
 }
 
 bool PanelsController::IsPanelTransitionsActive() const {

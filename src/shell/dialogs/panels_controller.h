@@ -2,10 +2,12 @@
 // panel, and the pause. Each of those is a small class of its own in this folder.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/component.h"
 #include "model/interface_codes.h"
+#include "platform/geometry.h"
 #include "shell/panel_events.h"
 
 namespace qv {
@@ -48,6 +50,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void EnableBlockingPanelTransitions();
   void DisableBlockingPanelTransitions();
   bool IsPanelTransitionsActive() const;
+  // Where the sheet of the dialog lies, in viewport pixels, while one is there.
+  std::optional<Rect> SheetOnScreen() const;
 
   // Those of the DialogOutcomes that other screens have buttons for.
   void OnCancelClick();

@@ -79,8 +79,13 @@ void StartUpPanel::BuildNameEntry() {
   Object& sheet =
       DialogParts::AddSheet(editNameInputsFirstTime_, "Sheet", {900, 560}, "_05_WelcomeTo");
   ui::Label(sheet, "Question", "Dialog.AskName", {0, 145, 780, 90}, 46);
-  nameField_ = &PlayerName::AddField(sheet, {0, 20, 700, 120});
+  nameField_ = &PlayerName::AddField(sheet, {0, 30, 700, 120});
   nameField_->Submitted.Bind([this] { OnSaveUserNameFirstTime(); });
+  // Said on the sheet too, where the eyes are.
+  nameMissing_ =
+      &ui::Label(sheet, "NameMissing", "_05_UsernameError", {0, -66, 700, 44}, 32, ColorCode::Red)
+           .object()
+           .Hidden();
   DialogParts::AddAnswer(
       sheet, "SaveNameButton", "Dialog.LetsGo", 0, [this] { OnSaveUserNameFirstTime(); },
       ui::kPrimary, 440);
@@ -128,6 +133,7 @@ Routine StartUpPanel::AnimateDots() {
 
 void StartUpPanel::OnSaveUserNameFirstTime() {
   hasUserName_ = PlayerName::Save(*nameField_);
+  nameMissing_->SetActive(!hasUserName_);
   if (!hasUserName_) nameField_->Focus();
 }
 
