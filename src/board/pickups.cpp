@@ -20,7 +20,7 @@ constexpr Seconds kFlightToRack{0.67f};
 constexpr Seconds kInstantFlightToRack{0.4f};
 
 void AddGlimos(int amount) {
-  GameVariables::instance->glimos += amount;
+  AddCapped(GameVariables::instance->glimos, amount);
   OptionsController::instance->UpdateGlimosValue(amount);
 }
 

@@ -34,7 +34,10 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const Texture& tex
 
 Assets::Assets(const std::string& bundleFile)
     : bundle_(bundleFile), font_(bundle_.Require("fonts/Comfortaa-Bold.ttf")) {
-  const Json index = Json::parse(bundle_.Require("sprites.json"));
+  bundle_.Decode("sprites.json", [this](const std::string& text) { ReadIndex(Json::parse(text)); });
+}
+
+void Assets::ReadIndex(const Json& index) {
   const Json& textures = index.at("textures");
   for (const Json& texture : textures) {
     const std::string file = texture.at("file");
@@ -70,8 +73,10 @@ std::span<const Sprite* const> Assets::Parts(std::string_view drawing) const {
 std::span<const Clip> Assets::Clips(std::string_view drawing) {
   auto clips = clips_.find(drawing);
   if (clips == clips_.end()) {
-    const auto json = bundle_.Read(fmt::format("clips/{}.json", drawing));
-    clips = clips_.emplace(drawing, ParseClips(json.value_or("{}"))).first;
+    const std::string path = fmt::format("clips/{}.json", drawing);
+    std::vector<Clip> parsed;
+    if (bundle_.Has(path)) parsed = bundle_.Decode(path, ParseClips);
+    clips = clips_.emplace(drawing, std::move(parsed)).first;
   }
   return clips->second;
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
 
@@ -50,6 +51,8 @@ class Assets : public Singleton<Assets> {
  private:
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
+
+  void ReadIndex(const nlohmann::json& index);
 
   Bundle bundle_;
   Font font_;

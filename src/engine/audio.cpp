@@ -10,7 +10,9 @@ namespace qv {
 AudioMixer::AudioMixer(AudioDevice& device, const std::string& bundleFile)
     : device_(device),
       bundle_(bundleFile),
-      lengths_(nlohmann::json::parse(bundle_.Require("lengths.json")).get<Numbers>()) {}
+      lengths_(bundle_.Decode("lengths.json", [](const std::string& text) {
+        return nlohmann::json::parse(text).get<Numbers>();
+      })) {}
 
 void AudioMixer::SetVolume(std::string_view name, float decibels) {
   volumes_[std::string(name)] = decibels;

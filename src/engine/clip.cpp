@@ -1,7 +1,10 @@
 #include "engine/clip.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/math.h"
 
@@ -89,6 +92,7 @@ std::vector<Clip> ParseClips(std::string_view json) {
       }
       std::vector<Keyframe> keys;
       for (const auto& key : value) keys.push_back({key.at(0), key.at(1)});
+      if (keys.empty()) throw std::invalid_argument(fmt::format("{}.{} has no keys", name, path));
       const std::size_t dot = path.rfind('.');
       const std::string target = dot == path.npos ? "" : path.substr(0, dot);
       clip.Key(target, PropertyNamed(path.substr(dot + 1)), std::move(keys));

@@ -58,6 +58,7 @@ struct Clip {
   bool loop = false;
 };
 
+// Throws std::exception on a text that holds no clips as the baker writes them.
 std::vector<Clip> ParseClips(std::string_view json);
 
 }  // namespace qv

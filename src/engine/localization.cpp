@@ -35,7 +35,9 @@ const std::string* Localization::Find(std::string_view key) const {
 }
 
 Localization::Texts Localization::Load(std::string_view code) const {
-  return nlohmann::json::parse(bundle_.Require(TextFile(code))).get<Texts>();
+  return bundle_.Decode(TextFile(code), [](const std::string& text) {
+    return nlohmann::json::parse(text).get<Texts>();
+  });
 }
 
 std::string Localize(std::string_view key) {

@@ -5,21 +5,24 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
+// Stops at the ends of its range: a span read from a file may be of any length.
 struct TimeSpan {
   static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+  static constexpr std::int64_t kLongest = std::numeric_limits<std::int64_t>::max();
 
   std::int64_t ticks = 0;
 
-  static constexpr TimeSpan FromSeconds(std::int64_t n) { return {n * kTicksPerSecond}; }
-  static constexpr TimeSpan FromMinutes(std::int64_t n) { return FromSeconds(n * 60); }
-  static constexpr TimeSpan FromHours(std::int64_t n) { return FromMinutes(n * 60); }
-  static constexpr TimeSpan FromDays(std::int64_t n) { return FromHours(n * 24); }
+  static constexpr TimeSpan FromSeconds(std::int64_t n) { return Of(n, kTicksPerSecond); }
+  static constexpr TimeSpan FromMinutes(std::int64_t n) { return Of(n, 60 * kTicksPerSecond); }
+  static constexpr TimeSpan FromHours(std::int64_t n) { return Of(n, 3600 * kTicksPerSecond); }
+  static constexpr TimeSpan FromDays(std::int64_t n) { return Of(n, 86400 * kTicksPerSecond); }
 
   constexpr double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
   constexpr std::int64_t WholeSeconds() const { return ticks / kTicksPerSecond; }
@@ -29,9 +32,24 @@ struct TimeSpan {
   constexpr int Minutes() const { return static_cast<int>(WholeSeconds() / 60 % 60); }
   constexpr int Seconds() const { return static_cast<int>(WholeSeconds() % 60); }
 
-  constexpr TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
-  constexpr TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
+  constexpr TimeSpan operator+(TimeSpan other) const {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(ticks, other.ticks, &sum)) return {sum};
+    return {other.ticks > 0 ? kLongest : -kLongest};
+  }
+  constexpr TimeSpan operator-(TimeSpan other) const {
+    std::int64_t difference;
+    if (!__builtin_sub_overflow(ticks, other.ticks, &difference)) return {difference};
+    return {other.ticks < 0 ? kLongest : -kLongest};
+  }
   auto operator<=>(const TimeSpan&) const = default;
+
+ private:
+  static constexpr TimeSpan Of(std::int64_t count, std::int64_t ticksEach) {
+    if (count > kLongest / ticksEach) return {kLongest};
+    if (count < -kLongest / ticksEach) return {-kLongest};
+    return {count * ticksEach};
+  }
 };
 
 // What a calendar and a wall clock show.
@@ -49,6 +67,8 @@ class DateTime {
 
   static DateTime Now();
   static DateTime FromLocal(const CivilTime& time);
+  // Ticks since the year 1 on the device's wall clock.
+  static DateTime FromLocalTicks(std::int64_t ticks);
 
   // Ticks since the year 1 in the low 62 bits; bit 63 marks a local time and bit 62 a UTC one.
   // Nothing for a value past the year 9999.
@@ -94,6 +114,7 @@ namespace Util {
 
 // Local ticks since the start of 2018: the stamp of a save.
 std::int64_t getTimestamp();
+DateTime TimestampToDateTime(std::int64_t timestamp);
 
 }  // namespace Util
 }  // namespace qv

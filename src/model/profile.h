@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -163,5 +164,11 @@ struct Profile : KeptFields {
 
 // The expiry date of an extractor that has never run.
 DateTime NoBonusDate();
+
+// For the Glimos and the stocks: a reward may be of any size, and a balance stops at the largest
+// int rather than wrap round.
+inline void AddCapped(int& balance, int amount) {
+  if (__builtin_add_overflow(balance, amount, &balance)) balance = amount > 0 ? INT_MAX : INT_MIN;
+}
 
 }  // namespace qv

@@ -48,7 +48,12 @@ std::optional<std::string> Bundle::Read(std::string_view path) const {
       return bytes;
     }
   }
-  throw BadBundle(file_, fmt::format("is damaged at {}", path));
+  throw DamagedAt(path, "it cannot be read whole");
+}
+
+FatalError Bundle::DamagedAt(std::string_view path, std::string_view fault) const {
+  LogError("{} in {}: {}", path, file_, fault);
+  return BadBundle(file_, fmt::format("is damaged at {}", path));
 }
 
 std::string Bundle::Require(std::string_view path) const {

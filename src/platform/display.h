@@ -80,6 +80,10 @@ std::unique_ptr<Display> OpenWindow(const std::string& title);
 // For main(): prints why the game has stopped, and shows it in a box to a player with no terminal.
 void ShowFatalError(const std::string& message);
 
+// A desktop's message box is as wide as its longest line, so a box's text is broken into lines of
+// at most `columns` letters: at spaces, and a word longer than that after a '/' where it has one.
+std::string BreakIntoLines(std::string_view text, std::size_t columns);
+
 // A display for tests and tools: events are pushed into it, and frames are drawn only on request.
 class HeadlessDisplay : public Display {
  public:

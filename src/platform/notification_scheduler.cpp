@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -14,15 +15,35 @@ namespace qv {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, title, text, due, smallIcon, largeIcon,
                                    customData, channel)
 
+namespace {
+
+// A number with a fraction, or one past the range of a Clock reading, would not convert.
+bool IsMoment(const nlohmann::json& due) {
+  return due.is_number_integer() &&
+         (!due.is_number_unsigned() ||
+          due.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
+}
+
+}  // namespace
+
 NotificationScheduler::NotificationScheduler(const std::string& dataDir, const Clock& clock,
                                              std::unique_ptr<DesktopNotifier> desktop)
     : file_(dataDir + "/notifications.json"), clock_(clock), desktop_(std::move(desktop)) {
   const std::optional<std::string> stored = ReadFile(file_);
   if (!stored) return;
   try {
-    pending_ = nlohmann::json::parse(*stored).get<std::vector<LocalNotification>>();
+    for (const nlohmann::json& entry :
+         nlohmann::json::parse(*stored).get<nlohmann::json::array_t>()) {
+      if (IsMoment(entry.at("due"))) {
+        pending_.push_back(entry.get<LocalNotification>());
+      } else {
+        LogWarning("A reminder in {} is due at no time that can be, and was dropped.", file_);
+        changed_ = true;
+      }
+    }
   } catch (const nlohmann::json::exception&) {
     LogWarning("The reminders in {} are damaged and were dropped.", file_);
+    pending_.clear();
     changed_ = true;
   }
 }
@@ -34,9 +55,10 @@ void NotificationScheduler::Initialize() {
   pending_.clear();
 }
 
-void NotificationScheduler::Send(std::string title, std::string text, double delaySeconds,
-                                 std::string smallIcon, std::string largeIcon,
-                                 std::string customData, std::string channel) {
+void NotificationScheduler::SendNotification(std::string title, std::string text,
+                                             double delaySeconds, std::string smallIcon,
+                                             std::string largeIcon, std::string customData,
+                                             std::string channel) {
   constexpr double kCentury = 100 * 365 * 86400.0;  // keeps a wild delay from overflowing
   const double delay = std::clamp(delaySeconds, 0.0, kCentury);
   pending_.push_back({std::move(title), std::move(text), clock_.Now() + std::llround(delay * 1e6),

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/input_translator.h"
@@ -26,10 +28,31 @@ constexpr float kSmallChange = 0.5f;
 
 float AreaOf(const Rect& rect) { return rect.size().x * rect.size().y; }
 
+// In the box's own small font, a line of these fits on the smallest laptop with room to spare.
+constexpr std::size_t kBoxColumns = 64;
+
 // A box waits for a click, and nobody is there to give one on a bare X server.
 void ShowBoxOnDesktop(Uint32 kind, const std::string& message, SDL_Window* parent) {
   const char* desktop = std::getenv("XDG_CURRENT_DESKTOP");
-  if (desktop && *desktop) SDL_ShowSimpleMessageBox(kind, "Quorvindel", message.c_str(), parent);
+  if (!desktop || !*desktop) return;
+  SDL_ShowSimpleMessageBox(kind, "Quorvindel", BreakIntoLines(message, kBoxColumns).c_str(),
+                           parent);
+}
+
+bool ContinuesALetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+std::size_t LettersIn(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, std::not_fn(ContinuesALetter)));
+}
+
+// Where the first `columns` letters of a word end, or just after a '/' among them.
+std::size_t CutOf(std::string_view word, std::size_t columns) {
+  std::size_t end = 0;
+  for (std::size_t letters = 0; end < word.size(); ++end) {
+    if (!ContinuesALetter(word[end]) && letters++ == columns) break;
+  }
+  const std::size_t slash = word.substr(0, end).rfind('/');
+  return slash != word.npos && slash > 0 ? slash + 1 : end;
 }
 
 // With no display, SDL settles for a driver that shows nothing.
@@ -166,6 +189,37 @@ std::unique_ptr<Display> OpenWindow(const std::string& title) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   return std::make_unique<Window>(title);
+}
+
+std::string BreakIntoLines(std::string_view text, std::size_t columns) {
+  columns = std::max<std::size_t>(columns, 1);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t newline = std::min(text.find('\n', start), text.size());
+    std::string_view paragraph = text.substr(start, newline - start);
+    start = newline + 1;
+    std::string line;
+    while (!paragraph.empty()) {
+      const std::size_t space = std::min(paragraph.find(' '), paragraph.size());
+      std::string_view word = paragraph.substr(0, space);
+      paragraph.remove_prefix(std::min(space + 1, paragraph.size()));
+      if (word.empty()) continue;
+      if (!line.empty() && LettersIn(line) + 1 + LettersIn(word) > columns) {
+        lines.push_back(std::exchange(line, {}));
+      }
+      for (std::size_t cut; LettersIn(word) > columns; word.remove_prefix(cut)) {
+        if (!line.empty()) lines.push_back(std::exchange(line, {}));
+        cut = CutOf(word, columns);
+        lines.emplace_back(word.substr(0, cut));
+      }
+      if (!line.empty()) line += ' ';
+      line += word;
+    }
+    lines.push_back(std::move(line));
+  }
+  std::string broken = std::move(lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i) broken += '\n' + lines[i];
+  return broken;
 }
 
 void ShowFatalError(const std::string& message) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/crafted_bundles.h"
 #include "game_test.h"
 #include "model/user_controller.h"
 
@@ -165,6 +166,24 @@ TEST_F(ProgramTest, AMissingOrDamagedBundle) {
     Program(dataDir(), nullptr, installed.path()).ExpectRefusal(bundle + " is damaged");
     fs::remove(data / bundle);
     fs::create_symlink(BundleDir() / bundle, data / bundle);
+  }
+}
+
+TEST_F(ProgramTest, AnAssetThatCannotBeReadIsNamedAsInADamagedBundle) {
+  const struct {
+    const char* bundle;
+    const char* path;
+    const char* bytes;
+  } cases[] = {{"sprites", "sprites.json", "{}"},
+               {"sprites", "text/en.json", R"(["Play"])"},
+               {"songs_installed", "lengths.json", R"({"tick": "short"})"}};
+  for (const auto& c : cases) {
+    const TemporaryFolder installed;
+    fs::copy(BundleDir().parent_path() / "quorvindel", installed.path());
+    CraftedBundles(installed.path() + "/data").Put(c.bundle, c.path, c.bytes);
+    Program(dataDir(), nullptr, installed.path())
+        .ExpectRefusal(
+            fmt::format("{} is damaged at {}. Build or install the game again.", c.bundle, c.path));
   }
 }
 

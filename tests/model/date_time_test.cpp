@@ -62,5 +62,22 @@ TEST_F(Times, NonsenseIsNoTime) {
   EXPECT_EQ((DateTime::Now() + TimeSpan{INT64_MAX}).Local().year, 9999);
 }
 
+// Rewards and settings may hold any int: 10,675,200 days are more ticks than an int64 holds.
+TEST_F(Times, ALongSpanStopsAtTheEndOfTime) {
+  constexpr TimeSpan kLongest{INT64_MAX};
+  for (const TimeSpan span : {TimeSpan::FromDays(10'675'200), TimeSpan::FromDays(INT64_MAX),
+                              TimeSpan::FromHours(300'000'000) + TimeSpan::FromHours(1),
+                              TimeSpan::FromSeconds(INT64_MAX / 2) + kLongest}) {
+    EXPECT_EQ(span, kLongest);
+  }
+  EXPECT_EQ(TimeSpan::FromMinutes(INT64_MIN), TimeSpan{-INT64_MAX});
+  EXPECT_EQ(TimeSpan{-INT64_MAX} - kLongest, TimeSpan{-INT64_MAX});
+  EXPECT_EQ(TimeSpan::FromDays(10'675'199), TimeSpan{10'675'199 * 864'000'000'000});
+  EXPECT_EQ(TimeSpan::FromDays(2) - TimeSpan::FromHours(1), TimeSpan::FromHours(47));
+
+  const CivilTime end = (DateTime::Now() + TimeSpan::FromDays(INT32_MAX)).Local();
+  EXPECT_EQ(end, (CivilTime{9999, 12, 31, 23, 59, 59}));
+}
+
 }  // namespace
 }  // namespace qv

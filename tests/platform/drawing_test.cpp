@@ -235,5 +235,23 @@ TEST(FontTest, MeasuresAndPlacesGlyphsFromTheBaseline) {
   EXPECT_THAT([] { Font("no font"); }, FailsSaying("font is damaged"));
 }
 
+TEST(MessageBoxTest, BreaksAtSpacesAndALongPathAfterItsSlashes) {
+  const struct {
+    const char* text;
+    std::size_t columns;
+    const char* lines;
+  } cases[] = {
+      {"Close that copy first.", 40, "Close that copy first."},
+      {"Close that copy first.", 10, "Close that\ncopy\nfirst."},
+      {"Two\n\nparagraphs  stay apart", 10, "Two\n\nparagraphs\nstay apart"},
+      {"in /home/wendeline/.local/share/quorvindel: no", 14,
+       "in\n/home/\nwendeline/\n.local/share/\nquorvindel: no"},
+      {"Несохранённые данные", 13, "Несохранённые\nданные"},
+      {"Несохранённые", 5, "Несох\nранён\nные"},
+      {"", 5, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BreakIntoLines(c.text, c.columns), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace qv

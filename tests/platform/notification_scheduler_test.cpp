@@ -26,7 +26,7 @@ class NotificationSchedulerTest : public testing::Test {
   }
   NotificationScheduler& scheduler() { return platform_->notifications(); }
   void Send(const char* title, double delay) {
-    scheduler().Send(title, "Готово", delay, "small", "large", "data", "channel");
+    scheduler().SendNotification(title, "Готово", delay, "small", "large", "data", "channel");
   }
   void Pass(double seconds) {
     Clock::instance->Advance(seconds);
@@ -68,6 +68,21 @@ TEST_F(NotificationSchedulerTest, DropsADamagedList) {
   Restart();
   EXPECT_THAT(scheduler().pending(), IsEmpty());
   EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("damaged")));
+}
+
+TEST_F(NotificationSchedulerTest, DropsOnlyAReminderDueAtNoTimeThatCanBe) {
+  const LoggedLines log;
+  const auto dueAt = [](const std::string& due) {
+    return R"({"title": "egg", "text": "", "due": )" + due +
+           R"(, "smallIcon": "", "largeIcon": "", "customData": "", "channel": ""})";
+  };
+  std::string list = "[" + dueAt("7");
+  for (const char* due : {"1e19", "-1e19", "18446744073709551615", "2.5"}) list += "," + dueAt(due);
+  ASSERT_TRUE(WriteFileAtomically(folder_.path() + "/notifications.json", list + "]"));
+  Restart();
+  EXPECT_THAT(scheduler().pending(), ElementsAre(Field(&LocalNotification::due, 7)));
+  EXPECT_THAT(log.lines, testing::Each(testing::HasSubstr("due at no time")));
+  EXPECT_EQ(log.lines.size(), 4);
 }
 
 }  // namespace

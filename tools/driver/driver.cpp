@@ -69,6 +69,7 @@ void Driver::Launch() {
   machine.dataDir = folder_.path();
   machine.systemLanguage = options.systemLanguage;
   machine.seed = options.seed++;
+  if (!options.bundleDir.empty()) machine.bundleDir = options.bundleDir;
   platform_ = std::make_unique<Platform>(machine, std::move(display));
   Clock::instance->Set(wallClock_);
   Clock::instance->SetTimeZone("UTC");

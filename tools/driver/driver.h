@@ -26,6 +26,8 @@ class Driver {
     bool darkMode = false;
     DisplayInfo display;
     std::uint64_t seed = 1;
+    // The folder of the bundles, when it is not the machine's.
+    std::string bundleDir;
     GameOptions game;
   };
   using ProfileEdit = std::function<void(Profile&)>;

@@ -5,12 +5,13 @@
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
 #include "model/colors_controller.h"
+#include "shell/active_board.h"
 #include "shell/ui.h"
 
 namespace qv {
 namespace {
 
-constexpr int kMaxSupply = 99;
+constexpr int kMaxSupply = ActiveBoard::kMostInARack;
 constexpr int kMaxEggs = 1;
 constexpr float kCloseSeconds = 0.3f;
 constexpr float kReappearSeconds = 0.67f;  // an item's flight

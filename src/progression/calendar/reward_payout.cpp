@@ -1,5 +1,7 @@
 #include "progression/calendar/reward_payout.h"
 
+#include <algorithm>
+
 #include "engine/application.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
@@ -11,6 +13,19 @@ namespace qv {
 namespace {
 
 constexpr float kSecondsBetweenBombs = 0.1f;
+
+void PickUp(ActiveBoard& board, int bombType, int storyMode) {
+  switch (bombType) {
+    case BombTypeCode::Hint:
+      return board.AddAndPickupHintBomb(storyMode);
+    case BombTypeCode::Undo:
+      return board.AddAndPickupUndoBomb(storyMode);
+    case BombTypeCode::Time:
+      return board.AddAndPickupTimeBomb(storyMode);
+    case BombTypeCode::Win:
+      return board.AddAndPickupWinBomb(storyMode);
+  }
+}
 
 }  // namespace
 
@@ -55,13 +70,15 @@ void RewardPayout::Settle() {
 void RewardPayout::Credit(Debt debt) {
   Profile& profile = *GameVariables::instance;
   if (debt.type == BombTypeCode::Glimos) {
-    profile.glimos += debt.amount;
+    AddCapped(profile.glimos, debt.amount);
     OptionsController::instance->UpdateGlimosValue(debt.amount, debt.storyMode);
   } else if (ActiveBoard* board = ActiveBoard::instance) {
-    // The racks write their supplies over the stocks, so a bomb must go through its rack.
-    for (int i = 0; i < debt.amount; ++i) board->AddAndPickupBomb(debt.type, debt.storyMode);
+    // The racks write their supplies over the stocks, so a bomb must go through its rack, and
+    // what a full rack cannot take is lost.
+    const int delivered = std::min(debt.amount, ActiveBoard::kMostInARack);
+    for (int i = 0; i < delivered; ++i) PickUp(*board, debt.type, debt.storyMode);
   } else {
-    profile.StockOf(debt.type) += debt.amount;
+    AddCapped(profile.StockOf(debt.type), debt.amount);
     if (debt.storyMode != StoryMode::Monthly) {
       StoryController::instance->UpdateQuest(QuestId::MonthlySpecialBombsCollect, debt.amount);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/math.h"
+#include "model/const.h"
 #include "model/document.h"
 
 namespace qv {
@@ -12,18 +13,20 @@ using Document::Json;
 // The camera looks this much of the way from a place to the ship beside it, to show both.
 constexpr float kLeanToShip = 0.22f;
 
-Json ReadMap(std::string_view path) {
-  return Document::Parse(Assets::instance->bundle().Require(path));
+// A map that is not as the baker writes it is a damaged bundle.
+template <class Reader>
+auto ReadMap(std::string_view path, Reader read) {
+  return Assets::instance->bundle().Decode(
+      path, [&](const std::string& text) { return read(Document::Parse(text)); });
 }
 
 Vec2 Pair(const Json& numbers, int first = 0) {
   return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
 }
 
-}  // namespace
-
-WorldLayout WorldLayout::Load() {
-  const Json map = ReadMap("maps/world.json");
+WorldLayout ReadWorlds(const Json& map) {
+  Document::Expect(Document::AsArray(map.at("worlds")).size() == Const::LEVELS_COUNT.size(),
+                   "there is not one place for each world");
   WorldLayout layout{.size = Pair(map.at("size"))};
   // The file is in the drawing's own coordinates: from its top left corner, with y down.
   const auto point = [&](const Json& json) {
@@ -45,11 +48,19 @@ WorldLayout WorldLayout::Load() {
   return layout;
 }
 
+}  // namespace
+
+WorldLayout WorldLayout::Load() { return ReadMap("maps/world.json", ReadWorlds); }
+
 std::vector<Vec2> LoadLevelPositions(int world) {
-  const Json map = ReadMap("maps/levels.json");
-  std::vector<Vec2> positions;
-  for (const Json& level : map.at("worlds").at(world)) positions.push_back(Pair(level));
-  return positions;
+  return ReadMap("maps/levels.json", [world](const Json& map) {
+    const Json& levels = Document::AsArray(map.at("worlds").at(world));
+    Document::Expect(std::ssize(levels) == Const::LEVELS_COUNT.at(world),
+                     "there is not one place for each level");
+    std::vector<Vec2> positions;
+    for (const Json& level : levels) positions.push_back(Pair(level));
+    return positions;
+  });
 }
 
 }  // namespace qv
