@@ -14,7 +14,7 @@ constexpr std::array<std::string Profile::*, TimerButtonIDs::Names.size()> kSave
 }  // namespace
 
 TimerButtonManager::TimerButtonManager()
-    : settings_(DailyRewardsSettings::Parse(Assets::instance->bundle().Require(kSettingsFile))) {}
+    : settings_(Assets::instance->bundle().Decode(kSettingsFile, DailyRewardsSettings::Parse)) {}
 
 SavedCountdown TimerButtonManager::GetTimer(int id) const {
   return {GameVariables::instance->*kSavedTimes.at(id), settings_.allTimerButtons.at(id)};
