@@ -6,6 +6,7 @@
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
+#include "progression/calendar/calendar_manager.h"
 #include "progression/lives_manager.h"
 #include "progression/maps/level_map_scene.h"
 #include "progression/maps/world_map_scene.h"
@@ -57,6 +58,7 @@ void AddServices(Object& services, GameOptions options) {
   AddService<LivesManager>(services, "LivesManager");
   AddService<NotificationController>(services, "NotificationController");
   AddService<TimerButtonManager>(services, "TimerButtonManager");
+  AddService<CalendarManager>(services, "CalendarManager");
   AddService<StoryController>(services, "StoryController");
   AddService<CalendarController>(services, "CalendarController");
   AddService<AdsController>(services, "AdsController");

@@ -99,6 +99,7 @@ void Outcome::Win() {
   BeforeRaiseGamePanelWon(dialog);
   StoryController::instance->UpdateQuest(QuestId::OfLevel(play_.world, play_.level));
   CompleteWorldIfAllWon(profile, play_.world);
+  UserController::SaveToDisk();
 }
 
 void Outcome::Lose() {
@@ -106,6 +107,7 @@ void Outcome::Lose() {
   play_.pickups.pickupDroppedItems(false);
   ActiveBoard::GameCompleted.Raise(DialogType::Defeat);
   if (std::exchange(isGameStarted_, false)) ActiveBoard::GameEndedLoss.Raise();
+  UserController::SaveToDisk();
 }
 
 void Outcome::WinByBomb() {
@@ -116,6 +118,7 @@ void Outcome::WinByBomb() {
   if (std::exchange(isGameStarted_, false)) ActiveBoard::GameEndedLoss.Raise();
   play_.tiles.ExplodeAll();
   BeforeRaiseGamePanelWon(DialogType::Victory);
+  UserController::SaveToDisk();
 }
 
 void Outcome::BeforeRaiseGamePanelWon(int dialogType) {

@@ -51,8 +51,10 @@ DateTime DateTime::Now() {
   return {kUnixEpoch + Clock::instance->Now() * kTicksPerMicrosecond, Kind::Local};
 }
 
-DateTime DateTime::FromLocal(const CivilTime& time) {
-  return {WallClockToUtc(TicksOf(time)), Kind::Local};
+DateTime DateTime::FromLocal(const CivilTime& time) { return FromLocalTicks(TicksOf(time)); }
+
+DateTime DateTime::FromLocalTicks(std::int64_t ticks) {
+  return {WallClockToUtc(ticks), Kind::Local};
 }
 
 std::optional<DateTime> DateTime::FromBinary(std::int64_t binary) {
@@ -125,5 +127,10 @@ DateTime DateTime::operator+(TimeSpan span) const {
 }
 
 std::int64_t Util::getTimestamp() { return DateTime::Now().LocalTicks() - TicksOf({2018}); }
+
+DateTime Util::TimestampToDateTime(std::int64_t timestamp) {
+  constexpr std::int64_t k2018 = TicksOf({2018});
+  return DateTime::FromLocalTicks(std::clamp(timestamp, -k2018, kLastTick - k2018) + k2018);
+}
 
 }  // namespace qv

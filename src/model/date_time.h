@@ -67,6 +67,8 @@ class DateTime {
 
   static DateTime Now();
   static DateTime FromLocal(const CivilTime& time);
+  // Ticks since the year 1 on the device's wall clock.
+  static DateTime FromLocalTicks(std::int64_t ticks);
 
   // Ticks since the year 1 in the low 62 bits; bit 63 marks a local time and bit 62 a UTC one.
   // Nothing for a value past the year 9999.
@@ -112,6 +114,7 @@ namespace Util {
 
 // Local ticks since the start of 2018: the stamp of a save.
 std::int64_t getTimestamp();
+DateTime TimestampToDateTime(std::int64_t timestamp);
 
 }  // namespace Util
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/json_util.h"
 #include "platform/log.h"
@@ -12,6 +13,12 @@ namespace qv {
 namespace {
 
 constexpr char kBackupScore[] = "BackupScore";
+constexpr float kNoticeSeconds = 8;
+
+bool Reads(std::string_view save) {
+  Profile trial;
+  return JsonUtil::ReadProfile(save, trial);
+}
 
 // The next save overwrites the entry, and this may be the only copy of the player's progress.
 void SetAside(const std::string& damagedSave) {
@@ -28,7 +35,13 @@ void SetAside(const std::string& damagedSave) {
 
 void UserController::OnEnable() {
   SetFramesStopped(false);
-  Listen(Application::Paused, [this](bool paused) { SetFramesStopped(paused); });
+  Listen(Application::Paused, [this](bool paused) {
+    SetFramesStopped(paused);
+    if (paused) SaveToDisk();
+  });
+  Listen(Application::FocusChanged, [](bool focused) {
+    if (!focused) SaveToDisk();
+  });
 }
 
 void UserController::OnDisable() { SetFramesStopped(true); }
@@ -64,9 +77,42 @@ void UserController::WriteSnapshot() {
   CheckedPrefs::SetString(SAVE_NAME, gameDataString);
 }
 
+void UserController::SaveToDisk() {
+  if (instance) instance->WriteSnapshot();
+  if (!Preferences::instance->Checkpoint()) LogError("The save game could not be made whole.");
+}
+
 void UserController::LoadLocal() {
-  const std::string stored = Preferences::instance->GetString(SAVE_NAME);
-  if (!StringToGameData(CheckedPrefs::GetString(SAVE_NAME)) && !stored.empty()) SetAside(stored);
+  if (const std::string save = CheckedPrefs::GetString(SAVE_NAME); Reads(save)) {
+    StringToGameData(save);
+    return;
+  }
+  Preferences& store = *Preferences::instance;
+  const std::string damaged = store.GetString(SAVE_NAME);
+  if (!damaged.empty()) SetAside(damaged);
+
+  const std::string backup = CheckedPrefs::GetString(BACKUP_NAME);
+  if (Reads(backup)) {
+    LoadLocalLoggedUserBackup();
+    GameVariables::instance->timestamp = Util::getTimestamp();
+    CheckedPrefs::SetString(SAVE_NAME, GameDataToString());
+    const DateTime taken = Util::TimestampToDateTime(JsonUtil::GetJsonTimestamp(backup));
+    if (instance) instance->loadNotice_ = {"Msg.SaveRestored", ToastMode::Info, taken};
+    return;
+  }
+  // Play starts afresh, and may in time earn a backup of its own; the old one must survive that.
+  if (const std::string unsound = store.GetString(BACKUP_NAME); !unsound.empty()) SetAside(unsound);
+  StringToGameData("");
+  if (damaged.empty()) return;
+  CheckedPrefs::DeleteKey(SAVE_NAME);
+  if (instance) instance->loadNotice_ = {"Msg.SaveDamaged", ToastMode::Error, {}};
+}
+
+void UserController::ShowLoadNotice() {
+  if (!instance || !instance->loadNotice_) return;
+  const LoadNotice notice = *std::exchange(instance->loadNotice_, std::nullopt);
+  ShowMessage(Replace(Localize(notice.key), "{%Date%}", notice.restored.ToDisplayText()),
+              notice.mode, kNoticeSeconds);
 }
 
 bool UserController::StringToGameData(std::string_view stringData) {
@@ -104,7 +150,7 @@ void UserController::LoadLocalLoggedUserBackup() {
   LogInfo("LOADING Local BACKUP...");
   const std::string backup = CheckedPrefs::GetString(BACKUP_NAME);
   // A backup that cannot be read counts as none: it must not cost the player the live profile.
-  if (Profile trial; JsonUtil::ReadProfile(backup, trial)) {
+  if (Reads(backup)) {
     StringToGameData(backup);
   } else {
     ShowMessage("BACKUP String Empty...", ToastMode::Error);

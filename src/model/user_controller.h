@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "model/date_time.h"
 #include "model/interface_codes.h"
 
 namespace qv {
@@ -40,7 +41,11 @@ class UserController : public SingletonComponent<UserController> {
   // While suspended, nothing that happens to the profile reaches the save or its backup.
   static void SetSavingSuspended(bool suspended);
 
+  // A save that is damaged or missing gives way to a sound backup, which then becomes the save.
+  // With no such backup play starts afresh. Either way a damaged text is kept aside.
   static void LoadLocal();
+  // Tells the player what the load had to mend, if anything. Called once the title can be seen.
+  static void ShowLoadNotice();
   // An empty or unsound text starts a fresh profile, and the result is false.
   static bool StringToGameData(std::string_view stringData);
   static std::string GameDataToString();
@@ -48,6 +53,10 @@ class UserController : public SingletonComponent<UserController> {
   static void SaveLocalLoggedUserBackup();
   static void LoadLocalLoggedUserBackup();
   static int GetPlayerScore();
+
+  // Writes the queued snapshot now and folds the store's log into its file, so that what has been
+  // played so far survives a log cut short.
+  static void SaveToDisk();
 
   static void ShowMessage(std::string_view text, int mode);
   static void ShowMessage(std::string_view text, int mode, int strength);
@@ -67,7 +76,14 @@ class UserController : public SingletonComponent<UserController> {
   void WriteSnapshot();
   void SetFramesStopped(bool stopped);
 
+  struct LoadNotice {
+    const char* key;
+    int mode;
+    DateTime restored;  // when the backup was taken
+  };
+
   std::optional<std::string> dataToSave_;
+  std::optional<LoadNotice> loadNotice_;
   bool framesStopped_ = false;
   bool suspended_ = false;
 };

@@ -55,9 +55,10 @@ void NotificationScheduler::Initialize() {
   pending_.clear();
 }
 
-void NotificationScheduler::Send(std::string title, std::string text, double delaySeconds,
-                                 std::string smallIcon, std::string largeIcon,
-                                 std::string customData, std::string channel) {
+void NotificationScheduler::SendNotification(std::string title, std::string text,
+                                             double delaySeconds, std::string smallIcon,
+                                             std::string largeIcon, std::string customData,
+                                             std::string channel) {
   constexpr double kCentury = 100 * 365 * 86400.0;  // keeps a wild delay from overflowing
   const double delay = std::clamp(delaySeconds, 0.0, kCentury);
   pending_.push_back({std::move(title), std::move(text), clock_.Now() + std::llround(delay * 1e6),

@@ -36,8 +36,9 @@ class NotificationScheduler : public Singleton<NotificationScheduler> {
   // Cancels every pending notification.
   void Initialize();
   // An icon's name stands for notification/NAME.png in the sprites bundle.
-  void Send(std::string title, std::string text, double delaySeconds, std::string smallIcon,
-            std::string largeIcon, std::string customData, std::string channel);
+  void SendNotification(std::string title, std::string text, double delaySeconds,
+                        std::string smallIcon, std::string largeIcon, std::string customData,
+                        std::string channel);
 
   void SetInBackground(bool inBackground) { inBackground_ = inBackground; }
   // From now on none is shown, and the file stays as it is.

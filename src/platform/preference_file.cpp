@@ -167,6 +167,11 @@ bool PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
   return false;
 }
 
+bool PreferenceFile::Checkpoint() {
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                   nullptr) == SQLITE_OK;
+}
+
 int PreferenceFile::Execute(const char* sql) {
   return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
 }

@@ -23,6 +23,8 @@ class PreferenceFile {
 
   // Stores the changed keys, all or none. A key that `values` lacks is deleted.
   bool Write(const PreferenceMap& values, const PreferenceKeys& changed);
+  // Copies what the log holds into the file, and empties the log.
+  bool Checkpoint();
 
   const std::string& setAsideFile() const { return setAsideFile_; }
 

@@ -77,6 +77,11 @@ bool Preferences::Commit() {
   return true;
 }
 
+bool Preferences::Checkpoint() {
+  if (!store_->writes) return true;
+  return Commit() && store_->file.Checkpoint();
+}
+
 void Preferences::StopWriting() { store_->writes = false; }
 
 const std::string& Preferences::setAsideFile() const { return store_->file.setAsideFile(); }

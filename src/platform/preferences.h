@@ -32,6 +32,9 @@ class Preferences : public Singleton<Preferences> {
   // Writes what changed in one transaction. When the disk refuses, the changes are kept for the
   // next try and the result is false.
   bool Commit();
+  // Commits, then moves the log's transactions into the file itself. Until then a log cut short,
+  // as by a power cut, takes its transactions with it.
+  bool Checkpoint();
   // From now on changes last only as long as this object, and the file stays as it is.
   void StopWriting();
 

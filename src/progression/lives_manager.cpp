@@ -101,11 +101,31 @@ void LivesManager::refillXLives(int livesToAdd) {
   if (MissingLives() > 0) setLifeRegenerationTimer();
 }
 
+void LivesManager::getUnlimitedLives() {
+  if (isUnlimitedLives()) return;
+  refillAllLives();
+  setUnlimitedTimer();
+  StartCheck(unlimitedCheck_, &LivesManager::checkUnlimitedTime);
+}
+
 void LivesManager::getExtraLifeSlot() {
   ++Vars().extraLives;
   UserController::SaveInQueue();
   refillAllLives();
   updateUserInterface();
+}
+
+void LivesManager::ResetLives() {
+  Vars().currentLives = Profile::kStartingLives;
+  Vars().extraLives = 0;
+  ClearTimestamp(Vars().regenerationTimestamp);
+  ClearTimestamp(Vars().unlimitedTimestamp);
+}
+
+void LivesManager::setUnlimitedTimer() {
+  Vars().unlimitedTimestamp =
+      LivesRules::WriteTimestamp(getCurrentTimeInSeconds() + LivesRules::kUnlimitedSeconds);
+  UserController::SaveInQueue();
 }
 
 void LivesManager::setLifeRegenerationTimer(int seconds) {

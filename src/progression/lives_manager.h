@@ -10,8 +10,9 @@ namespace qv {
 
 class LivesManager : public SingletonComponent<LivesManager> {
  public:
+  using LivesManagerEvent = Event<>;
   // The lives or their timers have changed. Raised every second while a timer runs.
-  static inline Event<> UpdateValues;
+  static inline LivesManagerEvent UpdateValues;
 
   int getMaxNumberOfLives() const;
   int Get_REFILL_LIFE_SECONDS() const;
@@ -28,6 +29,7 @@ class LivesManager : public SingletonComponent<LivesManager> {
   bool isUnlimitedLives() const { return getUnlimitedSecondsLeft() > 0; }
   bool canLoseLife() const;
   bool canRefillLives() const;
+  bool canGetUnlimitedLives() const { return !isUnlimitedLives(); }
   bool canGetExtraLifeSlot() const;
   bool canPlay() const;
 
@@ -35,11 +37,17 @@ class LivesManager : public SingletonComponent<LivesManager> {
   void refillOneLife();
   void refillAllLives() { refillXLives(getMaxNumberOfLives()); }
   void refillXLives(int livesToAdd);
+  // Full lives, and no life lost for two hours. Nothing while that window runs.
+  void getUnlimitedLives();
   void getExtraLifeSlot();
+  // The lives of a new profile, with no slot bought and no timer set. Raises nothing.
+  void ResetLives();
 
   // The next life is due a whole interval from now, or in so many seconds.
   void setLifeRegenerationTimer() { setLifeRegenerationTimer(Get_REFILL_LIFE_SECONDS()); }
   void setLifeRegenerationTimer(int seconds);
+  // The unlimited window ends two hours from now.
+  void setUnlimitedTimer();
 
   // Cuts the lives down to their maximum, and starts whichever checks are needed.
   void StartAfterDataLoad();

@@ -38,11 +38,11 @@ int RefillSeconds(const Abilities& worn, bool extractorActive) {
   return kBaseRefillSeconds - static_cast<int>(std::ceil(cut));
 }
 
-std::string WriteTimestamp(double seconds) { return fmt::format("{:.15g}", seconds); }
+LivesTimestamp WriteTimestamp(double seconds) { return fmt::format("{:.15g}", seconds); }
 
-double ReadTimestamp(std::string_view text) {
+double ReadTimestamp(std::string_view timestamp) {
   double seconds = 0;
-  std::from_chars(text.data(), text.data() + text.size(), seconds);
+  std::from_chars(timestamp.data(), timestamp.data() + timestamp.size(), seconds);
   return seconds > 0 && seconds < kEndOfCalendar ? seconds : 0;
 }
 

@@ -10,15 +10,18 @@
 namespace qv::LivesRules {
 
 inline constexpr int kMaxExtraLifeSlots = 5;
+inline constexpr int kUnlimitedSeconds = 7200;
 inline constexpr char kNoTimestamp[] = "0";
 
 int MaxLives(const Abilities& worn, int extraLives, bool extractorActive);
 // The wait for one life.
 int RefillSeconds(const Abilities& worn, bool extractorActive);
 
-// A lives timestamp is UTC seconds since 1970. One that cannot be read lies in 1970, like none.
-std::string WriteTimestamp(double seconds);
-double ReadTimestamp(std::string_view text);
+// UTC seconds since 1970, as invariant text. One that cannot be read lies in 1970, like none.
+using LivesTimestamp = std::string;
+
+LivesTimestamp WriteTimestamp(double seconds);
+double ReadTimestamp(std::string_view timestamp);
 
 // "14:05" under an hour, and "2 hrs" from there on.
 std::string TimeText(double seconds);

@@ -4,6 +4,7 @@
 
 #include "model/checked_prefs.h"
 #include "model/document.h"
+#include "platform/log.h"
 #include "shell/game_controller.h"
 
 namespace qv {
@@ -15,22 +16,27 @@ constexpr char kIndexKey[] = "notificationShopItemIndex";
 
 }  // namespace
 
+// A record that cannot be read costs only itself.
 NotificationManager NotificationManager::CreateFromJSON(std::string_view text) try {
   using namespace Document;
   NotificationManager list;
   const Json document = Parse(text);
   for (const Json& entry : AsArray(Require(document, kListKey))) {
-    Notification badge;
-    Read(Require(entry, kCategoryKey), badge.notificationShopCategory);
-    Read(Require(entry, kIndexKey), badge.notificationShopItemIndex);
-    Util::AppendToNotificationsArray(list.notifications, badge);
+    try {
+      Notification badge;
+      Read(Require(entry, kCategoryKey), badge.notificationShopCategory);
+      Read(Require(entry, kIndexKey), badge.notificationShopItemIndex);
+      Util::AppendToNotificationsArray(list.notifications, badge);
+    } catch (const BadDocument&) {
+      LogWarning("An unreadable badge is left out.");
+    }
   }
   return list;
 } catch (const Document::BadDocument&) {
   return {};
 }
 
-std::string NotificationManager::SaveToString() const {
+NotificationListJson NotificationManager::SaveToString() const {
   auto entries = Document::Json::array();
   for (const Notification& badge : notifications) {
     entries.push_back({{kCategoryKey, badge.notificationShopCategory},

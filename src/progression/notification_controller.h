@@ -13,18 +13,26 @@
 
 namespace qv {
 
+// The stored form of the list: {"notifications":[{"notificationShopCategory":12,
+// "notificationShopItemIndex":0}, ...]}, with no spaces.
+using NotificationListJson = std::string;
+
 // The list as a plain value, with at most one badge for an item, oldest first.
 struct NotificationManager {
   std::vector<Notification> notifications;
 
   // Empty for a text that is no such list.
   static NotificationManager CreateFromJSON(std::string_view text);
-  std::string SaveToString() const;
+  NotificationListJson SaveToString() const;
 };
+
+// Marks what shows a badge; it does nothing itself.
+class NotificationSeen : public Component {};
 
 class NotificationController : public SingletonComponent<NotificationController> {
  public:
-  static inline Event<> NotificationsLoaded;
+  using NotificationControllerEvent = Event<>;
+  static inline NotificationControllerEvent NotificationsLoaded;
 
   // Until this is called there are no badges to be seen.
   void ReadAndDisplayNotifications();

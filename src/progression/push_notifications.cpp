@@ -30,7 +30,11 @@ constexpr char channelReminders[] = "channel_reminders";
 constexpr char channelLives[] = "channel_lives";
 constexpr char channelQuests[] = "channel_quests";
 
-constexpr int REMINDER_DURATIONS[] = {3, 7, 30, 90};  // days
+// In days.
+constexpr int REMINDER_DURATION_1 = 3;
+constexpr int REMINDER_DURATION_2 = 7;
+constexpr int REMINDER_DURATION_3 = 30;
+constexpr int REMINDER_DURATION_4 = 90;
 constexpr int kFirstReminderHour = 10;
 constexpr int kLastReminderHour = 13;
 constexpr int kDailyQuestNoticesInTen = 2;
@@ -46,8 +50,8 @@ bool BotArrived() { return Vars().IsMessageDisplayed(MessageFlag::BotArrived); }
 
 void Send(const char* titleKey, const std::string& text, double delay, const char* largeIcon,
           const char* topic) {
-  NotificationScheduler::instance->Send(Localize(titleKey), text, delay, iconSmall, largeIcon,
-                                        topic, channelGeneral);
+  NotificationScheduler::instance->SendNotification(Localize(titleKey), text, delay, iconSmall,
+                                                    largeIcon, topic, channelGeneral);
 }
 
 void LogSending(std::string_view text, double delay) {
@@ -140,12 +144,25 @@ void PushNotificationsController::OnApplicationFocus(bool focused) {
 
 void PushNotificationsController::ScheduleNotifications() {
   NotificationScheduler::instance->Initialize();
-  for (const int days : REMINDER_DURATIONS) ScheduleRetentionReminder(days);
+  for (const int days :
+       {REMINDER_DURATION_1, REMINDER_DURATION_2, REMINDER_DURATION_3, REMINDER_DURATION_4}) {
+    ScheduleRetentionReminder(days);
+  }
   ScheduleCalendarReadyNotification();
   ScheduleEggReadyNotification();
   ScheduleLifesReadyNotification();
   ScheduleNewDailyQuestNotification();
   ScheduleNewMonthylQuestNotification();
+}
+
+void PushNotificationsController::ScheduleTestNotification(double seconds,
+                                                           const std::string& smallIcon,
+                                                           const std::string& largeIcon,
+                                                           const std::string& channel) {
+  constexpr char kText[] = "Test notification";
+  LogSending(kText, seconds);
+  NotificationScheduler::instance->SendNotification(channel, kText, seconds, smallIcon, largeIcon,
+                                                    channel, channelGeneral);
 }
 
 }  // namespace qv

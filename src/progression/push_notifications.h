@@ -2,6 +2,8 @@
 // background, and all cancelled when it returns.
 #pragma once
 
+#include <string>
+
 #include "engine/component.h"
 
 namespace qv {
@@ -9,6 +11,9 @@ namespace qv {
 class PushNotificationsController : public SingletonComponent<PushNotificationsController> {
  public:
   void ScheduleNotifications();
+  // For trying the desktop's notification service by hand: nothing in the game sends it.
+  void ScheduleTestNotification(double seconds, const std::string& smallIcon,
+                                const std::string& largeIcon, const std::string& channel);
 
  private:
   void OnEnable() override;

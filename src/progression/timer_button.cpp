@@ -1,26 +1,30 @@
 #include "progression/timer_button.h"
 
-#include "engine/localization.h"
-#include "progression/timers/timer_button_manager.h"
-
-namespace qv::TimerButton {
+namespace qv {
+inline namespace PellumDailyRewards {
+namespace TimerButton {
 namespace {
 
-SavedCountdown Timer(int id) { return TimerButtonManager::instance->GetTimer(id); }
+TimerButtonManager& Manager() { return *TimerButtonManager::instance; }
 
 }  // namespace
 
-bool TimeExpired(int id) { return Timer(id).TimeExpired(); }
+bool TimeExpired(int id) { return Manager().TimeExpired(id); }
 
-TimeSpan GetRemainingTime(int id) { return Timer(id).GetRemainingTimeSpan(); }
+TimeSpan GetRemainingTime(int id) { return Manager().GetRemainingTimeSpan(id); }
 
-std::string GetRemainingText(int id) {
-  const TimeSpan left = GetRemainingTime(id);
-  return CountdownText(left, left.Days() == 0 ? "" : Localize(DayWordKey(left.Days())));
+std::string GetRemainingText(int id) { return Manager().GetRemainingTime(id); }
+
+void ResetTimer(int id) { Manager().ResetTimer(id); }
+
+void AddTime(int id, TimeSpan time) { Manager().ModifyTime(id, time, false); }
+
+void RemoveTime(int id, TimeSpan time) { Manager().ModifyTime(id, time, true); }
+
+void AddClickListener(TimerButtonManager::ClickListener listener) {
+  Manager().AddClickListener(std::move(listener));
 }
 
-void ResetTimer(int id) { Timer(id).Restart(); }
-
-void AddTime(int id, TimeSpan time) { Timer(id).Postpone(time); }
-
-}  // namespace qv::TimerButton
+}  // namespace TimerButton
+}  // namespace PellumDailyRewards
+}  // namespace qv

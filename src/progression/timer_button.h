@@ -6,8 +6,11 @@
 
 #include "model/date_time.h"
 #include "model/reward_codes.h"
+#include "progression/timers/timer_button_manager.h"
 
-namespace qv::TimerButton {
+namespace qv {
+inline namespace PellumDailyRewards {
+namespace TimerButton {
 
 // A countdown that has never run starts the first time it is asked about.
 bool TimeExpired(int id);
@@ -19,5 +22,10 @@ std::string GetRemainingText(int id);
 // Each of these saves.
 void ResetTimer(int id);
 void AddTime(int id, TimeSpan time);
+void RemoveTime(int id, TimeSpan time);
 
-}  // namespace qv::TimerButton
+void AddClickListener(TimerButtonManager::ClickListener listener);
+
+}  // namespace TimerButton
+}  // namespace PellumDailyRewards
+}  // namespace qv

@@ -4,10 +4,12 @@
 #include "model/game_variables.h"
 #include "progression/quests/story_controller.h"
 #include "progression/timer_button.h"
+#include "progression/timers/timer_button_manager.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 constexpr float kRefreshSeconds = 0.2f;
@@ -19,6 +21,31 @@ const Sprite* LargeEgg(int eggType) {
 }
 
 }  // namespace
+
+void TimerButtonScript::InitButton() {
+  TimerButtonManager::instance->Initialize(
+      buttonID_,
+      [this](const std::string& remainingTime, bool interactable, const std::string& completeText) {
+        InitializationComplete(remainingTime, interactable, completeText);
+      });
+}
+
+void TimerButtonScript::InitializationComplete(const std::string& remainingTime, bool interactable,
+                                               const std::string& completeText) {
+  completeText_ = completeText;
+  parts_.buttonText.text = remainingTime;
+  interactable_ = interactable;
+  RefreshButton();
+}
+
+void TimerButtonScript::RewardButtonClicked() {
+  TimerButtonManager::instance->ButtonClicked(buttonID_,
+                                              [this](bool expired) { ClickResult(expired); });
+}
+
+void TimerButtonScript::ClickResult(bool expired) {
+  if (expired) InitButton();
+}
 
 void TimerButtonScript::Update() {
   if (!initialized_) return;
@@ -65,4 +92,5 @@ void TimerButtonScript::RefreshStory(const StoryKind& kind) {
   parts_.subtitle.SetActive(state == StoryState::Claimed);
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

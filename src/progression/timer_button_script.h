@@ -2,12 +2,16 @@
 // keeps the time left up to date, and switches to its ready look when the wait is over.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace qv {
 
 struct StoryKind;
+
+inline namespace PellumDailyRewards {
 
 class TimerButtonScript : public Component {
  public:
@@ -22,8 +26,18 @@ class TimerButtonScript : public Component {
   // `buttonID` is one of TimerButtonIDs. For the egg it chooses the two images' sprites itself.
   TimerButtonScript(int buttonID, Parts parts) : buttonID_(buttonID), parts_(parts) {}
 
-  void InitButton() { RefreshButton(); }
+  void InitButton();
+  // What the countdown's settings tell a button that starts.
+  void InitializationComplete(const std::string& remainingTime, bool interactable,
+                              const std::string& completeText);
+  // A press of the button: once the wait is over it starts a new one.
+  void RewardButtonClicked();
+  void ClickResult(bool expired);
   void RefreshButton();
+  void Refresh1() { RefreshButton(); }
+
+  bool interactable() const { return interactable_; }
+  const std::string& completeText() const { return completeText_; }
 
  private:
   void Start() override { InitButton(); }
@@ -36,6 +50,9 @@ class TimerButtonScript : public Component {
   Parts parts_;
   float currentTime_ = 0;
   bool initialized_ = false;
+  bool interactable_ = true;
+  std::string completeText_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

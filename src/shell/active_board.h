@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/event.h"
+#include "model/bomb_codes.h"
 #include "model/level.h"
 #include "platform/singleton.h"
 
@@ -30,6 +31,10 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual void pickupDroppedItems(bool instantPick) = 0;
   // Grants one special bomb, which flies to its rack.
   virtual void AddAndPickupBomb(int bombType, int storyMode) = 0;
+  void AddAndPickupUndoBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Undo, storyMode); }
+  void AddAndPickupTimeBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Time, storyMode); }
+  void AddAndPickupHintBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Hint, storyMode); }
+  void AddAndPickupWinBomb(int storyMode) { AddAndPickupBomb(BombTypeCode::Win, storyMode); }
   // These two only show the flight; the caller credits the reward.
   virtual void AddAndPickupGlimo() = 0;
   virtual void AddAndPickupExtractor() = 0;

@@ -1,11 +1,15 @@
+#include "engine/localization.h"
 #include "model/json_util.h"
 #include "model/running_model.h"
+#include "platform/clock.h"
 
 namespace qv {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 Preferences& Store() { return *Preferences::instance; }
 
@@ -130,6 +134,80 @@ TEST_F(Saving, EveryDamagedSaveIsKeptAndPlayStartsAfresh) {
   EXPECT_EQ(StoredGlimos(), 1);
   EXPECT_EQ(Store().GetString("QuorvindelSavedamaged"), edited);
   EXPECT_EQ(Store().GetString("QuorvindelSavedamaged2"), "{checked, but no save");
+}
+
+TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
+  const std::function<void()> damages[] = {
+      [] {
+        Store().SetString(UserController::SAVE_NAME,
+                          Replace(Store().GetString(UserController::SAVE_NAME), R"("glimos":9)",
+                                  R"("glimos":9000)"));
+      },
+      [] { CheckedPrefs::SetString(UserController::SAVE_NAME, "{checked, but no save"); },
+      [] { CheckedPrefs::DeleteKey(UserController::SAVE_NAME); },
+  };
+  for (const auto& damage : damages) {
+    CheckedPrefs::DeleteAll();
+    Clock::instance->SetTimeZone("UTC");
+    Clock::instance->Set(1'771'061'400'000'000);  // 2026-02-14 09:30
+    player().levelStatus[0][0] = LevelStatus::WonHard;
+    SaveGlimos(5);
+    Frame();
+    UserController::SaveLocalLoggedUserBackup();
+    Clock::instance->Advance(86400);
+    SaveGlimos(9);
+    Frame();
+    damage();
+    const std::string damaged = Store().GetString(UserController::SAVE_NAME);
+
+    Restart();
+    EXPECT_EQ(player().glimos, 5);
+    EXPECT_EQ(player().levelStatus[0][0], LevelStatus::WonHard);
+    EXPECT_THAT(lines, Contains("LOADING Local BACKUP..."));
+    EXPECT_EQ(StoredGlimos(UserController::BACKUP_NAME), 5);
+    EXPECT_EQ(Store().GetString("QuorvindelSavedamaged", "none"),
+              damaged.empty() ? "none" : damaged);
+    Clock::instance->SetTimeZone("UTC");
+    UserController::ShowLoadNotice();
+    UserController::ShowLoadNotice();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text,
+              Replace(Localize("Msg.SaveRestored"), "{%Date%}", "Feb 14, 2026 09:30"));
+
+    lines.clear();
+    toasts.clear();
+    Restart();
+    EXPECT_EQ(player().glimos, 5);
+    EXPECT_THAT(lines, Not(Contains("LOADING Local BACKUP...")));
+    UserController::ShowLoadNotice();
+    EXPECT_THAT(toasts, IsEmpty());
+  }
+}
+
+TEST_F(Saving, WithNoSoundBackupPlayStartsAfreshAndTheDamagedBackupIsKeptToo) {
+  player().levelStatus[0][0] = LevelStatus::WonEasy;
+  SaveGlimos(5);
+  Frame();
+  UserController::SaveLocalLoggedUserBackup();
+  const std::string backup =
+      Replace(Store().GetString(UserController::BACKUP_NAME), R"("glimos":5)", R"("glimos":5000)");
+  Store().SetString(UserController::BACKUP_NAME, backup);
+  Store().SetString(UserController::SAVE_NAME, "{edited");
+
+  Restart();
+  EXPECT_EQ(player().glimos, 0);
+  EXPECT_EQ(player().levelStatus[0][0], LevelStatus::Open);
+  UserController::ShowLoadNotice();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0].text, Localize("Msg.SaveDamaged"));
+  EXPECT_EQ(toasts[0].mode, ToastMode::Error);
+
+  player().levelStatus[0][0] = LevelStatus::WonEasy;
+  SaveGlimos(1);
+  UserController::SaveLocalLoggedUserBackup();
+  EXPECT_EQ(StoredGlimos(UserController::BACKUP_NAME), 1);
+  EXPECT_EQ(Store().GetString("QuorvindelSavedamaged"), "{edited");
+  EXPECT_EQ(Store().GetString("QuorvindelSavedamaged2"), backup);
 }
 
 TEST_F(Saving, TheBackupNeverGoesDownInScore) {

@@ -26,7 +26,7 @@ class NotificationSchedulerTest : public testing::Test {
   }
   NotificationScheduler& scheduler() { return platform_->notifications(); }
   void Send(const char* title, double delay) {
-    scheduler().Send(title, "Готово", delay, "small", "large", "data", "channel");
+    scheduler().SendNotification(title, "Готово", delay, "small", "large", "data", "channel");
   }
   void Pass(double seconds) {
     Clock::instance->Advance(seconds);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "platform/fixtures.h"
 #include "platform/platform.h"
@@ -121,6 +122,26 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAsideUntouched) {
   Platform platform({.dataDir = folder_}, std::make_unique<HeadlessDisplay>());
   EXPECT_THAT(static_cast<HeadlessDisplay&>(platform.display()).alerts(),
               ElementsAre(HasSubstr("preferences.db.damaged-4")));
+}
+
+// A power cut can leave the log short of its last transactions, or leave no log at all.
+TEST_F(PreferencesTest, ACheckpointTakesWhatWasCommittedOutOfTheLogsReach) {
+  int copies = 0;
+  const auto withoutTheLog = [&] {
+    const std::string copy = temporary_.path() + "/copy" + std::to_string(++copies);
+    EXPECT_TRUE(WriteFileAtomically(copy + "/preferences.db", *ReadFile(file_), Flush::No));
+    return Preferences(copy).GetString("save", "lost");
+  };
+  Preferences store(folder_);
+  store.SetString("save", "won 1-1");
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(withoutTheLog(), "lost");
+  ASSERT_TRUE(store.Checkpoint());
+  EXPECT_EQ(withoutTheLog(), "won 1-1");
+  store.SetString("save", "won 1-2");
+  ASSERT_TRUE(store.Checkpoint());
+  EXPECT_EQ(withoutTheLog(), "won 1-2");
+  EXPECT_EQ(std::filesystem::file_size(file_ + "-wal"), 0u);
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsRefusedAndLosesNothing) {

@@ -2,6 +2,7 @@
 #include "model/reward_string.h"
 #include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
+#include "progression/calendar/calendar_manager.h"
 #include "shell/dialogs/panels_controller.h"
 
 namespace qv {
@@ -129,6 +130,55 @@ TEST_F(CalendarTest, QuittingInMidPayoutLosesNothingAndPaysNothingTwice) {
   Restart();
   EXPECT_EQ(profile().glimos, 50);
   EXPECT_FALSE(CalendarController::instance->IsRewardReady());
+}
+
+TEST_F(CalendarTest, TheDaysOfTheExtractorShowATallerPictureAndEveryAmountItsFormat) {
+  StartOnTheMap();
+  for (int day = 1; day <= 15; ++day) {
+    const Vec2 size = Get(fmt::format("Day{}/Reward", day)).size;
+    const bool tall = day == 7 || day == 14;
+    EXPECT_EQ(size, tall ? Vec2(104, 140) : Vec2(150, 150)) << day;
+  }
+  Close();
+  Calendar::SetValueFormatter([](int value) { return fmt::format("#{}", value); });
+  Tap("StatusCalendar");
+  Wait(0.5f);
+  EXPECT_EQ(TextOf("Day15/Amount"), "#50");
+}
+
+TEST_F(CalendarTest, OnlyTheReadyDayCollectsAndTheListenerHearsAfterTheCalendarMovedOn) {
+  StartOnTheMap();
+  std::vector<std::string> heard;
+  Calendar::AddClickListener([&heard](int dayNumber, int rewardValue, const std::string& sprite) {
+    heard.push_back(
+        fmt::format("{} {} {} {}", dayNumber, rewardValue, sprite, profile().rewardCurrentDay));
+  });
+  Tap("Day2");
+  EXPECT_TRUE(heard.empty()) << "a day still locked";
+  Tap("Day1");
+  Tap("Day1");
+  EXPECT_THAT(heard, testing::ElementsAre("1 5 ui/rewards/glimosFew 1"));
+  EXPECT_THAT(CalendarManager::instance->GetRemainingTime(), testing::StartsWith("23:59:5"));
+}
+
+TEST_F(CalendarTest, AResetStartsFromTheFirstDayWhichIsReadyAtOnceAgain) {
+  StartOnTheMap(5);
+  Close();
+  CalendarManager& calendar = *CalendarManager::instance;
+  Tap("StatusCalendar");
+  Wait(0.5f);
+  Tap("Day6");
+  ASSERT_FALSE(calendar.TimeExpired());
+  Close();
+
+  Calendar::Reset();
+  EXPECT_EQ(calendar.GetCurrentDay(), 0);
+  EXPECT_TRUE(profile().rewardSavedTime.empty());
+  CalendarController::instance->ShowCalendar();
+  Wait(0.5f);
+  EXPECT_TRUE(calendar.TimeExpired()) << "the first day waits for nothing";
+  EXPECT_FALSE(profile().rewardSavedTime.empty());
+  EXPECT_TRUE(Shows("Day1/Selected"));
 }
 
 }  // namespace

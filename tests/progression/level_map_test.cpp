@@ -159,5 +159,25 @@ TEST_F(LevelMapTest, AFirstVisitHoldsTheButtonsFromADialogUntilItsTutorialEnds) 
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::LevelWelcome));
 }
 
+TEST_F(LevelMapTest, DuringATutorialADialogLocksTheMapUntilTheTutorialLetsGo) {
+  OpenAt(2, 4);
+  LevelController& map = *LevelController::instance;
+  const auto dialog = [] {
+    PanelEvents::PanelIn.Raise();
+    PanelEvents::PanelOut.Raise();
+  };
+  map.SetIsTutorial(true);
+  dialog();
+  EXPECT_FALSE(Camera::instance->panAndZoom);
+  map.SetIsTutorial(false);
+  dialog();
+  EXPECT_TRUE(Camera::instance->panAndZoom);
+
+  map.SetBlockingPanel(true);
+  EXPECT_TRUE(Shows("MapOverlay/BlockingPanel"));
+  map.SetBlockingPanel(false);
+  EXPECT_FALSE(Shows("MapOverlay/BlockingPanel"));
+}
+
 }  // namespace
 }  // namespace qv

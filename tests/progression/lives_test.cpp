@@ -117,7 +117,8 @@ TEST_F(Lives, AClockSetBackNeitherGivesNorTakesAny) {
   EXPECT_EQ(profile().currentLives, 6);
 }
 
-// Nothing in the game sells the unlimited window now, but a save game may still hold one.
+// No player is sold the unlimited window; the game's developers may give it, and a save game
+// may hold one.
 TEST_F(Lives, AStoredUnlimitedWindowHoldsAcrossARestartAndThenEnds) {
   StartWith(0, [](Profile& p) {
     p.unlimitedTimestamp = LivesRules::WriteTimestamp(DateTime::Now().UnixSeconds() + 7200);
@@ -160,6 +161,45 @@ TEST_F(Lives, AStoredCountBelowNoneIsRefilledLikeNone) {
   Restart();
   EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
   EXPECT_FALSE(lives().canRefillLives());
+}
+
+TEST_F(Lives, TheUnlimitedWindowFillsTheLivesOnceAndLastsTwoHoursEvenWhileTheyComeBack) {
+  StartAndLose(3);
+  ASSERT_TRUE(lives().regenerationRunning());
+  EXPECT_TRUE(lives().canGetUnlimitedLives());
+  lives().getUnlimitedLives();
+  EXPECT_EQ(profile().currentLives, 7);
+  EXPECT_TRUE(lives().unlimitedRunning());
+  EXPECT_NEAR(lives().getUnlimitedSecondsLeft(), 7200, 0.01);
+  EXPECT_FALSE(lives().canGetUnlimitedLives());
+  EXPECT_FALSE(lives().canLoseLife());
+
+  SkipTime(600);
+  profile().currentLives = 3;
+  lives().getUnlimitedLives();
+  EXPECT_EQ(profile().currentLives, 3) << "buying it again in its window does nothing";
+  EXPECT_NEAR(lives().getUnlimitedSecondsLeft(), 6600, 0.01);
+
+  SkipTime(6600);
+  Wait(1.1f);
+  EXPECT_EQ(profile().unlimitedTimestamp, "0");
+  EXPECT_FALSE(lives().unlimitedRunning());
+  EXPECT_TRUE(lives().canGetUnlimitedLives());
+}
+
+TEST_F(Lives, AResetGivesTheLivesOfANewProfileAndTellsNoOne) {
+  StartAndLose(2);
+  profile().extraLives = 3;
+  lives().setUnlimitedTimer();
+  int told = 0;
+  const Subscription listening = LivesManager::UpdateValues.Subscribe([&told] { ++told; });
+  lives().ResetLives();
+  EXPECT_EQ(told, 0);
+  EXPECT_EQ(profile().currentLives, 7);
+  EXPECT_EQ(profile().extraLives, 0);
+  EXPECT_EQ(profile().regenerationTimestamp, "0");
+  EXPECT_EQ(profile().unlimitedTimestamp, "0");
+  EXPECT_EQ(lives().getTimeLeftMsg(), "Full");
 }
 
 }  // namespace

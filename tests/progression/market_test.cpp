@@ -1,4 +1,5 @@
 #include "driver/lesson_play.h"
+#include "progression/rewards/ads_controller.h"
 #include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shopping.h"
@@ -119,6 +120,35 @@ class RewardOffers : public ShoppingTest {
     Wait(0.5f);
   }
 };
+
+TEST_F(RewardOffers, NoAdvertisementIsEverShownOrReady) {
+  OpenOnTheBoard(0);
+  AdsController& ads = *AdsController::instance;
+  for (const auto& [name, ready] : {std::pair{"CanShowAds", ads.CanShowAds()},
+                                    {"IsRewardedAdLoaded", ads.IsRewardedAdLoaded()},
+                                    {"IsBannerAdLoaded", ads.IsBannerAdLoaded()},
+                                    {"IsInterstitialAdLoaded", ads.IsInterstitialAdLoaded()}}) {
+    EXPECT_FALSE(ready) << name;
+  }
+  const int glimos = profile().glimos;
+  ads.ShowInterstitialAd();
+  ads.CreateRewardedAd();
+  ads.ShowRewardedVideo(RewardedAdCaller::HintBomb);
+  EXPECT_EQ(profile().glimos, glimos) << "a hook grants nothing";
+
+  UnifiedAdController& panel = *UnifiedAdController::instance;
+  for (const bool active : {true, false}) {
+    panel.SetWatchAdButtonActive(active);
+    panel.SetAddArrowActive(active);
+    EXPECT_FALSE(Shows("WatchAd") || Shows("AdArrow"));
+  }
+  AdCanvasController& canvas = *Get("UnifiedAdCanvas").Get<AdCanvasController>();
+  canvas.AdButtonIsIn();
+  EXPECT_FALSE(Shows("WatchAd"));
+  ASSERT_TRUE(Shows("PanelAdButtons"));
+  canvas.PanelCheckOut();
+  EXPECT_FALSE(Shows("PanelAdButtons"));
+}
 
 TEST_F(RewardOffers, EachIsPaidForAndKeptEvenIfTheGameQuitsAtOnce) {
   OpenOnTheBoard(3 * 8 + 5 + 5);

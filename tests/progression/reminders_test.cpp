@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "platform/notification_scheduler.h"
+#include "progression/push_notifications.h"
 #include "progression/shopping.h"
 #include "progression/timer_button.h"
 
@@ -30,6 +31,20 @@ class Reminders : public ShoppingTest {
     return delays;
   }
 };
+
+TEST_F(Reminders, ATestNoticeNamesItsChannelAndIsLogged) {
+  StartWith(0);
+  PushNotificationsController::instance->ScheduleTestNotification(
+      90, "icon_small", "icon_large_egg2", "channel_lives");
+  ASSERT_EQ(pending().size(), 1u);
+  const LocalNotification& notice = pending().front();
+  EXPECT_EQ(notice.title, "channel_lives");
+  EXPECT_EQ(notice.text, "Test notification");
+  EXPECT_EQ(notice.customData, "channel_lives");
+  EXPECT_EQ(notice.channel, "channel_general");
+  EXPECT_THAT(Delays("icon_large_egg2"), ElementsAre(DoubleNear(90, 0.01)));
+  EXPECT_TRUE(Logged("Test notification"));
+}
 
 TEST_F(Reminders, AnAbsentPlayerIsCalledBackAroundNoonEvenAcrossSummerTime) {
   StartAs();

@@ -173,15 +173,52 @@ TEST_F(Shop, OpensOnTheRequestedCategoryAndClearsABadgeOnceItsItemIsSeen) {
   EXPECT_FALSE(Shows("WeaponTab/Badge"));
 }
 
+TEST_F(Shop, EachCategoryShowsItsItemsOnTheCardAndReopeningKeepsWhatIsTriedOn) {
+  EnterWith(0);
+  ShopController& shop = *ShopController::instance;
+  using Routine = void (ShopController::*)(int item);
+  const std::pair<int, Routine> routines[] = {
+      {Beard, &ShopController::SetButtonStatusBeard},
+      {Hat, &ShopController::SetButtonStatusHats},
+      {Glasses, &ShopController::SetButtonStatusGlasses},
+      {Weapon, &ShopController::SetButtonStatusWeapons},
+      {HatColor, &ShopController::SetButtonStatusHatColors},
+      {WeaponColor, &ShopController::SetButtonStatusWeaponColors}};
+  for (const auto& [category, routine] : routines) {
+    SCOPED_TRACE(category);
+    (shop.*routine)(1);
+    EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(category, 1));
+    EXPECT_TRUE(Shows("PriceButton")) << "item 1 is for sale";
+  }
+
+  TryOn("Weapon", 6);
+  shop.SetButtonStatusBeard(0);
+  shop.UpdateShopButtonStatus();
+  EXPECT_EQ(TextOf("ItemDescription"), ShopCatalogue::ItemDescription(Weapon, 6));
+  EXPECT_EQ(profile().glimoWeaponShop, 6);
+
+  ShopController::OnShopLoadingClick();
+  EXPECT_EQ(TakeToast(), Localize("Msg.PurchasesLoad"));
+}
+
 using Badges = ShoppingTest;
 
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
   StartWith(0);
   const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };
-  CheckedPrefs::SetString("Notifications",
-                          R"({"notifications":[{"notificationShopCategory":"1"}]})");
+  for (const char* unreadable : {"[", R"({"notifications":{}})"}) {
+    CheckedPrefs::SetString("Notifications", unreadable);
+    NotificationController::instance->ReadAndDisplayNotifications();
+    EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
+  }
+  CheckedPrefs::SetString("Notifications", R"({"notifications":[{"notificationShopCategory":"1"},
+      {"notificationShopCategory":1,"notificationShopItemIndex":3}, 7,
+      {"notificationShopItemIndex":2}, {"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
   NotificationController::instance->ReadAndDisplayNotifications();
-  EXPECT_FALSE(NotificationController::instance->HasUnreadNotifications());
+  EXPECT_THAT(
+      NotificationController::instance->GetNotifications(),
+      testing::ElementsAre(Notification{Hat, 3}, Notification{NotificationCategory::Market, 0}));
+  NotificationController::instance->RemoveNotification(Hat, 3);
 
   GameController::AppendMarketNotification();
   GameController::AppendMarketNotification();

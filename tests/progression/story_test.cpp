@@ -6,6 +6,7 @@
 #include "progression/calendar/calendar_controller.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
+#include "progression/timers/timer_button_manager.h"
 
 namespace qv {
 namespace {
@@ -54,6 +55,39 @@ class StoryTest : public GameTest {
     Open();
   }
 };
+
+TEST_F(StoryTest, EachKindIsDrawnAfreshWithItsRewardCountdownAndBadgeAndShownWhenDirect) {
+  const struct {
+    const StoryKind& kind;
+    void (StoryController::*create)();
+    void (StoryController::*createDirectly)();
+    const char* tab;
+  } kinds[] = {{kDailyStory, &StoryController::CreateDailyStory,
+                &StoryController::CreateDailyStoryDirectly, "DailyPanel"},
+               {kMonthlyStory, &StoryController::CreateMonthlyStory,
+                &StoryController::CreateMonthlyStoryDirectly, "MonthlyPanel"}};
+  for (const auto& c : kinds) {
+    SCOPED_TRACE(c.tab);
+    Tap(c.kind.mode == StoryMode::Daily ? "DailyButton" : "MonthlyButton");
+    EXPECT_TRUE(Shows(std::string(c.tab) + "/StoryTimer"));
+    Complete(c.kind);
+    profile().*c.kind.claimed = true;
+    NotificationController::instance->RemoveNotification(c.kind.badge);
+    SkipTime(kDay / 2);
+
+    (stories().*c.create)();
+    EXPECT_EQ(stories().StateOf(c.kind), StoryState::Running);
+    EXPECT_FALSE(profile().*c.kind.claimed);
+    EXPECT_TRUE(HasBadge(c.kind));
+    EXPECT_NE(RewardOf(c.kind).glimos, 0);
+    EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(c.kind.timer), DateTime::Now());
+    EXPECT_TRUE(Shows(std::string(c.tab) + "/Quest1/Checkmark")) << "not redrawn yet";
+
+    Complete(c.kind);
+    (stories().*c.createDirectly)();
+    EXPECT_FALSE(Shows(std::string(c.tab) + "/Quest1/Checkmark")) << "redrawn at once";
+  }
+}
 
 TEST_F(StoryTest, ADailyStoryIsDrawnCompletedCollectedAndRenewed) {
   const Story first = stories().QuestsOf(kDailyStory);

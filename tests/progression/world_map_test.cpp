@@ -5,6 +5,7 @@
 #include "game_test.h"
 #include "model/checked_prefs.h"
 #include "progression/maps/ray_caster_world.h"
+#include "progression/maps/world_map_object_controller.h"
 #include "progression/rewards/unified_ad_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
@@ -189,6 +190,23 @@ TEST_F(WorldMapTest, TheMapRestsUntilBothPanelsHaveGone) {
 
   UnifiedAdController::PanelOut.Raise();
   EXPECT_TRUE(Camera::instance->panAndZoom);
+  TapAt(PointOf(World(4)));
+  EXPECT_TRUE(IsLeaving());
+}
+
+TEST_F(WorldMapTest, ATutorialMayTurnThePlacesOffOrCoverTheWholeMap) {
+  OpenAt(4, 9);
+  RayCasterWorld::instance->SetRaycaster(false);
+  TapAt(PointOf(World(4)));
+  EXPECT_FALSE(IsLeaving());
+  RayCasterWorld::instance->SetRaycaster(true);
+
+  EXPECT_FALSE(Shows("MapOverlay/BlockingPanel"));
+  WorldMapObjectController::instance->SetBlockingPanel(true);
+  EXPECT_TRUE(Shows("MapOverlay/BlockingPanel"));
+  TapAt(PointOf(World(4)));
+  EXPECT_FALSE(IsLeaving());
+  WorldMapObjectController::instance->SetBlockingPanel(false);
   TapAt(PointOf(World(4)));
   EXPECT_TRUE(IsLeaving());
 }

@@ -1,5 +1,8 @@
+#include "driver/map_play.h"
 #include "engine/localization.h"
 #include "model/style_codes.h"
+#include "model/user_controller.h"
+#include "platform/preferences.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
 #include "shell/ui.h"
@@ -24,6 +27,30 @@ const TourStop toasts("toasts", [](Tour& tour) {
   GameController::ShowMessage(Localize("_04_Advice04"), ToastMode::BlueBomb, 4);
   tour.Wait(0.5f);
   tour.Shot("toasts");
+});
+
+// What the title says after the save was damaged: first with a sound backup, then with none.
+const TourStop damagedSave("damaged-save", [](Tour& tour) {
+  tour.StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    MapPlay::AdvanceTo(profile, 3, 5);
+  });
+  UserController::SaveLocalLoggedUserBackup();
+  const auto damageAndStart = [&tour](bool backupToo) {
+    tour.Quit();
+    {
+      Preferences store(tour.dataDir());
+      store.SetString(UserController::SAVE_NAME, "{");
+      if (backupToo) store.SetString(UserController::BACKUP_NAME, "{");
+    }
+    tour.Start();
+    tour.WaitUntil([&] { return tour.Shows("PlayButton") && !tour.Shows("StartUpPanel"); },
+                   "the title");
+  };
+  damageAndStart(false);
+  tour.Shot("damaged-save-restored");
+  damageAndStart(true);
+  tour.Shot("damaged-save-kept");
 });
 
 // Each figure is frozen in the outfit that was equipped when it woke.

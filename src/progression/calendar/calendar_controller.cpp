@@ -6,7 +6,7 @@
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "platform/log.h"
-#include "progression/calendar/calendar_popup.h"
+#include "progression/calendar/calendar_manager.h"
 #include "progression/calendar/reward_payout.h"
 #include "progression/lives_manager.h"
 #include "progression/quests/story_controller.h"
@@ -56,28 +56,39 @@ std::string Receipt(std::string_view name, int amount, int toastMode) {
 
 void CalendarController::Awake() { payout_ = &object().Add<RewardPayout>(); }
 
+void CalendarController::Start() {
+  Calendar::AddClickListener([this](int dayNumber, int rewardValue, const std::string& sprite) {
+    CalendarButtonClicked(dayNumber, rewardValue, sprite);
+  });
+  Calendar::SetValueFormatter(FormatValue);
+}
+
 void CalendarController::OnEnable() {
   Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { Dismiss(); });
+  // A profile put in place of another starts the calendar's first-day check again.
+  Listen(UserController::ProfileReplaced, [this] { ResetInit(); });
 }
 
-bool CalendarController::IsRewardReady() const { return CalendarManager::TimeExpired(); }
+bool CalendarController::IsRewardReady() const { return CalendarManager::instance->TimeExpired(); }
 
 TimeSpan CalendarController::GetRemainingTimeSpan() const {
-  return CalendarManager::GetRemainingTimeSpan();
+  return CalendarManager::instance->GetRemainingTimeSpan();
 }
 
+void CalendarController::ResetCalendar() { Calendar::Reset(); }
+
+void CalendarController::ResetInit() { Calendar::ResetInit(); }
+
 void CalendarController::ShowCalendar() {
-  if (calendarPopup_) return;
-  calendarPopup_ = CalendarPopup::Create(
-      object(), {.dayClicked = [this](int dayNumber) { CalendarButtonClicked(dayNumber); },
-                 .closeClicked = [this] { HideCalendar(); }});
+  if (CalendarManager::instance->calendarPopup()) return;
+  Calendar::Show(object(), [this] { HideCalendar(); });
   AudioController::PanelIn();
   PanelsController::instance->calendarOnScreen = true;
   PanelsController::instance->RaisePanelIn();
 }
 
 void CalendarController::HideCalendar() {
-  if (!calendarPopup_) return;
+  if (!CalendarManager::instance->calendarPopup()) return;
   AudioController::ButtonTap();
   AudioController::PanelOut();
   GameVariables::instance->calendarDontAutoOpen = IsRewardReady();
@@ -85,26 +96,19 @@ void CalendarController::HideCalendar() {
 }
 
 void CalendarController::Dismiss() {
-  if (!calendarPopup_) return;
-  std::exchange(calendarPopup_, {})->ClosePopup();
+  if (!CalendarManager::instance->calendarPopup()) return;
+  Calendar::Hide();
   PanelsController::instance->calendarOnScreen = false;
   PanelsController::instance->RaisePanelOut();
 }
 
-void CalendarController::CalendarButtonClicked(int dayNumber) {
-  if (!calendarPopup_) return;
-  AudioController::ButtonTap();
-  const int day = dayNumber - 1;
-  if (StateOfDay(day, CalendarManager::GetCurrentDay(), IsRewardReady()) != DayState::Ready) return;
-
-  // First, so that no save holds both the reward and the right to collect it.
-  CalendarManager::AdvanceDay();
+void CalendarController::CalendarButtonClicked(int dayNumber, int rewardValue,
+                                               const std::string& /*rewardSprite*/) {
+  if (dayNumber < 1 || dayNumber > 15) return;
   const DayReward reward = RewardOfDay(dayNumber);
-  const int amount = CalendarManager::AllDays()[day].rewardValue;
-  const std::string name = (this->*reward.grant)(amount, StoryMode::None);
-  GameController::ShowMessage(Receipt(name, amount, reward.toastMode), reward.toastMode);
+  const std::string name = (this->*reward.grant)(rewardValue, StoryMode::None);
+  GameController::ShowMessage(Receipt(name, rewardValue, reward.toastMode), reward.toastMode);
   AudioController::Collect();
-  calendarPopup_->Refresh();
 }
 
 std::string CalendarController::Pay(int type, const char* nameKey, int amount, int storyMode) {

@@ -11,13 +11,14 @@
 
 namespace qv {
 
-class CalendarPopup;
 class RewardPayout;
 
 class CalendarController : public SingletonComponent<CalendarController> {
  public:
   void ShowCalendar();
   void HideCalendar();
+  void ResetCalendar();
+  void ResetInit();
 
   // The first day is ready at once. Both are safe to ask at any time.
   bool IsRewardReady() const;
@@ -36,15 +37,14 @@ class CalendarController : public SingletonComponent<CalendarController> {
 
  private:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
 
-  void CalendarButtonClicked(int dayNumber);
+  void CalendarButtonClicked(int dayNumber, int rewardValue, const std::string& rewardSprite);
   void Dismiss();
   std::string Pay(int type, const char* nameKey, int amount, int storyMode);
 
   RewardPayout* payout_ = nullptr;
-  // Let go of as soon as it starts to close.
-  Handle<CalendarPopup> calendarPopup_;
 };
 
 }  // namespace qv

@@ -4,16 +4,30 @@
 
 #include "model/game_variables.h"
 #include "platform/log.h"
+#include "progression/calendar/calendar_popup.h"
+#include "progression/timers/time_methods.h"
 #include "progression/timers/timer_button_manager.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
-const DailyRewardsSettings& Settings() { return TimerButtonManager::instance->settings(); }
+using TimeMethods::DailyRewardCurrentDay;
+using TimeMethods::DailyRewardSavedTime;
 
-SavedCountdown Wait() { return {GameVariables::instance->rewardSavedTime, Settings().calendar}; }
+constexpr char kNotSetUp[] =
+    "Daily Rewards is not setup. Go to Window->Pellum->Daily Rewards to setup";
 
-int DayCount() { return static_cast<int>(Settings().allDays.size()); }
+const DailyRewardsSettings* Settings() { return TimerButtonManager::instance->settings(); }
+
+const TimerButtonProperties& Period() {
+  static const TimerButtonProperties fallback;
+  return Settings() ? Settings()->calendar : fallback;
+}
+
+TimerProperties Wait() { return {GameVariables::instance->rewardSavedTime, Period()}; }
+
+int DayCount() { return Settings() ? static_cast<int>(Settings()->allDays.size()) : 0; }
 
 }  // namespace
 
@@ -24,27 +38,83 @@ std::string FormatValue(int value) {
   return text;
 }
 
-std::span<const CalendarDayProperties> CalendarManager::AllDays() { return Settings().allDays; }
-
-int CalendarManager::GetCurrentDay() {
-  return std::clamp(GameVariables::instance->rewardCurrentDay, 0, DayCount() - 1);
+void CalendarManager::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  if (!Settings()) {
+    LogWarning("{}", kNotSetUp);
+    return;
+  }
+  if (Period().availableAtStart && !TimeMethods::SaveExists(DailyRewardSavedTime)) {
+    TimeMethods::MakeButtonAvailable(DailyRewardSavedTime, Period().timeToPass);
+  }
+  TimeMethods::LoadTime(DailyRewardSavedTime);
 }
 
-bool CalendarManager::TimeExpired() {
+void CalendarManager::ShowCalendar(Object& parent, ui::Action closeClicked) {
+  if (calendarPopup_) return;
+  calendarPopup_ = LoadPopup(parent, std::move(closeClicked));
+}
+
+CalendarPopup& CalendarManager::LoadPopup(Object& parent, ui::Action closeClicked) {
+  return CalendarPopup::Create(parent,
+                               {.dayClicked =
+                                    [this](int dayNumber) {
+                                      const CalendarDayProperties& day = AllDays()[dayNumber - 1];
+                                      ButtonClick(dayNumber, day.rewardValue, day.dayTexture);
+                                    },
+                                .closeClicked = std::move(closeClicked)});
+}
+
+void CalendarManager::HideCalendar() {
+  if (CalendarPopup* popup = std::exchange(calendarPopup_, {}).get()) popup->ClosePopup();
+}
+
+void CalendarManager::ResetCalendar() {
+  TimeMethods::ResetTime(DailyRewardSavedTime);
+  TimeMethods::ResetDay(DailyRewardCurrentDay);
+  initialized_ = false;
+}
+
+std::span<const CalendarDayProperties> CalendarManager::AllDays() const {
+  if (!Settings()) return {};
+  return Settings()->allDays;
+}
+
+int CalendarManager::GetCurrentDay() const {
+  return std::clamp(TimeMethods::LoadDay(DailyRewardCurrentDay), 0, std::max(DayCount() - 1, 0));
+}
+
+bool CalendarManager::TimeExpired() const {
   return GameVariables::instance->rewardedAdCalendarWatched || Wait().TimeExpired();
 }
 
-TimeSpan CalendarManager::GetRemainingTimeSpan() {
+TimeSpan CalendarManager::GetRemainingTimeSpan() const {
   return TimeExpired() ? TimeSpan{} : Wait().GetRemainingTimeSpan();
+}
+
+std::string CalendarManager::GetRemainingTime() const { return ClockText(GetRemainingTimeSpan()); }
+
+std::string CalendarManager::FormatDayValue(int value) const {
+  return valueFormatter_ ? valueFormatter_(value) : std::to_string(value);
+}
+
+void CalendarManager::ButtonClick(int dayNumber, int rewardValue, const std::string& rewardSprite) {
+  // First, so that no save holds both the reward and the right to collect it.
+  AdvanceDay();
+  if (clickListener_) clickListener_(dayNumber, rewardValue, rewardSprite);
+  if (calendarPopup_) calendarPopup_->RefreshText();
 }
 
 void CalendarManager::AdvanceDay() {
   Profile& profile = *GameVariables::instance;
-  profile.rewardCurrentDay = DayAfter(GetCurrentDay(), DayCount(), Settings().resetAtEnd);
+  const bool resetAtEnd = Settings() && Settings()->resetAtEnd;
+  TimeMethods::SaveDay(DailyRewardCurrentDay, DayAfter(GetCurrentDay(), DayCount(), resetAtEnd));
   profile.rewardedAdCalendarWatched = false;
-  Wait().Restart();
+  TimeMethods::SaveTime(DailyRewardSavedTime);
   LogInfo("The wait for calendar day {} starts at {}", profile.rewardCurrentDay + 1,
           DateTime::Now().ToInvariantText());
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

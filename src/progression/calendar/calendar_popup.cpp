@@ -5,6 +5,7 @@
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 constexpr int kDaysAbreast = 3;
@@ -15,9 +16,11 @@ float ScrollPositionFor(int day) {
   return row < 2 ? 0 : row == 2 ? 0.5f : 1;
 }
 
+CalendarManager& Manager() { return *CalendarManager::instance; }
+
 std::optional<std::int64_t> SecondsToWait() {
-  if (CalendarManager::TimeExpired()) return std::nullopt;
-  return CalendarManager::GetRemainingTimeSpan().WholeSeconds();
+  if (Manager().TimeExpired()) return std::nullopt;
+  return Manager().GetRemainingTimeSpan().WholeSeconds();
 }
 
 void AddClips(Animator& animator) {
@@ -38,7 +41,7 @@ CalendarPopup& CalendarPopup::Create(Object& parent, const Actions& actions) {
   Object& canvas = Canvas::Create(parent, "CalendarCanvas", CanvasOrder::Calendar).object();
   auto& popup = canvas.Add<CalendarPopup>(canvas, actions);
   canvas.Wake();
-  popup.Refresh();
+  popup.RefreshText();
   return popup;
 }
 
@@ -74,29 +77,36 @@ void CalendarPopup::BuildDays(Object& panel, const std::function<void(int)>& day
   grid.padding = 16;
   grid.fitContent = true;
   int dayNumber = 0;
-  for (const CalendarDayProperties& day : CalendarManager::AllDays()) {
+  for (const CalendarDayProperties& day : Manager().AllDays()) {
     ++dayNumber;
     dayScripts_.emplace_back(scroll.content(), dayNumber, day,
                              [dayClicked, dayNumber] { dayClicked(dayNumber); });
   }
   grid.Arrange();
-  scroll.SetNormalizedPosition(ScrollPositionFor(CalendarManager::GetCurrentDay()));
+  scroll.SetNormalizedPosition(ScrollPositionFor(Manager().GetCurrentDay()));
 }
 
 void CalendarPopup::Update() {
   const std::optional<std::int64_t> wait = SecondsToWait();
   if (wait == shownWait_) return;
-  Refresh();
-  if (wait) dayScripts_[CalendarManager::GetCurrentDay()].Animate();
+  RefreshText();
+  if (wait) {
+    for (DayButtonScript& day : dayScripts_) day.Animate();
+  }
 }
 
-void CalendarPopup::Refresh() {
+void CalendarPopup::RefreshText() {
   shownWait_ = SecondsToWait();
   const bool ready = !shownWait_;
-  const int currentDay = CalendarManager::GetCurrentDay();
+  const int currentDay = Manager().GetCurrentDay();
   for (int day = 0; day < std::ssize(dayScripts_); ++day) {
     dayScripts_[day].Refresh(StateOfDay(day, currentDay, ready));
   }
+  UpdateCountdown();
+}
+
+void CalendarPopup::UpdateCountdown() {
+  const bool ready = !shownWait_;
   ui::Relabel(*subtitleText_, ready ? "__Sys.RewardReady" : "__Sys.RewardReadyIn");
   openNowText_->SetActive(ready);
   remainingTime_->text = ready ? "" : ClockText(TimeSpan::FromSeconds(*shownWait_));
@@ -105,4 +115,5 @@ void CalendarPopup::Refresh() {
 
 void CalendarPopup::ClosePopup() { animator_->Play("Close"); }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

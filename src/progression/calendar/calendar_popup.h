@@ -2,12 +2,13 @@
 // It exists only while it is shown.
 #pragma once
 
+#include <deque>
 #include <optional>
-#include <vector>
 
 #include "progression/calendar/day_button_script.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class CalendarPopup : public Component {
  public:
@@ -19,7 +20,10 @@ class CalendarPopup : public Component {
   static CalendarPopup& Create(Object& parent, const Actions& actions);
   CalendarPopup(Object& canvas, const Actions& actions);
 
-  void Refresh();
+  // Shows each day as collected, ready, next in line or still far off.
+  void RefreshText();
+  // The wait for the current day, or that it is ready.
+  void UpdateCountdown();
   // Goes out, and then destroys its canvas.
   void ClosePopup();
 
@@ -33,9 +37,11 @@ class CalendarPopup : public Component {
   Object* subtitleText_ = nullptr;
   Object* openNowText_ = nullptr;
   Text* remainingTime_ = nullptr;
-  std::vector<DayButtonScript> dayScripts_;
+  // A deque, as each day's button holds on to its script.
+  std::deque<DayButtonScript> dayScripts_;
   // The whole seconds that the countdown shows; nothing while the day is ready.
   std::optional<std::int64_t> shownWait_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

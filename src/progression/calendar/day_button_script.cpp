@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "shell/audio_controller.h"
 #include "shell/small_components.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 struct DayLook {
@@ -24,6 +26,11 @@ constexpr DayLook kLooks[] = {
      {ColorCode::Text, ColorCode::White}}};
 
 constexpr float kReadyTagScale = 1.1f;
+// The days of the extractor show a taller picture.
+constexpr ui::Box kRewardBox{0, 28, 150, 150};
+constexpr ui::Box kTallRewardBox{0, 4, 104, 140};
+
+bool IsTall(int dayNumber) { return dayNumber == 7 || dayNumber == 14; }
 
 void AddClips(Animator& animator) {
   animator.unscaledTime = true;
@@ -40,17 +47,21 @@ void AddClips(Animator& animator) {
 }  // namespace
 
 DayButtonScript::DayButtonScript(Object& parent, int dayNumber, const CalendarDayProperties& day,
-                                 ui::Action clicked) {
-  Object& button = ui::Hotspot(parent, fmt::format("Day{}", dayNumber), {0, 0, kSize.x, kSize.y},
-                               std::move(clicked))
-                       .object();
+                                 ui::Action collect)
+    : collect_(std::move(collect)) {
+  Object& button =
+      ui::Hotspot(parent, fmt::format("Day{}", dayNumber), {0, 0, kSize.x, kSize.y}, [this] {
+        ButtonClicked();
+      }).object();
   card_ = &ui::Picture(button, "Card", "ui/kit/button", {0, 0, kSize.x - 12, kSize.y - 12});
   selected_ = &ui::Picture(button, "Selected", "ui/kit/rays", {0, 24, 260, 260}, ui::kPrimary)
                    .object()
                    .Hidden();
   selected_->Add<Rotator>(30);
-  rewardImage_ = &ui::Picture(button, "Reward", day.dayTexture, {0, 28, 150, 150});
-  ui::Value(button, "Amount", {0, -76, 200, 56}, 48).text = FormatValue(day.rewardValue);
+  rewardImage_ = &ui::Picture(button, "Reward", day.dayTexture,
+                              IsTall(dayNumber) ? kTallRewardBox : kRewardBox);
+  ui::Value(button, "Amount", {0, -76, 200, 56}, 48).text =
+      CalendarManager::instance->FormatDayValue(day.rewardValue);
   dayBg_ = &ui::Picture(button, "Tag", "", {-90, 96, 84, 84});
   dayText_ = &ui::Value(dayBg_->object(), "Number", {0, 0, 66, 56}, 40);
   dayText_->text = std::to_string(dayNumber);
@@ -58,9 +69,23 @@ DayButtonScript::DayButtonScript(Object& parent, int dayNumber, const CalendarDa
   AddClips(*animator_);
 }
 
+void DayButtonScript::Animate() {
+  if (state_ == DayState::Current) animator_->Restart("Pulse");
+}
+
+void DayButtonScript::DisableAnimator() {
+  if (animator_->IsPlaying("Pulse")) animator_->Stop();
+}
+
+void DayButtonScript::ButtonClicked() {
+  AudioController::ButtonTap();
+  if (state_ == DayState::Ready) collect_();
+}
+
 void DayButtonScript::Refresh(DayState state) {
   const DayLook& look = kLooks[static_cast<int>(state)];
   const bool ready = state == DayState::Ready;
+  if (state != DayState::Current) DisableAnimator();
   dayBg_->sprite = LoadSprite(look.sprite);
   dayBg_->object().Scaled(ready ? kReadyTagScale : 1);
   ui::Recolor(*dayBg_, look.tag);
@@ -78,4 +103,5 @@ void DayButtonScript::Refresh(DayState state) {
   state_ = state;
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -7,18 +7,23 @@
 #include "shell/ui.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 class DayButtonScript {
  public:
   static constexpr Vec2 kSize{264, 276};
 
-  // `dayNumber` counts from 1.
+  // `dayNumber` counts from 1. `collect` is what a tap does while the day is ready.
   DayButtonScript(Object& parent, int dayNumber, const CalendarDayProperties& day,
-                  ui::Action clicked);
+                  ui::Action collect);
+  DayButtonScript(const DayButtonScript&) = delete;
+  DayButtonScript& operator=(const DayButtonScript&) = delete;
 
   void Refresh(DayState state);
-  // One beat of the countdown.
-  void Animate() { animator_->Restart("Pulse"); }
+  // One beat of the countdown, on the day that is next in line.
+  void Animate();
+  void DisableAnimator();
+  void ButtonClicked();
 
  private:
   Image* card_;
@@ -27,7 +32,9 @@ class DayButtonScript {
   Image* dayBg_;
   Text* dayText_;
   Animator* animator_;
+  ui::Action collect_;
   DayState state_ = DayState::Locked;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

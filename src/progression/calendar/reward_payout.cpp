@@ -14,6 +14,19 @@ namespace {
 
 constexpr float kSecondsBetweenBombs = 0.1f;
 
+void PickUp(ActiveBoard& board, int bombType, int storyMode) {
+  switch (bombType) {
+    case BombTypeCode::Hint:
+      return board.AddAndPickupHintBomb(storyMode);
+    case BombTypeCode::Undo:
+      return board.AddAndPickupUndoBomb(storyMode);
+    case BombTypeCode::Time:
+      return board.AddAndPickupTimeBomb(storyMode);
+    case BombTypeCode::Win:
+      return board.AddAndPickupWinBomb(storyMode);
+  }
+}
+
 }  // namespace
 
 void RewardPayout::OnEnable() {
@@ -63,7 +76,7 @@ void RewardPayout::Credit(Debt debt) {
     // The racks write their supplies over the stocks, so a bomb must go through its rack, and
     // what a full rack cannot take is lost.
     const int delivered = std::min(debt.amount, ActiveBoard::kMostInARack);
-    for (int i = 0; i < delivered; ++i) board->AddAndPickupBomb(debt.type, debt.storyMode);
+    for (int i = 0; i < delivered; ++i) PickUp(*board, debt.type, debt.storyMode);
   } else {
     AddCapped(profile.StockOf(debt.type), debt.amount);
     if (debt.storyMode != StoryMode::Monthly) {

@@ -27,6 +27,7 @@ class LevelController : public MapController, public Singleton<LevelController> 
 
   void EnableAfterTutorial();
   void SetMessageDisplayed(int msgNo);
+  void SetIsTutorial(bool isTutorial) { isTutorial_ = isTutorial; }
 
  private:
   void OnEnable() override;

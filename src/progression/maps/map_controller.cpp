@@ -1,7 +1,10 @@
 #include "progression/maps/map_controller.h"
 
 #include "engine/camera.h"
+#include "engine/ui/canvas.h"
 #include "model/checked_prefs.h"
+#include "progression/rewards/ads_controller.h"
+#include "shell/canvas_order.h"
 #include "shell/game_controller.h"
 #include "shell/ui.h"
 
@@ -17,11 +20,17 @@ Camera& AddCamera(Object& root, const MapView& view) {
   return camera;
 }
 
+Object& AddBlocker(Object& root) {
+  Object& canvas = Canvas::Create(root, "MapOverlay", CanvasOrder::Scene).object();
+  return ui::Blocker(canvas, "BlockingPanel", 0).Hidden();
+}
+
 }  // namespace
 
 MapController::MapController(Object& root, const MapView& view, Vec2 arrowTip)
     : camera_(AddCamera(root, view)),
       tutorialCanvasArrow_(ui::Pointer(root, "TutorialArrow", arrowTip).Scaled(1.5f)),
+      blockingPanel_(AddBlocker(root)),
       keyName_(GameController::GetPrefsKeyName(view.zoomKey)) {}
 
 void MapController::SetPanAndZoom(bool allowed) { camera_.panAndZoom = allowed; }
@@ -29,6 +38,10 @@ void MapController::SetPanAndZoom(bool allowed) { camera_.panAndZoom = allowed; 
 void MapController::ShowTutorialArrow() { tutorialCanvasArrow_.SetActive(true); }
 
 void MapController::HideTutorialArrow() { tutorialCanvasArrow_.SetActive(false); }
+
+void MapController::SetBlockingPanel(bool active) { blockingPanel_.SetActive(active); }
+
+void MapController::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
 
 void MapController::UpdateCameraSize() {
   CheckedPrefs::SetFloat(keyName_, camera_.orthographicSize());

@@ -1,5 +1,5 @@
 // What the world map and the level map have in common: a camera that stays on the picture and
-// remembers the player's zoom, and the arrow that tutorials ask for.
+// remembers the player's zoom, and the arrow and the blocker that tutorials ask for.
 #pragma once
 
 #include <string>
@@ -26,11 +26,15 @@ class MapController : public Component {
   void SetPanAndZoom(bool allowed);
   void ShowTutorialArrow();
   void HideTutorialArrow();
+  // Keeps every tap from the map while a dialogue asks something.
+  void SetBlockingPanel(bool active);
+  // The empty advertisement hook, for the scene's tutorial.
+  static void ShowRewardedVideo();
   void UpdateCameraSize();
 
  protected:
-  // Adds the camera and the arrow to the scene. Build the map first: the arrow lies on top of what
-  // is there.
+  // Adds the camera, the arrow and the blocker to the scene. Build the map first: the arrow lies on
+  // top of what is there.
   MapController(Object& root, const MapView& view, Vec2 arrowTip);
 
   void OnEnable() override;
@@ -41,6 +45,7 @@ class MapController : public Component {
  private:
   Camera& camera_;
   Object& tutorialCanvasArrow_;
+  Object& blockingPanel_;
   std::string keyName_;
 };
 

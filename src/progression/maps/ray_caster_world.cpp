@@ -36,10 +36,10 @@ void AskPyramid() {
 }  // namespace
 
 void RayCasterWorld::OnEnable() {
-  Listen(PanelEvents::PanelIn, [this] { SetBlocked(blockingPanel_, true); });
-  Listen(PanelEvents::PanelOut, [this] { SetBlocked(blockingPanel_, false); });
-  Listen(UnifiedAdController::PanelIn, [this] { SetBlocked(blockingPanelAd_, true); });
-  Listen(UnifiedAdController::PanelOut, [this] { SetBlocked(blockingPanelAd_, false); });
+  Listen(PanelEvents::PanelIn, [this] { BlockingPanelIn(); });
+  Listen(PanelEvents::PanelOut, [this] { BlockingPanelOut(); });
+  Listen(UnifiedAdController::PanelIn, [this] { BlockingPanelInAd(); });
+  Listen(UnifiedAdController::PanelOut, [this] { BlockingPanelOutAd(); });
 }
 
 void RayCasterWorld::SetBlocked(bool& panel, bool blocked) {
@@ -53,7 +53,7 @@ bool RayCasterWorld::IsBlocked() const {
 
 void RayCasterWorld::Update() {
   const Pointer& pointer = Input::instance->pointer();
-  if (!pointer.IsTap() || !EventSystem::instance->pressIsInWorld()) return;
+  if (!raycastUI_ || !pointer.IsTap() || !EventSystem::instance->pressIsInWorld()) return;
   if (IsBlocked() || PanelsController::instance->IsPanelTransitionsActive() ||
       LoaderController::instance->IsLeavingScene()) {
     return;

@@ -29,6 +29,14 @@ class RayCasterWorld : public SingletonComponent<RayCasterWorld> {
   RayCasterWorld(Object& canvasWorld, WorldMapObjectController& worldController)
       : canvasWorld_(canvasWorld), worldController_(worldController) {}
 
+  // While a dialog, or the reward panel, is up, the map neither moves nor takes taps.
+  void BlockingPanelIn() { SetBlocked(blockingPanel_, true); }
+  void BlockingPanelOut() { SetBlocked(blockingPanel_, false); }
+  void BlockingPanelInAd() { SetBlocked(blockingPanelAd_, true); }
+  void BlockingPanelOutAd() { SetBlocked(blockingPanelAd_, false); }
+  // Off, the places of the map take no taps; the interface still does.
+  void SetRaycaster(bool enabled) { raycastUI_ = enabled; }
+
  private:
   void OnEnable() override;
   void Update() override;
@@ -41,6 +49,7 @@ class RayCasterWorld : public SingletonComponent<RayCasterWorld> {
   WorldMapObjectController& worldController_;
   bool blockingPanel_ = false;
   bool blockingPanelAd_ = false;
+  bool raycastUI_ = true;
 };
 
 }  // namespace qv

@@ -108,6 +108,8 @@ void WorldMapObjectController::ToggleDarkMode() {
   PanelsController::instance->RaiseRefreshColors();
 }
 
+void WorldMapObjectController::HideLastDialogue() { EventManager::HideLastDialogue(); }
+
 void WorldMapObjectController::SetTravelling(bool travelling) {
   travelling_ = travelling;
   SetPanAndZoom(!travelling);

@@ -26,6 +26,7 @@ class WorldMapObjectController : public MapController, public Singleton<WorldMap
   // Travels to a world and opens its level map, unless it is locked.
   void WorldClicked(int world);
   void ToggleDarkMode();
+  void HideLastDialogue();
 
   // From the moment a trip is certain until the scene changes.
   bool isTravelling() const { return travelling_; }

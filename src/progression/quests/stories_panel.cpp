@@ -23,13 +23,18 @@ constexpr float kRestingTabScale = 0.87f;
 
 struct TabLayout {
   StoryKind kind;
-  const char* name;
+  // The names of the tab's button, of the highlight that marks it open, and of its page.
+  const char* button;
+  const char* mask;
+  const char* panel;
   const char* titleKey;
   int rows;
   float buttonX;
 };
-constexpr TabLayout kTabs[] = {{kDailyStory, "Daily", "Stories.Daily", 2, -212},
-                               {kMonthlyStory, "Monthly", "Stories.Monthly", 4, 212}};
+constexpr TabLayout kTabs[] = {
+    {kDailyStory, "DailyButton", "DailyButtonMask", "DailyPanel", "Stories.Daily", 2, -212},
+    {kMonthlyStory, "MonthlyButton", "MonthlyButtonMask", "MonthlyPanel", "Stories.Monthly", 4,
+     212}};
 
 struct Prize {
   const char* name;
@@ -103,6 +108,7 @@ class StoriesPanel::Tab {
   Tab(Object& panel, const TabLayout& layout);
 
   void Show();
+  void InitButton() { countdown_->InitButton(); }
   void ShowBadge() {
     badge_->SetActive(
         NotificationController::instance->CategoryHasUnreadNotifications(kind_.badge));
@@ -126,7 +132,7 @@ class StoriesPanel::Tab {
 };
 
 StoriesPanel::Tab::Tab(Object& panel, const TabLayout& layout)
-    : kind_(layout.kind), page_(ui::Group(panel, fmt::format("{}Panel", layout.name)).Hidden()) {
+    : kind_(layout.kind), page_(ui::Group(panel, layout.panel).Hidden()) {
   BuildButton(panel, layout);
   BuildRows(layout.rows);
   BuildPrizes();
@@ -147,8 +153,9 @@ StoriesPanel::Tab::Tab(Object& panel, const TabLayout& layout)
 void StoriesPanel::Tab::BuildButton(Object& panel, const TabLayout& layout) {
   const ui::Box box{layout.buttonX, 484, 412, 112};
   const auto open = [mode = kind_.mode] { StoryController::instance->TogglePanelsClick(mode); };
-  button_ = &ui::Key(panel, fmt::format("{}Button", layout.name), box, open).object();
-  mask_ = &ui::Picture(*button_, "Mask", "ui/kit/button", {}, ui::kPrimary).object().Stretched();
+  button_ = &ui::Key(panel, layout.button, box, open).object();
+  mask_ =
+      &ui::Picture(*button_, layout.mask, "ui/kit/button", {}, ui::kPrimary).object().Stretched();
   ui::Label(*button_, "Text", layout.titleKey, {0, 6, box.width - 50, 76}, 48);
   badge_ = &ui::Badge(*button_, "Badge", {box.width / 2 - 16, box.height / 2 - 10});
 }
@@ -216,6 +223,10 @@ void StoriesPanel::Show() {
 
 void StoriesPanel::ShowBadges() {
   for (const auto& tab : tabs_) tab->ShowBadge();
+}
+
+void StoriesPanel::InitButtons() {
+  for (const auto& tab : tabs_) tab->InitButton();
 }
 
 void BuildStoriesPanel(Object& panel) { panel.Add<StoriesPanel>(panel); }

@@ -17,6 +17,7 @@ class StoriesPanel : public SingletonComponent<StoriesPanel> {
   // Draws the tab that StoryController has open.
   void Show();
   void ShowBadges();
+  void InitButtons();
 
  private:
   class Tab;

@@ -97,6 +97,7 @@ void StoryController::OnEnable() {
   Listen(UserController::ProfileReplaced, [this] { LoadStoriesFromVariables(); });
   Listen(PanelEvents::DataLoaded, [this] {
     for (const StoryKind& kind : kStoryKinds) RenewIfExpired(kind);
+    InitButtons();
   });
 }
 
@@ -157,8 +158,22 @@ void StoryController::RenewIfExpired(const StoryKind& kind) {
   const StoryState state = StateOf(kind);
   if (state == StoryState::None || state == StoryState::Complete) return;
   if (!TimerButton::TimeExpired(kind.timer)) return;
-  CreateStory(kind);
+  kind.mode == StoryMode::Daily ? CreateDailyStory() : CreateMonthlyStory();
   RedrawPanel();
+}
+
+void StoryController::CreateDailyStoryDirectly() {
+  CreateDailyStory();
+  RedrawPanel();
+}
+
+void StoryController::CreateMonthlyStoryDirectly() {
+  CreateMonthlyStory();
+  RedrawPanel();
+}
+
+void StoryController::InitButtons() {
+  if (StoriesPanel::instance) StoriesPanel::instance->InitButtons();
 }
 
 void StoryController::UpdateQuest(int questId, int quantity) {

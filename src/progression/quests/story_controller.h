@@ -32,6 +32,14 @@ class StoryController : public SingletonComponent<StoryController> {
   void CollectRewards();
   void JumpToLevel();
 
+  // Each draws a new story, its reward and its countdown; the direct ones show it as well.
+  void CreateDailyStory() { CreateStory(kDailyStory); }
+  void CreateMonthlyStory() { CreateStory(kMonthlyStory); }
+  void CreateDailyStoryDirectly();
+  void CreateMonthlyStoryDirectly();
+  // Starts the countdowns of both tabs.
+  void InitButtons();
+
   // Opens a tab, and draws its story if it has none yet.
   void ToggleStoryPanels(int storyType);
   void RefreshDisplay() { ToggleStoryPanels(storyDialogMode); }

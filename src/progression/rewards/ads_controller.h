@@ -16,6 +16,13 @@ class AdsController : public SingletonComponent<AdsController> {
 
   void HideBannerAd() {}
   void ShowBannerAd() {}
+  void ShowInterstitialAd() {}
+  void ShowRewardedVideo(int /*rewardedAdCaller*/ = 0) {}
+  void CreateRewardedAd() {}
+  bool CanShowAds() const { return false; }
+  bool IsRewardedAdLoaded() const { return false; }
+  bool IsBannerAdLoaded() const { return false; }
+  bool IsInterstitialAdLoaded() const { return false; }
 };
 
 }  // namespace qv

@@ -63,6 +63,9 @@ RewardPanel RewardPanel::Build(Object& parent, const std::function<void(int)>& b
   ui::Picture(*panel.nothingOnSale, "Television", "portraits/speakers/ads", {0, 70, 300, 300});
   ui::Label(*panel.nothingOnSale, "Text", "Rewards.NotYet", {0, -210, 720, 200}, 44);
 
+  panel.WatchAd = &ui::Group(sheet, "WatchAd").Hidden();
+  panel.AdArrow = &ui::Group(sheet, "AdArrow").Hidden();
+
   panel.canvasAnimator = &AddClips(canvas);
   return panel;
 }

@@ -25,6 +25,9 @@ struct RewardPanel {
   Image* extractorButton = nullptr;
   Text* extractorText = nullptr;
   Text* balance = nullptr;
+  // An advertisement's button and the arrow to it, which never come on screen.
+  Object* WatchAd = nullptr;
+  Object* AdArrow = nullptr;
 };
 
 }  // namespace qv

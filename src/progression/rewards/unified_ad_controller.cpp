@@ -18,8 +18,9 @@ void UnifiedAdController::Awake() {
     if (adPanelIn) PanelsController::instance->ShowRewardedVideo(caller);
   };
   panel_ = RewardPanel::Build(object(), buy, [this] { HideAdPanel(); });
-  panel_.canvasAnimator->Finished.Bind([this](std::string_view clip) {
-    if (clip == RewardPanel::kOut) PanelIsOut();
+  auto& events = panel_.canvasAnimator->object().Add<AdCanvasController>();
+  panel_.canvasAnimator->Finished.Bind([&events](std::string_view clip) {
+    if (clip == RewardPanel::kOut) events.PanelIsOut();
   });
 }
 
@@ -69,15 +70,37 @@ void UnifiedAdController::HideAdPanel() {
 
 void UnifiedAdController::SetPanelAdActive(bool active) { panel_.content->SetActive(active); }
 
+void UnifiedAdController::SetWatchAdButtonActive(bool /*active*/) {
+  panel_.WatchAd->SetActive(false);
+}
+
+void UnifiedAdController::SetAddArrowActive(bool /*active*/) { panel_.AdArrow->SetActive(false); }
+
 void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()
                                        ? OptionsController::statusExtractorOn()
                                        : OptionsController::statusExtractorOff();
 }
 
-void UnifiedAdController::PanelIsOut() {
-  SetPanelAdActive(false);
+void AdCanvasController::PanelIsOut() {
+  UnifiedAdController::instance->SetPanelAdActive(false);
   if (ActiveBoard::instance) OptionsController::instance->RacksBlockingEnabled = false;
+}
+
+void AdCanvasController::PanelCheckOut() {
+  const PanelsController& panels = *PanelsController::instance;
+  if (ActiveBoard::instance && !panels.panelAnimatingOrInScreen && !panels.calendarOnScreen) {
+    UnifiedAdController::instance->SetWatchAdButtonActive(false);
+  }
+  UnifiedAdController::instance->SetPanelAdActive(false);
+}
+
+void AdCanvasController::AdButtonIsOut() {
+  UnifiedAdController::instance->SetWatchAdButtonActive(false);
+}
+
+void AdCanvasController::AdButtonIsIn() {
+  UnifiedAdController::instance->SetWatchAdButtonActive(true);
 }
 
 }  // namespace qv

@@ -9,8 +9,9 @@ namespace qv {
 
 class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
  public:
-  static inline Event<> PanelIn;
-  static inline Event<> PanelOut;
+  using PanelEvent = Event<>;
+  static inline PanelEvent PanelIn;
+  static inline PanelEvent PanelOut;
 
   // From ShowAdPanel until the panel starts to go.
   bool adPanelIn = false;
@@ -18,16 +19,30 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   void ShowAdPanel();
   void HideAdPanel();
   void SetPanelAdActive(bool active);
+  // With no advertisement to watch, its button and that button's arrow never come on screen.
+  void SetWatchAdButtonActive(bool active);
+  void SetAddArrowActive(bool active);
   void SetExtractorImage();
 
  private:
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  void PanelIsOut();
 
   RewardPanel panel_;
   int shownGlimos_ = -1;
+};
+
+// What the reward canvas does at the end of its animations.
+class AdCanvasController : public Component {
+ public:
+  // The panel has gone: the racks may be tapped again.
+  void PanelIsOut();
+  // The same, but the advertisement button stays as it is while a dialog or the calendar covers
+  // the board.
+  void PanelCheckOut();
+  void AdButtonIsOut();
+  void AdButtonIsIn();
 };
 
 }  // namespace qv

@@ -122,7 +122,8 @@ void ShopController::BuyItem(int code) {
   const int item = ShopItemCode::Item(code);
   if (!ShopCatalogue::Stocks(category, item) || Owns(category, item)) return;
   if (!PayGlimos(ShopCatalogue::GetGlimosPrice(category, item))) return;
-  ShopCatalogue::HandOver(Vars(), code);
+  Vars().shopItemsStatus[category][item] = ShopItemStatus::Bought;
+  if (item == StyleItemAbility::Jester) GenerateJesterItemInit();
   // The hat that is being worn may have gained or lost a life.
   LivesManager::instance->StartAfterDataLoad();
   UserController::ShowMessage(Localize("Msg.ItemPurchased"), ToastMode::StyleItem, code);
@@ -147,13 +148,28 @@ void ShopController::GenerateJesterItem() {
   Redraw();
 }
 
+void ShopController::GenerateJesterItemInit() {
+  const int slot = currentActiveCategory_;
+  ShopCatalogue::RollJesterAbility(Vars(),
+                                   ShopCategory::HasAbility(slot) ? slot : ShopCategory::Hat);
+  UserController::SaveInQueue();
+  Redraw();
+}
+
 void ShopController::Redraw() {
+  using StatusRoutine = void (ShopController::*)(int item);
+  // By ShopCategory.
+  static constexpr std::array<StatusRoutine, ShopCategory::Count> kStatusRoutines{
+      &ShopController::SetButtonStatusBeard,     &ShopController::SetButtonStatusHats,
+      &ShopController::SetButtonStatusGlasses,   &ShopController::SetButtonStatusWeapons,
+      &ShopController::SetButtonStatusHatColors, &ShopController::SetButtonStatusWeaponColors};
   for (ItemShelf* shelf : shelves_) shelf->Refresh();
-  card_->Show(currentActiveCategory_, Vars().TryOnItem(currentActiveCategory_));
+  (this->*kStatusRoutines[currentActiveCategory_])(Vars().TryOnItem(currentActiveCategory_));
   buttonApply_->SetActive(isChangedData());
 }
 
 void ShopController::OnLockedButtonClick() { Refuse("Msg.UnlockItem"); }
+void ShopController::OnShopLoadingClick() { Refuse("Msg.PurchasesLoad"); }
 void ShopController::ButtonTap() { AudioController::ButtonTap(); }
 void ShopController::TriggerEvent(std::string_view name) { EventManager::TriggerEvent(name); }
 

@@ -25,6 +25,8 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
 
   // Opens a ShopCategory.
   void SetActiveScroll(int shopCategory);
+  // Opens the open category again, from what is tried on there.
+  void UpdateShopButtonStatus() { SetActiveScroll(currentActiveCategory_); }
   // Tries on the item in the middle of the open category.
   void SetScrollValue();
   // Something has been tried on and not yet applied.
@@ -37,10 +39,22 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
   void BuyItem(int code);
   // Sells a new ability for the jester item worn in the open category.
   void GenerateJesterItem();
+  // Gives the jester item of the open category, just bought, an ability of its own.
+  void GenerateJesterItemInit();
   // An item of the open category was tapped, and so has been seen.
   void UpdateNotificationLEDs(int item);
 
+  // What the card shows of an item of each category: its price, its lock or its ability.
+  void SetButtonStatusBeard(int item) { card_->Show(ShopCategory::Beard, item); }
+  void SetButtonStatusHats(int item) { card_->Show(ShopCategory::Hat, item); }
+  void SetButtonStatusGlasses(int item) { card_->Show(ShopCategory::Glasses, item); }
+  void SetButtonStatusWeapons(int item) { card_->Show(ShopCategory::Weapon, item); }
+  void SetButtonStatusHatColors(int item) { card_->Show(ShopCategory::HatColor, item); }
+  void SetButtonStatusWeaponColors(int item) { card_->Show(ShopCategory::WeaponColor, item); }
+
   static void OnLockedButtonClick();
+  // Purchases with money are never on offer, so they are always still loading.
+  static void OnShopLoadingClick();
   static void ButtonTap();
   static void TriggerEvent(std::string_view name);
 

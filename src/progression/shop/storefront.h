@@ -1,5 +1,5 @@
 // What the style shop and the market have in common: a room under the stars, a keeper who is glad
-// of a sale, and the blocker that the scene's tutorial asks for.
+// of a sale, and the operations that the scene's tutorial calls.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,9 @@ class Storefront {
  public:
   // Keeps taps from the scene's own buttons while a dialogue asks something.
   void SetBlockingPanel(bool active);
+  static void HideLastDialogue();
+  // The empty advertisement hook.
+  static void ShowRewardedVideo();
 
  protected:
   // Adds the camera and the canvas, which is returned, with the picture `room` over the stars.

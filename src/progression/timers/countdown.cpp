@@ -6,6 +6,7 @@
 #include "model/user_controller.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 std::string CountdownText(TimeSpan left, std::string_view dayWord) {
   const int days = left.Days();
@@ -21,12 +22,12 @@ std::string ClockText(TimeSpan left) {
                      left.Seconds());
 }
 
-TimeSpan SavedCountdown::Elapsed() {
+TimeSpan TimerProperties::Elapsed() {
   const DateTime start = LoadTime();  // first, as it may read the clock too
   return DateTime::Now() - start;
 }
 
-DateTime SavedCountdown::LoadTime() {
+DateTime TimerProperties::LoadTime() {
   if (const auto saved = DateTime::FromTimerTime(savedTime_)) return *saved;
   const DateTime now = DateTime::Now();
   const DateTime start = properties_.availableAtStart ? now - properties_.timeToPass : now;
@@ -34,9 +35,10 @@ DateTime SavedCountdown::LoadTime() {
   return start;
 }
 
-void SavedCountdown::SaveTime(DateTime start) {
+void TimerProperties::SaveTime(DateTime start) {
   savedTime_ = start.ToTimerTime();
   UserController::SaveInQueue();
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

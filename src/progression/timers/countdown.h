@@ -8,6 +8,7 @@
 #include "model/date_time.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 // Counts whole seconds. Neither a period of zero nor a clock that was set back ever expires.
 constexpr bool HasExpired(TimeSpan elapsed, TimeSpan period) {
@@ -23,32 +24,40 @@ std::string CountdownText(TimeSpan left, std::string_view dayWord);
 std::string ClockText(TimeSpan left);
 constexpr const char* DayWordKey(int days) { return days == 1 ? "_03_Day" : "__Sys.Days"; }
 
-struct TimerProperties {
+// One countdown's settings.
+struct TimerButtonProperties {
+  // The name of its TimerButtonIDs value.
+  std::string buttonID = "Reward Button";
   TimeSpan timeToPass = TimeSpan::FromHours(24);
+  // Whether its button can be pressed.
+  bool interactable = true;
   // Seen for the first time, it has expired already.
   bool availableAtStart = true;
+  // Shown once the wait is over.
+  std::string completeText = "Open";
 };
 
-// A view of the profile's field, to be used and dropped.
-class SavedCountdown {
+// One countdown: its start, kept in a field of the profile, and its settings. A view of that
+// field, to be used and dropped.
+class TimerProperties {
  public:
-  SavedCountdown(std::string& savedTime, TimerProperties properties)
+  TimerProperties(std::string& savedTime, const TimerButtonProperties& properties)
       : savedTime_(savedTime), properties_(properties) {}
 
   bool TimeExpired() { return HasExpired(Elapsed(), properties_.timeToPass); }
   TimeSpan GetRemainingTimeSpan() { return TimeLeft(Elapsed(), properties_.timeToPass); }
 
   void Restart() { SaveTime(DateTime::Now()); }
-  void Postpone(TimeSpan time) { SaveTime(LoadTime() + time); }
+  TimeSpan Elapsed();
 
  private:
-  TimeSpan Elapsed();
   // Starts the countdown when the field is empty or unreadable.
   DateTime LoadTime();
   void SaveTime(DateTime start);
 
   std::string& savedTime_;
-  TimerProperties properties_;
+  const TimerButtonProperties& properties_;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 namespace {
 
 using Document::Json;
@@ -17,25 +18,33 @@ T Field(const Json& object, const std::string& key) {
   return value;
 }
 
-TimerProperties ReadTimer(const Json& json) {
+template <class T>
+T Optional(const Json& object, const std::string& key, T fallback) {
+  const auto found = object.find(key);
+  if (found != object.end()) Document::Read(*found, fallback);
+  return fallback;
+}
+
+TimerButtonProperties ReadTimer(const Json& json) {
   const TimeSpan period = TimeSpan::FromHours(Field<int>(json, "hours")) +
                           TimeSpan::FromMinutes(Field<int>(json, "minutes")) +
                           TimeSpan::FromSeconds(Field<int>(json, "seconds"));
   Document::Expect(period > TimeSpan{}, "a countdown takes no time");
-  return {period, Field<bool>(json, "availableAtStart")};
+  const TimerButtonProperties fallback;
+  return {.buttonID = Optional(json, "buttonID", fallback.buttonID),
+          .timeToPass = period,
+          .interactable = Optional(json, "interactable", fallback.interactable),
+          .availableAtStart = Field<bool>(json, "availableAtStart"),
+          .completeText = Optional(json, "completeText", fallback.completeText)};
 }
 
 DailyRewardsSettings ReadSettings(const Json& json) {
   DailyRewardsSettings settings;
-  const Json& timers = Document::AsArray(Document::Require(json, "allTimerButtons"));
-  for (std::size_t id = 0; id < settings.allTimerButtons.size(); ++id) {
-    const auto timer = std::find_if(timers.begin(), timers.end(), [id](const Json& entry) {
-      return Field<std::string>(entry, "buttonID") == TimerButtonIDs::Names[id];
-    });
-    Document::Expect(timer != timers.end(), "a timer is missing");
-    settings.allTimerButtons[id] = ReadTimer(*timer);
+  for (const Json& timer : Document::AsArray(Document::Require(json, "allTimerButtons"))) {
+    settings.allTimerButtons.push_back(ReadTimer(timer));
   }
   settings.calendar = ReadTimer(json);
+  settings.calendar.buttonID = "DailyRewardSavedTime";
   settings.resetAtEnd = Field<bool>(json, "resetAtEnd");
   for (const Json& day : Document::AsArray(Document::Require(json, "allDays"))) {
     settings.allDays.push_back(
@@ -47,6 +56,11 @@ DailyRewardsSettings ReadSettings(const Json& json) {
 
 }  // namespace
 
+const TimerButtonProperties* DailyRewardsSettings::Find(std::string_view buttonID) const {
+  const auto found = std::ranges::find(allTimerButtons, buttonID, &TimerButtonProperties::buttonID);
+  return found == allTimerButtons.end() ? nullptr : &*found;
+}
+
 DailyRewardsSettings DailyRewardsSettings::Parse(std::string_view text) {
   try {
     return ReadSettings(Document::Parse(text));
@@ -55,4 +69,5 @@ DailyRewardsSettings DailyRewardsSettings::Parse(std::string_view text) {
   }
 }
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

@@ -2,7 +2,6 @@
 // the days of the calendar hold.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "progression/timers/countdown.h"
 
 namespace qv {
+inline namespace PellumDailyRewards {
 
 struct CalendarDayProperties {
   std::string dayTexture;
@@ -18,15 +18,19 @@ struct CalendarDayProperties {
 };
 
 struct DailyRewardsSettings {
-  // Throws FatalError when the text is unsound, or lacks a timer or the days.
+  // Throws FatalError when the text is unsound or lacks the days.
   static DailyRewardsSettings Parse(std::string_view text);
 
-  // By TimerButtonIDs.
-  std::array<TimerProperties, TimerButtonIDs::Names.size()> allTimerButtons;
-  TimerProperties calendar;
+  // The properties of the timer of that TimerButtonIDs name, or none.
+  const TimerButtonProperties* Find(std::string_view buttonID) const;
+
+  std::vector<TimerButtonProperties> allTimerButtons;
+  // The wait between two days.
+  TimerButtonProperties calendar;
   // After the last day comes the first; otherwise the last one repeats.
   bool resetAtEnd = false;
   std::vector<CalendarDayProperties> allDays;
 };
 
+}  // namespace PellumDailyRewards
 }  // namespace qv

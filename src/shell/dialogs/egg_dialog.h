@@ -8,7 +8,9 @@
 
 namespace qv {
 
+inline namespace PellumDailyRewards {
 class TimerButtonScript;
+}
 
 class EggDialog : public Component {
  public:

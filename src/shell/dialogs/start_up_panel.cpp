@@ -146,6 +146,7 @@ void StartUpPanel::Leave() {
   NotificationController::instance->ReadAndDisplayNotifications();
   PanelEvents::DataLoaded.Raise();
   OptionsController::instance->UpdateResumeButton();
+  UserController::ShowLoadNotice();
 }
 
 }  // namespace qv
