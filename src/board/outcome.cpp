@@ -172,7 +172,7 @@ void Outcome::GiveGlimos(const FlaggedLevel& reward, int dialogType) {
     return EventManager::TriggerEvent(TutorialEventName::EventEnd);
   }
   AudioController::RewardItem();
-  profile.glimos += kLevelGlimos;
+  AddCapped(profile.glimos, kLevelGlimos);
   profile.SetMessageDisplayed(reward.flag);
   OptionsController::instance->UpdateGlimosValue(kLevelGlimos);
   UserController::SaveInQueue();

@@ -24,7 +24,8 @@ std::string_view FirstLanguage() {
 }  // namespace
 
 GameVariables::GameVariables()
-    : integrityKeys_(Assets::instance->bundle().Require("settings.json")) {}
+    : integrityKeys_(Assets::instance->bundle().Decode(
+          "settings.json", [](const std::string& text) { return IntegrityKeys(text); })) {}
 
 void GameVariables::SetDefaultValues() {
   Profile fresh;
