@@ -21,6 +21,7 @@
 #include "shell/about_scene.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_scene.h"
+#include "shell/font_applyer.h"
 #include "shell/game_controller.h"
 #include "shell/loading_scene.h"
 #include "shell/play_instant_controller.h"
@@ -68,6 +69,7 @@ void AddServices(Object& services, GameOptions options) {
   AddService<PlayInstantController>(services, "PlayInstantController");
   AddService<AudioController>(services, "AudioController");
   AddService<ToastHost>(services, "ToastHost");
+  AddService<FontController>(services, "FontController");
 }
 
 // Whatever happens in the editor, the player finds the game as they left it.

@@ -30,6 +30,10 @@ class BoardArrows {
   void ShowAdButton(bool shown, bool withArrow);
   void SetAddArrowActive(bool active) { parts_.AdArrow.SetActive(active); }
 
+  bool IsGuiding() const {
+    return parts_.tutorialBoardArrow.activeSelf() || parts_.tutorialCanvasArrow.activeSelf();
+  }
+
  private:
   Parts parts_;
 };

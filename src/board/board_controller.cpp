@@ -4,6 +4,7 @@
 #include "board/play.h"
 #include "board/setup.h"
 #include "board/throw.h"
+#include "engine/screen.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
 #include "shell/dialogs/panels_controller.h"
@@ -93,6 +94,12 @@ void BoardController::pickupItem(DroppedItemController& item) { play_->pickups.p
 const Level& BoardController::currentLevelObject() const { return play_->currentLevelObject; }
 
 bool BoardController::HasBombsInFlight() const { return !play_->bombsInFlight.empty(); }
+
+Rect BoardController::CellsOnScreen() const {
+  return Screen::FromWorld().Bounds(play_->tiles.ContentBounds(/*withWalls=*/false));
+}
+
+bool BoardController::LeavingCostsLife() const { return qv::LeavingCostsLife(*play_); }
 
 int BoardController::GetNumberOfNonSpecialBombs() const {
   return play_->racks.GetNumberOfNonSpecialBombs();

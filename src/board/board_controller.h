@@ -39,6 +39,8 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
 
   const Level& currentLevelObject() const override;
   bool HasBombsInFlight() const override;
+  Rect CellsOnScreen() const override;
+  bool LeavingCostsLife() const override;
   int GetNumberOfNonSpecialBombs() const override;
   void SetTimeExpired() override;
   void pickupDroppedItems(bool instantPick) override;
@@ -49,6 +51,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   int GetActiveHintBombsNumber() const override;
   void ShowDeleteHintBombs() override;
   void SetAddArrowActive(bool active) override;
+  bool IsGuiding() const override { return arrows_.IsGuiding(); }
 
   // The rest is for the steps of tutorials.
   void RaiseGameWonPanel(int dialogType) override;

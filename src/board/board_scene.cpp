@@ -98,7 +98,9 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
   Object& adButton = ui::IconButton(canvas, "AdButtonScroll", "tv", {468, -622}, [] {
                        UnifiedAdController::instance->ShowAdPanel();
                      }).object();
-  return {boardArrow, canvasArrow, adButton, ui::Pointer(adButton, "AdArrow", {-64, 14}, 135)};
+  Object& adArrow = ui::Pointer(adButton, "AdArrow", {-64, 14}, 135);
+  adArrow.Add<ui::GivesWayToGuide>();
+  return {boardArrow, canvasArrow, adButton, adArrow};
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ void AdvanceQuests(const std::vector<BrokenLayer>& broken) {
 }
 
 bool MayDrop(const Play& play) {
-  return !play.hintBombs.hintPlaying() && !play.outcome.isGameLost() && !play.isEdited() &&
-         Util::CountBoardObstacles(play.tiles.boardMatrix()) > 0;
+  return !play.hintBombs.hintPlaying() && !play.outcome.isGameLost(/*moveToRecord=*/true) &&
+         !play.isEdited() && Util::CountBoardObstacles(play.tiles.boardMatrix()) > 0;
 }
 
 void LandColorBomb(Play& play, StateData snapshot) {

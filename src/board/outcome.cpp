@@ -65,12 +65,16 @@ bool CanChangeBoard(int bombType) {
 
 }  // namespace
 
-bool Outcome::isGameLost() const {
+bool Outcome::isGameLost(bool moveToRecord) const {
   return !play_.modifiers.isSupply &&
-         std::ranges::none_of(play_.racks.ammoRackControllers(), [this](const Racks& pair) {
+         std::ranges::none_of(play_.racks.ammoRackControllers(), [&](const Racks& pair) {
            const AmmoRackController& rack = *pair.ammoRack;
-           return CanChangeBoard(rack.type) &&
-                  (rack.supply > 0 || play_.pickups.isPickingItem(rack));
+           const bool hasBomb = rack.supply > 0 || play_.pickups.isPickingItem(rack);
+           // A rack that the throw rules refuse is no way on: a win bomb on an unbeaten boss, an
+           // undo with nothing to take back.
+           const bool mayThrow =
+               (moveToRecord && rack.type == BombTypeCode::Undo) || play_.IsUsable(rack.type);
+           return CanChangeBoard(rack.type) && hasBomb && mayThrow;
          });
 }
 

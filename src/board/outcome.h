@@ -19,8 +19,9 @@ class Outcome {
   bool victory = true;
 
   bool isOver() const { return isOver_; }
-  // Nothing is left, in a rack or on its way to one, that could change the board.
-  bool isGameLost() const;
+  // Nothing is left, in a rack or on its way to one, that the rules would let change the board.
+  // With `moveToRecord`, the landing in progress has a move that an undo could take back.
+  bool isGameLost(bool moveToRecord = false) const;
 
   // Starts the level's clock, once.
   void StartGame();

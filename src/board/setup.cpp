@@ -105,6 +105,11 @@ void InitBoard(Play& play) {
   play.parts.camera.SetLevelBackgroundPosition();
 }
 
+bool LeavingCostsLife(const Play& play) {
+  return !play.outcome.victory && !play.isEdited() &&
+         GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived);
+}
+
 void TearDownBoard(Play& play) {
   play.pickups.CreditWhatIsOwed();
   play.lessons.RestoreStocks();
@@ -113,10 +118,7 @@ void TearDownBoard(Play& play) {
   bar.SetBlockingPanelTutorialBottom(false);
   bar.ClearPuPNow();
   HideStatusIcons(bar);
-  if (!play.outcome.victory && !play.isEdited() &&
-      GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived)) {
-    bar.LoseOneLife();
-  }
+  if (LeavingCostsLife(play)) bar.LoseOneLife();
   if (play.currentLevelObject.hasLimitedTime()) bar.StopTimerLoss();
 }
 

@@ -9,5 +9,7 @@ class Play;
 // A level that cannot be loaded leaves an empty board.
 void InitBoard(Play& play);
 void TearDownBoard(Play& play);
+// Once a bomb has been thrown, the player pays a life for leaving or restarting the level.
+bool LeavingCostsLife(const Play& play);
 
 }  // namespace qv

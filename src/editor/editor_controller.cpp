@@ -178,7 +178,7 @@ void EditorController::ExportDataToFile() {
 }
 
 void EditorController::CloseLevel() {
-  if (level_ != savedLevel_ && !std::exchange(warnedOfUnsaved_, true)) {
+  if (hasUnsavedChanges() && !std::exchange(warnedOfUnsaved_, true)) {
     return Refuse("There are unsaved changes. Close again to drop them.");
   }
   if (isPlaymode_) SetPlaymode(false);
@@ -231,7 +231,7 @@ void EditorController::SaveDataToOutputStructures() {
   ReadLevel();
   if (level_ == before) return;
   warnedOfUnsaved_ = false;
-  inputSettings_.ShowUnsaved(level_ != savedLevel_);
+  inputSettings_.ShowUnsaved(hasUnsavedChanges());
   if (inputSolution_.object().size.x != solutionWidth) FrameBoard();
   if (CheckRacks()) BoardController::instance->StartGameEditor();
 }

@@ -41,6 +41,7 @@ class EditorController : public SingletonComponent<EditorController>, public Act
 
   const Level& editedLevel() const override { return level_; }
   bool isPlaymode() const override { return isPlaymode_; }
+  bool hasUnsavedChanges() const override { return level_ != savedLevel_; }
   void EndPlaymode() override { SetPlaymode(false); }
 
  private:

@@ -17,6 +17,8 @@ constexpr float kCell = 1 / kCellUnit;
 constexpr float kCellAlpha = 0.8f;
 constexpr float kLineAlpha = 0.2f;
 constexpr Sorting kUnderFloor{SortingLayer::Background, 1};
+// What shows where no floor lies, in each theme: the walls.
+constexpr Tint kCellFace{ColorCode::White, ColorCode::Grey7};
 
 Vec2 PlaceOf(int row, int column, int rows) { return Vec2(column, rows - row) * kCell; }
 
@@ -28,8 +30,7 @@ void EditorTileController::SetValues(int row, int column, LabelType labelType, i
   SetEnabled(labelType == LabelType::Cell);
   if (labelType == LabelType::Cell) {
     object().name = CellName(row, column);
-    ui::Picture(object(), "Face", "", {}, ColorCode::White).object().Stretched(4, 4).alpha =
-        kCellAlpha;
+    ui::Picture(object(), "Face", "", {}, kCellFace).object().Stretched(4, 4).alpha = kCellAlpha;
   } else if (labelType != LabelType::Blank) {
     editor::Caption(object(), "Text",
                     labelType == LabelType::RowLetter ? Const::MATRIX_LETTERS.at(labelIndex)

@@ -115,6 +115,7 @@ struct Profile : KeptFields {
   int worldBeforeShop = kNoWorldBeforeShop;
   std::vector<std::string> previousScenes;
   bool isDarkMode = false;
+  int earnedGlimos = 0;
   bool calendarDontAutoOpen = false;
   bool kinderDontAutoOpen = false;
   bool saveGrid = false;

@@ -63,6 +63,8 @@ class UserController : public SingletonComponent<UserController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
   static void DestroyVisibleMessages() { ToastsDismissed.Raise(); }
 
+  static constexpr bool IsTestUser() { return false; }
+
   // The game has no online service for these to reach.
   static void ShowLeaderBoard() {}
   static void ShowAchievements() {}

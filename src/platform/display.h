@@ -43,6 +43,8 @@ struct DisplayInfo {
   Vec2 viewport{1080, 1920};  // pixels
   int maxTextureSize = 16384;
   int refreshRate = 60;
+  // Refreshes of the display that a shown frame waits for: 0 when it waits for none.
+  int verticalSync = 0;
 };
 
 class Display {

@@ -81,6 +81,12 @@ Vec2 Renderer::OutputSize() const {
   return Vec2(width, height);
 }
 
+bool Renderer::SyncsToDisplay() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 int Renderer::MaxTextureSize() const {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);

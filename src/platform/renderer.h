@@ -21,6 +21,8 @@ class Renderer {
 
   Vec2 OutputSize() const;
   int MaxTextureSize() const;
+  // Whether showing a frame waits for the display's refresh.
+  bool SyncsToDisplay() const;
 
   // `viewport` is in whole pixels of the output, from its top left. Around it go the bars.
   void Draw(const DrawList& frame, const Rect& viewport);

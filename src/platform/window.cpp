@@ -84,6 +84,7 @@ class Window final : public Display {
   explicit Window(const std::string& title)
       : title_(title), window_(CreateWindow(video_, title)), renderer_(window_.get(), true) {
     info_.maxTextureSize = renderer_.MaxTextureSize();
+    info_.verticalSync = renderer_.SyncsToDisplay() ? 1 : 0;
     SDL_SetWindowMinimumSize(window_.get(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_StopTextInput();
     SDL_ShowWindow(window_.get());

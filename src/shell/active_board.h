@@ -25,6 +25,10 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   // The level being played, which is set before BoardLoaded is raised.
   virtual const Level& currentLevelObject() const = 0;
   virtual bool HasBombsInFlight() const = 0;
+  // Where the board's cells lie, in viewport pixels.
+  virtual Rect CellsOnScreen() const = 0;
+  // Leaving or restarting the level now costs a life.
+  virtual bool LeavingCostsLife() const = 0;
   virtual int GetNumberOfNonSpecialBombs() const = 0;
   virtual void SetTimeExpired() = 0;
 
@@ -44,6 +48,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual int GetActiveHintBombsNumber() const = 0;
   virtual void ShowDeleteHintBombs() = 0;
   virtual void SetAddArrowActive(bool active) = 0;
+  // A lesson or a hint points at something on the board or its racks.
+  virtual bool IsGuiding() const = 0;
 
   // The rest is for the steps of tutorials.
 

@@ -11,6 +11,8 @@ class ActiveEditor : public Singleton<ActiveEditor> {
   // What the board plays instead of the selected level.
   virtual const Level& editedLevel() const = 0;
   virtual bool isPlaymode() const = 0;
+  // The level differs from what was last opened or saved.
+  virtual bool hasUnsavedChanges() const = 0;
   // Unlocks the solution's inputs and puts the board back as it was designed.
   virtual void EndPlaymode() = 0;
 

@@ -4,6 +4,7 @@
 
 #include "engine/time.h"
 #include "model/game_variables.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "shell/loader_controller.h"
 
@@ -40,6 +41,28 @@ void AudioController::OnEnable() {
          [this](std::string_view scene) { jukebox_->OnBeforeSceneChanged(scene); });
 }
 
+void AudioController::Start() { StartRoutine(LoadAssetBundle(kSongsBundle)); }
+
+Routine AudioController::LoadAssetBundle(std::string assetBundleName) {
+  co_await NextFrame{};
+  if (assetBundleName == kSongsBundle) LoadSongs();
+}
+
+int AudioController::LoadSongs() {
+  int loaded = 0;
+  const auto check = [&](const std::string& clip) {
+    if (AudioMixer::instance->Has(clip)) return ++loaded;
+    LogWarning("Missing sound: {}", clip);
+    return loaded;
+  };
+  for (int song = 0; song < kBoardSongs; ++song) {
+    check(fmt::format("assets/sounds/music/song{}.mp3", song));
+  }
+  for (const char* clip : kBundleClips) check(clip);
+  songsLoaded_ = true;
+  return loaded;
+}
+
 void AudioController::Update() {
   const GameVariables& vars = *GameVariables::instance;
   if (!vars.dataLoaded) return;
@@ -64,6 +87,9 @@ void AudioController::SetEffects(bool effectsOn) {
 
 void AudioController::ButtonTap() { PlayOn(instance->effectsAudioSource_, Random::Pick(kTaps)); }
 void AudioController::NoThrow() { PlayOn(instance->effectsAudioSource_, "nothrow.wav"); }
+void AudioController::ManualPickup() { instance->effectsAudioSource_->Play(manualPickup); }
+void AudioController::PickupToken() { PlayOn(instance->effectsAudioSource_, "pickuptoken.wav"); }
+void AudioController::TokenPop() { instance->effectsAudioSource_->Play(tokenPop); }
 void AudioController::PickupLife() { PlayOn(instance->effectsAudioSource_, "pickuplife.wav"); }
 void AudioController::StarShow() { PlayOn(instance->effectsAudioSource_, "starshow.mp3"); }
 

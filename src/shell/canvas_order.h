@@ -9,8 +9,9 @@ inline constexpr int Tutorial = 5;
 inline constexpr int TopBar = 9;
 inline constexpr int Editor = 10;
 inline constexpr int Dialog = 11;
-inline constexpr int RewardPanel = 20;
 inline constexpr int Calendar = 25;
+// Its button stands beside a dialog or the calendar.
+inline constexpr int RewardPanel = 26;
 inline constexpr int TransitionBlocker = 30;
 inline constexpr int StartUp = 40;
 inline constexpr int ExitDialog = 50;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/stage.h"
 #include "model/game_variables.h"
@@ -31,7 +32,7 @@ constexpr Name kNames[] = {
     {Speaker::Coconut, "Yaka Hula", "Яка Хула"},
     {Speaker::Cone, "Gelata", "Желата"},
     {Speaker::Gate, "Distormatron 4000", "Дисторметрон 4000"},
-    {Speaker::Cannon, "Gooey", "Гуи"},
+    {Speaker::Cannon, "Gooey", "Гуй"},
     {Speaker::Boiler, "Boiler Inc.", "Бойлер Инк."},
     {Speaker::Market, "Bot's Market", nullptr, "World.BotsMarket"},
     {Speaker::StyleShop, "Style Shop", nullptr, "Sys.StyleShop"},
@@ -101,6 +102,13 @@ bool GameController::IsMessageDisplayed(int messageIndex) {
 void GameController::SetMessageDisplayed(int messageIndex) {
   Vars().SetMessageDisplayed(messageIndex);
 }
+void GameController::ResetMessageDisplayed(int messageIndex) {
+  Vars().messagesStatus.at(messageIndex) = 0;
+}
+void GameController::SetLatestNewsId(int id) {
+  Vars().messagesStatus[MessageFlag::LatestNewsId] = id;
+}
+int GameController::GetLatestNewsId() { return Vars().messagesStatus[MessageFlag::LatestNewsId]; }
 
 std::string GameController::GetTranslatedName(int number) {
   const Name* name = std::ranges::find(kNames, number, &Name::speaker);
@@ -202,5 +210,46 @@ const Sprite* GameController::ProgressWorldStatus(int worldStatus) {
                     : worldStatus == WorldStatus::Open ? "world/props/statusOpen"
                                                        : "world/props/statusComplete");
 }
+
+void GameController::CompleteTutorial() {
+  constexpr std::pair<int, int> kLessons[] = {
+      {MessageFlag::WorldWelcome, MessageFlag::FirstLessons},
+      {MessageFlag::TutorialW01L17, MessageFlag::SpecialBombsLesson},
+      {MessageFlag::HintBombLesson - 1, MessageFlag::AdButtonUsed},
+      {MessageFlag::DifficultyIntro, MessageFlag::DifficultyButtonUsed}};
+  for (const auto& [first, last] : kLessons) {
+    for (int flag = first; flag <= last; ++flag) SetMessageDisplayed(flag);
+  }
+  Vars().specialBombsEnabled = true;
+}
+
+void GameController::DoOthers() {
+  GameVariables& vars = Vars();
+  vars.selectedDifficulty = DifficultyCode::Hard;
+  vars.clocks += 4;
+  vars.hints += 6;
+  vars.eggs += 3;
+  vars.vitamins += 3;
+  vars.noAds = 1;
+  for (auto& category : vars.shopItemsStatus) {
+    std::fill(&category[1], &category[ShopCategory::ItemCount], ShopItemStatus::Granted);
+  }
+}
+
+void GameController::GiveGlimos() { Vars().glimos += 527; }
+
+void GameController::ScaleStuff() {
+  // The canvas already scales with the screen, so only the camera has a size to fix.
+  constexpr float kCameraSize = 10;
+  if (Camera::instance) Camera::instance->ResizeTo(kCameraSize);
+}
+
+// The game knows no test user; one would need these built first.
+static_assert(!UserController::IsTestUser());
+void GameController::ResetMessages() {}
+void GameController::UnlockAllLevels() {}
+void GameController::CompleteLevels() {}
+void GameController::ResetGame() {}
+void GameController::UpdateAfterCheat() {}
 
 }  // namespace qv

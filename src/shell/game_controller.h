@@ -37,8 +37,11 @@ class GameController : public SingletonComponent<GameController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
 
   static bool IsMessageDisplayed(int messageIndex);
-  // Does not save.
+  // None of these saves.
   static void SetMessageDisplayed(int messageIndex);
+  static void ResetMessageDisplayed(int messageIndex);
+  static void SetLatestNewsId(int id);
+  static int GetLatestNewsId();
 
   static std::string GetPrefsKeyName(std::string_view keyName) { return std::string(keyName); }
   static std::string GetTranslatedName(int number);
@@ -70,6 +73,18 @@ class GameController : public SingletonComponent<GameController> {
   // What hides a locked world; the first world has none.
   static const Sprite* ProgressImage(int world);
   static const Sprite* ProgressWorldStatus(int worldStatus);
+
+  // Aids for the game's own developers, bound to no control. None of them saves.
+  static void CompleteTutorial();
+  static void DoOthers();
+  static void GiveGlimos();
+  static void ScaleStuff();
+  // Reserved to a test user, and there is none, so they return at once.
+  static void ResetMessages();
+  static void UnlockAllLevels();
+  static void CompleteLevels();
+  static void ResetGame();
+  static void UpdateAfterCheat();
 
  private:
   void Awake() override;

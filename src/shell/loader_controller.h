@@ -29,11 +29,13 @@ class Loader : public Component {
   float count_ = 0;
 };
 
+// With the name of the scene being loaded.
+using SceneChange = Event<std::string_view>;
+
 class LoaderController : public SingletonComponent<LoaderController> {
  public:
-  // Both carry the name of the scene being loaded.
-  static inline Event<std::string_view> BeforeSceneChanged;
-  static inline Event<std::string_view> SceneChanged;
+  static inline SceneChange BeforeSceneChanged;
+  static inline SceneChange SceneChanged;
 
   explicit LoaderController(Loader& loaderPanel) : loaderPanel_(loaderPanel) {}
 

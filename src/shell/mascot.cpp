@@ -37,6 +37,26 @@ int Worn(Outfit outfit, int category) {
   return outfit == Outfit::TriedOn ? vars.TryOnItem(category) : vars.EquippedItem(category);
 }
 
+struct WeaponTurn {
+  int table;
+  int weapon;
+  bool mirrored;  // turned half round about the upright axis
+  float degrees;
+};
+constexpr WeaponTurn kWeaponTurns[] = {{1, 2, false, 40},  {1, 5, false, 40}, {1, 3, false, 20},
+                                       {1, 4, false, 20},  {1, 8, false, 20}, {2, 1, true, 0},
+                                       {2, 2, true, 0},    {2, 3, false, -9}, {2, 5, true, -13},
+                                       {2, 6, false, -20}, {2, 8, false, -8}, {2, 9, true, -8}};
+
+// A weapon without a turn of its table keeps the one it has.
+void TurnWeapon(Object& layer, int table, int weapon) {
+  for (const WeaponTurn& turn : kWeaponTurns) {
+    if (turn.table != table || turn.weapon != weapon) continue;
+    layer.rotation = turn.degrees;
+    layer.scale.x = std::abs(layer.scale.x) * (turn.mirrored ? -1 : 1);
+  }
+}
+
 Image& AddOutline(Object& parent, ui::Box box) { return ui::Picture(parent, "Outline", "", box); }
 
 void AddLayer(Object& parent, std::string_view name, ui::Box box, int type, Outfit outfit,
@@ -73,6 +93,7 @@ void ImageController::SetImage() {
   const int item = Worn(outfit_, type_);
   image_.sprite = ItemSprite(type_, item);
   if (whiteImage_) whiteImage_->sprite = ItemSprite(type_, item, "White");
+  if (type_ == ShopCategory::Weapon) TurnWeapon(object(), weaponRotation, item);
 }
 
 void ImageController::SetColor() {

@@ -17,6 +17,10 @@ class ImageController : public Component {
   ImageController(int type, Outfit outfit, Image& image, Image* whiteImage)
       : type_(type), outfit_(outfit), image_(image), whiteImage_(whiteImage) {}
 
+  // 0 leaves a weapon as it is drawn; 1 and 2 turn or mirror some of them, for a hand that holds
+  // them at another angle.
+  int weaponRotation = 0;
+
   void UpdateImage();
   void SetImage();
   void SetColor();

@@ -6,16 +6,18 @@
 
 namespace qv {
 
+using PanelEvent = Event<>;
+
 struct PanelEvents {
   // A dialog, the calendar or the pause has come in, or starts to go.
-  static inline Event<> PanelIn;
-  static inline Event<> PanelOut;
-  static inline Event<> PanelXPressed;
+  static inline PanelEvent PanelIn;
+  static inline PanelEvent PanelOut;
+  static inline PanelEvent PanelXPressed;
   // Once a run, when the start-up panel goes.
-  static inline Event<> DataLoaded;
+  static inline PanelEvent DataLoaded;
   // The theme has changed.
-  static inline Event<> RefreshColors;
-  static inline Event<> ResetTimerFromPanel;
+  static inline PanelEvent RefreshColors;
+  static inline PanelEvent ResetTimerFromPanel;
 };
 
 }  // namespace qv

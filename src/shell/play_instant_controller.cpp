@@ -11,7 +11,7 @@ namespace qv {
 void PlayInstantController::Start() {
   Display& display = Platform::instance->display();
   LogWarning("Frame Rate: {}", display.info().refreshRate);
-  LogWarning("VSync: 0");
+  LogWarning("VSync: {}", display.info().verticalSync);
   cameraAspect_ = Screen::Size().y / Screen::Size().x;
   LogWarning("Aspect Ratio: {}", cameraAspect_);
   if (display.IsOnDesktop())

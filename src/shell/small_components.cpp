@@ -6,6 +6,7 @@
 #include "engine/time.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 
@@ -42,12 +43,31 @@ void DraggablePanel::OnDrag(Vec2 movement) {
   MoveTo(object().position + movement * object().scale);
 }
 
-float UIExtensions::ScrollToCenter(const ScrollView& scrollView, const Object& target) {
-  if (scrollView.Travel() == 0) return scrollView.normalizedPosition();
+void OptionsCanvasAddon::DisableLeaderButton() {
+  OptionsController::instance->DisableLeaderButton();
+}
+
+Rect UIExtensions::TransformBoundsTo(const Object* source, const Object& target) {
+  if (!source) return {};
+  return (target.LocalToWorld().Inverse() * source->LocalToWorld()).Bounds(source->rect());
+}
+
+float UIExtensions::NormalizeScrollDistance(const ScrollView& scrollView, int axis,
+                                            float distance) {
   const Object& view = scrollView.object();
-  const Rect bounds = (view.LocalToWorld().Inverse() * target.LocalToWorld()).Bounds(target.rect());
-  const float offset = view.rect().center().x - bounds.center().x;
-  return Clamp01(scrollView.normalizedPosition() - offset / scrollView.Travel());
+  const float length =
+      TransformBoundsTo(&scrollView.content(), view).size()[axis] - view.rect().size()[axis];
+  return length > 0 ? distance / length : 0;
+}
+
+float UIExtensions::ScrollToCenter(const ScrollView& scrollView, const Object& target, int axis) {
+  const Object& view = scrollView.object();
+  // Positions run left to right, but top to bottom.
+  const float sign = axis == 0 ? 1 : -1;
+  const float offset =
+      sign * (view.rect().center()[axis] - TransformBoundsTo(&target, view).center()[axis]);
+  return Clamp01(scrollView.normalizedPosition() -
+                 NormalizeScrollDistance(scrollView, axis, offset));
 }
 
 }  // namespace qv

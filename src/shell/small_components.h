@@ -44,10 +44,25 @@ class DraggablePanel : public HitArea {
   void OnDrag(Vec2 movement) override;
 };
 
+// On the top bar's canvas, for its clips to call.
+class OptionsCanvasAddon : public Component {
+ public:
+  void DisableLeaderButton();
+  // The restart button comes and goes with the bar's layout alone.
+  void DisableRestartButton() {}
+  void EnableRestartButton() {}
+};
+
 namespace UIExtensions {
 
-// The normalised position at which `target` is in the middle of a horizontal scroll view.
-float ScrollToCenter(const ScrollView& scrollView, const Object& target);
+// The box, in the local space of `target`, around the corners of `source`'s rectangle. Without a
+// source, an empty box at the origin.
+Rect TransformBoundsTo(const Object* source, const Object& target);
+// `distance` along `axis` (0 across, 1 up and down) as a share of the length that the content can
+// scroll; 0 for content that cannot scroll.
+float NormalizeScrollDistance(const ScrollView& scrollView, int axis, float distance);
+// The normalised position at which `target` is in the middle of the scroll view.
+float ScrollToCenter(const ScrollView& scrollView, const Object& target, int axis = 0);
 
 }  // namespace UIExtensions
 

@@ -5,6 +5,8 @@
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
 #include "progression/shop/shop_catalogue.h"
+#include "shell/active_board.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/loader_controller.h"
 #include "shell/mascot.h"
 #include "shell/ui.h"
@@ -19,7 +21,10 @@ constexpr float kIconSize = 104;
 constexpr float kIconX = 84 - kWidth / 2;
 constexpr float kFirstRow = -400;
 constexpr float kRowGap = 12;
-constexpr int kMostShown = 5;
+// Between the toasts and what they leave clear, or the screen's edge.
+constexpr float kMargin = 16;
+// How far a toast rises as it fades.
+constexpr float kRise = kRiseSpeed * kFadeSeconds;
 
 struct ToastIcon {
   int mode;
@@ -63,6 +68,33 @@ constexpr ToastIcon kIcons[] = {
 bool IsSceneArriving() {
   const LoaderController* loader = LoaderController::instance;
   return loader && loader->IsBusy() && !loader->IsLeavingScene();
+}
+
+struct Lane {
+  float bottom, top;
+  float height() const { return top - bottom; }
+};
+
+// What a toast must never cover, in canvas units: the sheet of a dialog, with the buttons that it
+// waits on, or else the cells of the board.
+std::optional<Rect> KeptClear() {
+  std::optional<Rect> onScreen;
+  if (const PanelsController* panels = PanelsController::instance)
+    onScreen = panels->SheetOnScreen();
+  if (!onScreen && ActiveBoard::instance) onScreen = ActiveBoard::instance->CellsOnScreen();
+  if (!onScreen) return std::nullopt;
+  return Screen::FromCanvas().Inverse().Bounds(*onScreen);
+}
+
+// The tallest stretch of the screen, under the top bar, that leaves clear what must be. Room for
+// the rise of the fade is kept at its top.
+Lane FindLane() {
+  const Lane screen{-Screen::kCanvasSize.y / 2 + kMargin, ui::kTopBarEdge - kMargin - kRise};
+  const std::optional<Rect> clear = KeptClear();
+  if (!clear) return screen;
+  const Lane below{screen.bottom, clear->min.y - kMargin - kRise};
+  const Lane above{clear->max.y + kMargin, screen.top};
+  return below.height() > above.height() ? below : above;
 }
 
 bool IsStyleItem(int code) {
@@ -129,15 +161,39 @@ void ToastHost::OnEnable() {
 void ToastHost::Update() {
   if (errorBehindFade_ && !LoaderController::instance->IsBusy())
     Show(*std::exchange(errorBehindFade_, std::nullopt));
+  Stack();
 }
 
-// The newest takes the lowest row and lifts the others, so that several can be read at once.
+// A toast waits, inactive, until there is room for it.
 void ToastHost::Show(const ToastRequest& request) {
-  if (canvas_->childCount() == kMostShown) canvas_->child(0).Destroy();
-  Object& toast = canvas_->AddChild("Toast").Pivoted(Anchor::Bottom).At(0, kFirstRow);
+  Object& toast = canvas_->AddChild("Toast").Pivoted(Anchor::Bottom);
   toast.Add<DebugTextController>().setValue(request);
-  for (Object& older : canvas_->children()) {
-    if (&older != &toast) older.position.y += toast.size.y + kRowGap;
+  toast.SetActive(false);
+  Stack();
+}
+
+// The newest takes the lowest row and lifts the others, so that several can be read at once. No
+// toast ever pushes an older one off the screen.
+void ToastHost::Stack() {
+  const Lane lane = FindLane();
+  std::vector<Object*> shown;
+  float height = 0;
+  for (Object& toast : canvas_->children()) {
+    if (toast.activeSelf()) {
+      shown.push_back(&toast);
+    } else if (shown.empty() || height + toast.size.y <= lane.height()) {
+      toast.SetActive(true);
+      shown.push_back(&toast);
+    } else {
+      break;
+    }
+    height += toast.size.y + kRowGap;
+  }
+  height -= kRowGap;
+  float y = std::clamp(kFirstRow, lane.bottom, std::max(lane.bottom, lane.top - height));
+  for (Object* toast : shown | std::views::reverse) {
+    toast->position.y = y;
+    y += toast->size.y + kRowGap;
   }
 }
 

@@ -22,13 +22,17 @@ class DebugTextController : public Component {
   float count_ = 0;
 };
 
-// Shows a toast for each request that reaches UserController.
+// Shows a toast for each request that reaches UserController. The toasts stack in the tallest
+// stretch of the screen that leaves the board's cells and the dialog's sheet clear; one that does
+// not fit there waits until an older one has gone.
 class ToastHost : public Component {
  private:
   void Awake() override;
   void OnEnable() override;
   void Update() override;
   void Show(const ToastRequest& request);
+  // Lets in the toasts that have room, and puts those on show in rows.
+  void Stack();
 
   Object* canvas_ = nullptr;
   // The fade clears every toast, which must not hide why the new scene failed.

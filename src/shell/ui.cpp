@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
 #include "model/reward_codes.h"
+#include "shell/active_board.h"
 #include "shell/font_applyer.h"
 
 namespace qv::ui {
@@ -25,6 +26,16 @@ constexpr BombPicture kBombPictures[] = {
     {BombTypeCode::Supply, "supply"}, {BombTypeCode::Fly, "fly"},
     {BombTypeCode::Angle, "angle"},   {BombTypeCode::Glimos, "glimo"},
     {BombTypeCode::Life, "life"}};
+
+// Removes its object once a dialog would have gone, on the clock that runs while paused too.
+class Expiry : public Component {
+ private:
+  void Start() override { StartRoutine(Expire()); }
+  Routine Expire() {
+    co_await RealSeconds{kDialogGoingSeconds};
+    object().Destroy();
+  }
+};
 
 }  // namespace
 
@@ -101,6 +112,12 @@ Object& Blocker(Object& parent, std::string_view name, float dim) {
   return blocker;
 }
 
+void ShieldWhileGoing(Object& parent, int canvasOrder) {
+  Object& canvas = Canvas::Create(parent, "ShieldCanvas", canvasOrder).object();
+  Blocker(canvas, "Shield", 0);
+  canvas.Add<Expiry>();
+}
+
 Text& Ribbon(Object& parent, std::string_view name, std::string_view key, Vec2 at, float width,
              Tint tint) {
   Object& ribbon = Picture(parent, name, "ui/kit/ribbon", {at.x, at.y, width, 110}, tint).object();
@@ -142,6 +159,11 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn) {
   animator.defaultState = "Bob";
   animator.unscaledTime = true;
   return pointer;
+}
+
+void GivesWayToGuide::LateUpdate() {
+  const bool isGuiding = ActiveBoard::instance && ActiveBoard::instance->IsGuiding();
+  object().alpha = isGuiding ? 0.0f : 1.0f;
 }
 
 void Loop(Object& object, Clip clip) {

@@ -30,6 +30,8 @@ inline constexpr Tint kPrimary{ColorCode::Yellow};
 
 // The top bar covers the canvas from here up; its status icons hang about 110 lower.
 inline constexpr float kTopBarEdge = 790;
+// How long a dialog takes to go.
+inline constexpr float kDialogGoingSeconds = 0.4f;
 // Taps on what has this tag never reach the board or the map under it.
 inline constexpr char kButtonTag[] = "UIButton";
 
@@ -65,6 +67,9 @@ Button& TextButton(Object& parent, std::string_view name, std::string_view key, 
 
 // Covers the whole screen, takes every tap, and darkens what is behind by `dim`.
 Object& Blocker(Object& parent, std::string_view name, float dim = 0.55f);
+// Left under the canvas of an overlay that has just gone, it takes the taps of the moment that a
+// dialog takes to go, so that the second click of a double click falls on nothing.
+void ShieldWhileGoing(Object& parent, int canvasOrder);
 // A banner with a heading, whose child "Text" is returned.
 Text& Ribbon(Object& parent, std::string_view name, std::string_view key, Vec2 at, float width,
              Tint tint = ColorCode::Theme);
@@ -78,6 +83,12 @@ Object& Highlight(Object& parent, std::string_view name, Box box);
 Object& Badge(Object& parent, std::string_view name, Vec2 at);
 // A bobbing arrow with its tip at `tip`, hidden at first. Unturned, it points down and left.
 Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn = 0);
+
+// Keeps a first-time arrow out of sight while a lesson or a hint points somewhere on the board, so
+// that the player is shown one thing at a time.
+class GivesWayToGuide : public Component {
+  void LateUpdate() override;
+};
 
 // Plays the clip over and over, whenever the object is on show.
 void Loop(Object& object, Clip clip);

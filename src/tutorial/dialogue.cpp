@@ -5,6 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "shell/audio_controller.h"
+#include "shell/canvas_order.h"
+#include "shell/ui.h"
 #include "tutorial/save_point.h"
 
 namespace qv {
@@ -16,7 +18,13 @@ constexpr float kPopupRate = 5;
 
 void Dialogue::SetActive(SavePoint& sp, bool value) {
   if (!exists()) return;
-  if (panel_) std::exchange(panel_, std::nullopt)->root->Destroy();
+  if (panel_) {
+    // A dialogue that asked for a tap goes at once; the tap's double must not reach the scene.
+    if (!panel_->buttons.empty() && !value) {
+      ui::ShieldWhileGoing(*sp.canvas().parent(), CanvasOrder::Tutorial - 1);
+    }
+    std::exchange(panel_, std::nullopt)->root->Destroy();
+  }
   Unpause();
   if (!value) return;
 

@@ -50,7 +50,7 @@ constexpr float kDim = 0.35f;
 constexpr Vec2 kTipSize{850, 132};
 constexpr Vec2 kHighTip{40, 600};
 // Between the foot of the tallest board and the shelf, and clear of the television button.
-constexpr Vec2 kLowTip{-24, -584};
+constexpr Vec2 kLowTip{-24, -600};
 
 Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
   Object& portrait = parent.AddChild("Portrait");

@@ -146,9 +146,9 @@ TEST_P(TextsIn, FitTheVictoryAndProfileDialogs) {
   profile().extraLives = 5;
   profile().currentLives = LivesManager::instance->getMaxNumberOfLives();
   PanelsController::instance->ShowDialog(DialogType::Profile);
-  WaitFor("MaxEnergyReached");
+  WaitFor("ExtraEnergyPurchased");
   AuditTexts();
-  Measure("MaxEnergyReached", Localize("_01_UnlimitedEnergy"));
+  Measure("ExtraEnergyPurchased", Localize("_01_UnlimitedEnergy"));
   for (const ShopCatalogue::Department& department : ShopCatalogue::kDepartments) {
     for (int item = 1; item < ShopCategory::ItemCount && item < department.itemCount; ++item) {
       Measure("ItemText", Util::GetStyleItemDescription(item, department.category));

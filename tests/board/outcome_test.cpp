@@ -89,6 +89,48 @@ TEST_F(OutcomeTest, AWinBombOpensTheNextLevelButEarnsNothing) {
   EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
 }
 
+// A rack that its throw rules refuse is no way on, however many bombs it holds; the player is shown
+// the defeat rather than left on a board that takes no throw.
+TEST_F(OutcomeTest, TheLevelIsLostOnceNoRackLeftMayThrow) {
+  constexpr int kBossWorld = 0, kBossLevel = 20;
+  struct Case {
+    const char* what;
+    bool boss;
+    bool bossWon;
+    int winBombs;
+    int undoBombs;
+    int bombType;
+    std::vector<int> throws;
+    bool lost;
+  };
+  using namespace BombTypeCode;
+  const Case cases[] = {
+      {"win bombs on an unbeaten boss", true, false, 2, 0, Red, {Red}, true},
+      {"win bombs on a beaten boss", true, true, 2, 0, Red, {Red}, false},
+      {"an undo that can take back the miss", false, false, 0, 1, Red, {Red}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartVeteran([&](Profile& p) {
+      p.eggs = c.winBombs;
+      p.clocks = c.undoBombs;
+      p.vitamins = p.hints = p.kinder = 0;
+      p.levelStatus[kBossWorld][kBossLevel] = c.bossWon ? LevelStatus::WonHard : LevelStatus::Open;
+    });
+    const int lives = profile().currentLives;
+    Open(Drawn(". r . g", {One(c.bombType)}), c.boss ? kBossWorld : 0,
+         c.boss ? kBossLevel : kPlainLevel);
+    for (const int type : c.throws) Throw(type, 0, 0);
+    Wait(1);
+    EXPECT_EQ(dialogs, c.lost ? std::vector{DialogType::Defeat} : std::vector<int>{});
+    EXPECT_EQ(Shows("RetryButton"), c.lost);
+    if (!c.lost) continue;
+    Tap("RetryButton");
+    WaitForScene(SceneName::Board);
+    EXPECT_EQ(profile().currentLives, lives - 1) << "the defeat costs the life, not the way out";
+  }
+}
+
 TEST_F(OutcomeTest, LeavingCostsALifeOnlyAfterAThrow) {
   Open(Drawn(". . g", {Plain(2)}));
   GoTo(SceneName::Board);

@@ -146,6 +146,7 @@ TEST_F(BoardViewTest, TheEditorsBoardIsRebuiltInPlaceAndTouchesNoProgress) {
   struct Editor : ActiveEditor {
     const Level& editedLevel() const override { return level; }
     bool isPlaymode() const override { return true; }
+    bool hasUnsavedChanges() const override { return false; }
     void EndPlaymode() override {}
     Level level = Drawn(". . . # / . A . rg / . o . #", {Plain(9)});
   };

@@ -6,6 +6,7 @@
 #include "driver/lesson_play.h"
 #include "editor/editor_controller.h"
 #include "editor/name_tables.h"
+#include "engine/ui/image.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
@@ -309,6 +310,37 @@ TEST_F(EditorTest, AFailedWriteOrAHastyCloseLosesNothing) {
   EXPECT_THAT(level().GetBoard()(1, 1), ElementsAre(Floor, Box, Box));
   Tap("CloseLevel");
   EXPECT_TRUE(Shows("NewLevel"));
+}
+
+TEST_F(EditorTest, TheQuitQuestionWarnsOfUnsavedChangesAsCloseDoes) {
+  StartEditor(*this);
+  NewLevel(*this, "unsaved", 3, 3);
+  const auto askToQuit = [this] {
+    PressBack();
+    Wait(0.9f);
+    EXPECT_TRUE(Shows("ExitPanel"));
+    const bool warns = Shows("ExitPanel/UnsavedWarning");
+    Tap("ExitPanel/NoButton");
+    Wait(0.9f);
+    return warns;
+  };
+  EXPECT_FALSE(askToQuit());
+  Put(*this, "A 1", {"C"});
+  EXPECT_TRUE(askToQuit());
+  Tap("SaveLevel");
+  EXPECT_FALSE(askToQuit());
+}
+
+TEST_F(EditorTest, TheWallsOfTheGridFollowTheTheme) {
+  for (const bool dark : {false, true}) {
+    options.darkMode = dark;
+    StartEditor(*this);
+    NewLevel(*this, "walls", 3, 3);
+    const Color wall = Get(CellName(1, 1) + "/Face").Get<Image>()->color;
+    const Color paper = ColorsController::GetColor(ColorCode::Panel);
+    EXPECT_LT(std::abs(wall.r - paper.r), 80) << (dark ? "dark" : "light") << ": no glare";
+    Quit();
+  }
 }
 
 TEST_F(EditorTest, AShippedLevelOpensWithItsRacksAndIsWonByItsSolution) {

@@ -154,6 +154,8 @@ TEST_F(LevelMapTest, AFirstVisitHoldsTheButtonsFromADialogUntilItsTutorialEnds) 
   LessonPlay::Answer(*this);
   Frames(2);
   EXPECT_TRUE(Camera::instance->panAndZoom);
+  // A tap in the moment after an answer is taken as its double, and reaches nothing.
+  Wait(ui::kDialogGoingSeconds);
   MapPlay::OpenLevel(*this, 0);
   EXPECT_THAT(events, testing::Contains("LevelLessonFinished"));
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::LevelWelcome));

@@ -1,8 +1,10 @@
+#include "shell/dialogs/dialog_flow.h"
 #include "dialog_test.h"
 #include "engine/application.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "shell/canvas_order.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/game_controller.h"
@@ -170,6 +172,73 @@ TEST_F(DialogFlowTest, TheSceneStaysCoveredUntilTheCalendarAndTheDialogHaveBothG
   EXPECT_EQ(uncoverings, 0);
   Tap("SettingsPanel/CloseButton");
   EXPECT_EQ(uncoverings, 1);
+}
+
+TEST_F(DialogFlowTest, OnTheBoardTheRewardButtonComesInBesideADialogOrTheCalendarAndGoesWithIt) {
+  constexpr char kButton[] = "UnifiedAdCanvas/AdButton";
+  StartIn(SceneName::Board);
+  EXPECT_FALSE(Shows(kButton));
+  for (const int dialog : {DialogType::Settings, DialogType::Restart, DialogType::Profile}) {
+    Show(dialog);
+    ASSERT_TRUE(Shows(kButton)) << dialog;
+    EXPECT_TRUE(CanTap(Get(kButton))) << dialog;
+    panels().HideDialog();
+    Wait(kSettleSeconds);
+    EXPECT_FALSE(Shows(kButton)) << dialog;
+  }
+
+  Back();
+  EXPECT_EQ(panels().openedDialogType, DialogType::Exit);
+  EXPECT_FALSE(Shows(kButton));
+  panels().OnCancelClick();
+  Wait(kSettleSeconds);
+
+  TapAndSettle("StatusCalendar");
+  ASSERT_TRUE(Shows(kButton));
+  EXPECT_TRUE(CanTap(Get(kButton)));
+  TapAndSettle("CloseCalendar");
+  EXPECT_FALSE(Shows(kButton));
+
+  Show(DialogType::Restart);
+  TapAndSettle(kButton);
+  EXPECT_TRUE(UnifiedAdController::instance->adPanelIn);
+  EXPECT_FALSE(CanTap(Get(kButton))) << "the panel covers it";
+  TapAndSettle("ClosePanelButton");
+  EXPECT_TRUE(panels().flow().isShown());
+  EXPECT_TRUE(Shows(kButton));
+  GoTo(SceneName::Level);
+  EXPECT_FALSE(Shows(kButton));
+}
+
+TEST_F(DialogFlowTest, TheRewardButtonStaysAwayBeforeItsLessonAndOffTheBoard) {
+  StartIn(SceneName::Board,
+          [](Profile& profile) { profile.messagesStatus[MessageFlag::HintBombLesson] = 0; });
+  Show(DialogType::Settings);
+  EXPECT_FALSE(Shows("UnifiedAdCanvas/AdButton"));
+  panels().HideDialog();
+  Wait(kSettleSeconds);
+  profile().SetMessageDisplayed(MessageFlag::HintBombLesson);
+  GoTo(SceneName::World);
+  Show(DialogType::Settings);
+  EXPECT_FALSE(Shows("UnifiedAdCanvas/AdButton"));
+}
+
+TEST_F(DialogFlowTest, ADialogIsFullyInOnlyOnceItsClipHasEnded) {
+  StartIn(SceneName::World);
+  auto& canvas = *panels().object().parent()->GetInChildren<PanelCanvasController>();
+  canvas.PanelIsIn();
+  EXPECT_FALSE(panels().flow().panelInCompletely()) << "no dialog is there";
+  panels().ShowDialog(DialogType::Settings);
+  Wait(0.1f);
+  EXPECT_FALSE(panels().flow().panelInCompletely());
+  Wait(kSettleSeconds);
+  EXPECT_TRUE(panels().flow().panelInCompletely());
+  canvas.PanelIsOut();
+  EXPECT_FALSE(panels().flow().panelInCompletely());
+
+  panels().ChangeToScene(SceneName::Level);
+  WaitForScene(SceneName::Level);
+  EXPECT_FALSE(Shows("StatusDialog"));
 }
 
 TEST_F(DialogFlowTest, NoDialogSurvivesASceneChange) {

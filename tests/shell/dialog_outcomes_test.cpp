@@ -1,5 +1,6 @@
 #include "dialog_test.h"
 #include "engine/localization.h"
+#include "model/boards.h"
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "shell/colorizer.h"
@@ -70,16 +71,21 @@ TEST_F(DialogOutcomesTest, ClosingALevelsEndLeadsToAMap) {
     int dialog, world;
     const char* scene;
     bool travels;
+    const char* button = "XButton";
   };
   StartIn(SceneName::Board);
-  for (const Case c : {Case{DialogType::Victory, 0, SceneName::Level, false},
-                       Case{DialogType::Defeat, 0, SceneName::Level, false},
-                       Case{DialogType::ChallengesComplete, 10, SceneName::World, false},
-                       Case{DialogType::WorldComplete, 10, SceneName::World, false},
-                       Case{DialogType::WorldComplete, 3, SceneName::World, true}}) {
+  for (const Case c :
+       {Case{DialogType::Victory, 0, SceneName::Level, false},
+        Case{DialogType::Defeat, 0, SceneName::Level, false},
+        Case{DialogType::ChallengesComplete, 10, SceneName::World, false},
+        Case{DialogType::ChallengesComplete, 10, SceneName::World, false, "ContinueButton"},
+        Case{DialogType::WorldComplete, 10, SceneName::World, false},
+        Case{DialogType::WorldComplete, 10, SceneName::World, false, "ContinueButton"},
+        Case{DialogType::WorldComplete, 3, SceneName::World, true},
+        Case{DialogType::WorldComplete, 3, SceneName::World, true, "ContinueButton"}}) {
     BoardPlay::OpenLevel(*this, c.world, 1);
     Show(c.dialog);
-    Tap("XButton");
+    Tap(c.button);
     EXPECT_EQ(profile().worldCompleteAnimation, c.travels);
     WaitForScene(c.scene);
   }
@@ -193,6 +199,29 @@ TEST_F(DialogOutcomesTest, SettingsAreKeptAndOnlyAChangedGridReloadsTheBoard) {
   EXPECT_EQ(profile().gridType, 1);
   EXPECT_FALSE(profile().musicOn);
   EXPECT_FALSE(profile().effectsOn);
+}
+
+TEST_F(DialogOutcomesTest, AChangeThatWillCostALifeSaysSoBeforeItIsMade) {
+  StartIn(SceneName::Board);
+  profile().levelBuffer.Replace(0, 9, Level({{1, BombTypeCode::Plain, 3}}, DrawnBoard(". . g")));
+  BoardPlay::OpenLevel(*this, 0, 9);
+  OpenSettings();
+  EXPECT_FALSE(Shows("RestartNote")) << "nothing to pay before the first throw";
+  TapAndSettle("SettingsPanel/CloseButton");
+
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 0, 0);
+  const int lives = profile().currentLives;
+  OpenSettings();
+  EXPECT_EQ(TextOf("RestartNote"), Localize("Dialog.GridNoteLife"));
+  EXPECT_FALSE(Reloads("SettingsPanel/CloseButton"));
+
+  Show(DialogType::Difficulty);
+  EXPECT_EQ(TextOf("DifficultyPanel/Note"), Localize("Dialog.DifficultyNoteLife"));
+  Tap("NormalButton");
+  EXPECT_TRUE(Reloads("XButton"));
+  EXPECT_EQ(profile().currentLives, lives - 1);
+  Show(DialogType::Difficulty);
+  EXPECT_EQ(TextOf("DifficultyPanel/Note"), Localize("Dialog.DifficultyNote"));
 }
 
 TEST_F(DialogOutcomesTest, TheProfileSellsLivesAtAGlimoEachAndThenASlot) {

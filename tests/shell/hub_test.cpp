@@ -1,13 +1,20 @@
 #include "board/pieces/info_bubble.h"
+#include "driver/board_play.h"
+#include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game_test.h"
 #include "model/bomb_codes.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
+#include "platform/bundle.h"
 #include "platform/display.h"
+#include "platform/platform.h"
 #include "progression/notification_controller.h"
+#include "shell/active_board.h"
 #include "shell/audio_controller.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/loader_controller.h"
 
@@ -41,6 +48,18 @@ TEST_F(Hub, LoadsTheProfileOnlyOnACapableDevice) {
     Start();
     Wait(1);
     EXPECT_EQ(profile().dataLoaded, device.loads) << device.maxTextureSize << " " << device.height;
+  }
+}
+
+TEST_F(Hub, LogsTheFrameRateAndTheSyncThatTheDisplayHas) {
+  for (const int sync : {0, 1}) {
+    options.display.refreshRate = 75;
+    options.display.verticalSync = sync;
+    Start();
+    Wait(0.1f);
+    EXPECT_TRUE(Logged("Frame Rate: 75"));
+    EXPECT_TRUE(Logged(fmt::format("VSync: {}", sync)));
+    Quit();
   }
 }
 
@@ -214,6 +233,8 @@ TEST_F(Hub, NamesSpeakersInTheirOwnFormForRussianOnly) {
                {"ru", 100, ""},
                {"en", Speaker::Mascot, "Tobrel Wendhap"},
                {"ru", Speaker::Mascot, "Тобрел Вендхап"},
+               {"en", Speaker::Cannon, "Gooey"},
+               {"ru", Speaker::Cannon, "Гуй"},
                {"ro", Speaker::DefaultPlayer, "John Doe"},
                {"ru", Speaker::DefaultPlayer, "Иван Иванович"}};
   for (const auto& [language, number, name] : cases) {
@@ -235,6 +256,68 @@ TEST_F(Hub, ToastsStackWithoutOverlapAndGoInTheirOwnTime) {
   EXPECT_FALSE(ShowsText("Short"));
   Wait(1.5f);
   EXPECT_FALSE(Shows("Toast"));
+}
+
+// A toast that finds no room waits for it: none is dropped, and none covers another.
+TEST_F(Hub, ANewToastNeverRemovesAnOlderOne) {
+  StartAs();
+  constexpr int kCount = 9;
+  for (int i = 0; i < kCount; ++i) GameController::ShowMessage(fmt::format("Toast {}", i), 2);
+  std::set<std::string> read;
+  for (int frame = 0; frame < 60 * 20 && Shows("Toast"); ++frame) {
+    std::vector<Rect> shown;
+    for (const Object& toast : Get("Toasts").children()) {
+      if (!toast.activeInHierarchy()) continue;
+      for (const Rect& other : shown) ASSERT_FALSE(toast.ScreenRect().Overlaps(other));
+      shown.push_back(toast.ScreenRect());
+      read.insert(toast.Find("Text")->Get<qv::Text>()->text);
+    }
+    Frames();
+  }
+  EXPECT_EQ(read.size(), static_cast<std::size_t>(kCount));
+}
+
+// Nor does a toast cover the dialog's buttons or the board's cells.
+TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::Board);
+  const auto expectClear = [this](const Rect& clear, std::string_view what) {
+    for (int i = 0; i < 3; ++i) GameController::ShowMessage(Localize("_04_Advice02"), 2);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+      for (const Object& toast : Get("Toasts").children()) {
+        if (toast.activeInHierarchy()) {
+          ASSERT_FALSE(toast.ScreenRect().Overlaps(clear)) << what;
+        }
+      }
+      Frames();
+    }
+  };
+  expectClear(ActiveBoard::instance->CellsOnScreen(), "the board");
+  PanelsController::instance->ShowDialog(DialogType::Restart);
+  Wait(1);
+  expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
+  EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+}
+
+// The tallest boards of the early and the last world.
+TEST_F(Hub, AToastOnABoardLeavesItsCellsInSight) {
+  StartAs(Profiles::Veteran);
+  for (const auto& [world, level] : {std::pair{1, 1}, std::pair{10, 29}}) {
+    BoardPlay::OpenLevel(*this, world, level);
+    GameController::ShowMessage("Style", ToastMode::StyleItem,
+                                ShopItemCode::Of(ShopCategory::Hat, 1));
+    Wait(0.5f);
+    const Object& toasts = Get("Toasts");
+    const Rect toast = toasts.child(toasts.childCount() - 1).ScreenRect();
+    const BoardMatrix& board = BoardPlay::Current().tiles.boardMatrix();
+    for (int row = 0; row < board.rows(); ++row) {
+      for (int col = 0; col < board.cols(); ++col) {
+        if (board(row, col).front() == TileCode::Wall) continue;
+        EXPECT_FALSE(toast.Contains(BoardPlay::PointOfCell(row, col)))
+            << "level " << world + 1 << "-" << level + 1 << ", cell " << row << " " << col;
+      }
+    }
+  }
 }
 
 TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
@@ -296,6 +379,84 @@ TEST_F(Hub, AWorldsPlaylistOpensWithItsOwnSongAndRepeatsNone) {
   EXPECT_THAT(Songs(), UnorderedElementsAre("theme", "song5", "song1", "song8", "song10", "song6"));
   GoTo(SceneName::About);
   EXPECT_EQ(Songs().back(), "theme");
+}
+
+TEST_F(Hub, TheDevelopersAidsGrantWhatTheySayAndTheTestUsersOnesNothing) {
+  StartAs([](Profile& profile) { profile.messagesStatus.fill(0); });
+  GameController::CompleteTutorial();
+  std::vector<int> done;
+  for (int flag = 0; flag < std::ssize(profile().messagesStatus); ++flag) {
+    if (profile().IsMessageDisplayed(flag)) done.push_back(flag);
+  }
+  EXPECT_THAT(done, ElementsAre(0, 1, 2, 3, 4, 5, 7, 8, 9, 55, 56, 57, 58, 59, 101, 102));
+  EXPECT_TRUE(profile().specialBombsEnabled);
+
+  const Profile before = profile();
+  GameController::DoOthers();
+  GameController::GiveGlimos();
+  EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Hard);
+  EXPECT_EQ(profile().clocks, before.clocks + 4);
+  EXPECT_EQ(profile().hints, before.hints + 6);
+  EXPECT_EQ(profile().eggs, before.eggs + 3);
+  EXPECT_EQ(profile().vitamins, before.vitamins + 3);
+  EXPECT_EQ(profile().noAds, 1);
+  EXPECT_EQ(profile().glimos, before.glimos + 527);
+  for (int category = 0; category < ShopCategory::Count; ++category) {
+    EXPECT_EQ(profile().shopItemsStatus[category][0], before.shopItemsStatus[category][0]);
+    for (int item = 1; item < ShopCategory::ItemCount; ++item) {
+      EXPECT_EQ(profile().shopItemsStatus[category][item], ShopItemStatus::Granted);
+    }
+  }
+
+  const std::string granted = UserController::GameDataToString();
+  for (void (*reserved)() : {GameController::ResetMessages, GameController::UnlockAllLevels,
+                             GameController::CompleteLevels, GameController::ResetGame,
+                             GameController::UpdateAfterCheat}) {
+    reserved();
+  }
+  EXPECT_EQ(UserController::GameDataToString(), granted);
+
+  GameController::ScaleStuff();
+  Frames();
+  EXPECT_EQ(Camera::instance->orthographicSize(), 10);
+}
+
+TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
+  StartAs();
+  GameController::SetMessageDisplayed(MessageFlag::DifficultyIntro);
+  GameController::ResetMessageDisplayed(MessageFlag::DifficultyIntro);
+  EXPECT_FALSE(GameController::IsMessageDisplayed(MessageFlag::DifficultyIntro));
+  GameController::SetLatestNewsId(42);
+  EXPECT_EQ(GameController::GetLatestNewsId(), 42);
+  EXPECT_EQ(profile().messagesStatus[MessageFlag::LatestNewsId], 42);
+}
+
+TEST_F(Hub, TheSongsBundleHoldsEverySoundThatTheGameCallsForEachInAFileOfItsOwn) {
+  StartAs();
+  EXPECT_TRUE(AudioController::instance->songsLoaded());
+  EXPECT_EQ(AudioController::instance->LoadSongs(),
+            AudioController::kBoardSongs + std::ssize(AudioController::kBundleClips));
+  for (const char* clip : {AudioController::manualPickup, AudioController::tokenPop}) {
+    EXPECT_TRUE(AudioMixer::instance->Has(clip)) << clip;
+  }
+
+  sounds.clear();
+  AudioController::PickupToken();
+  AudioController::TokenPop();
+  AudioController::ManualPickup();
+  EXPECT_THAT(sounds, ElementsAre("pickuptoken", "tokenpop", "manualpickup"));
+
+  const Bundle bundle(PlatformOptions::OfThisMachine().bundleDir + "/songs_installed");
+  std::map<std::string, std::string> soundsByContent;
+  for (const std::string folder :
+       {"assets/sounds/music", "assets/sounds/effects/board", "assets/sounds/effects/ui"}) {
+    for (const std::string& file : bundle.List(folder)) {
+      const std::string path = folder + "/" + file;
+      const auto [same, added] = soundsByContent.emplace(bundle.Require(path), path);
+      EXPECT_TRUE(added) << path << " is the same as " << same->second;
+    }
+  }
+  EXPECT_GT(soundsByContent.size(), 40u);
 }
 
 TEST_F(Hub, SoundStaysOffAcrossARestart) {

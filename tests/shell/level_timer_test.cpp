@@ -4,6 +4,8 @@
 #include "engine/time.h"
 #include "game_test.h"
 #include "model/user_controller.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/small_components.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -15,7 +17,7 @@ TEST(ClockText, HasTwoDecimalsAndNeverSixtySeconds) {
       {75.5, "1:15.50"}, {119.999, "2:00.00"}, {600, "10:00.00"}};
   std::string text;
   for (const auto& [seconds, expected] : cases) {
-    WriteClockText(text, seconds);
+    WriteTime(text, seconds);
     EXPECT_EQ(text, expected);
   }
 }
@@ -93,6 +95,21 @@ TEST_F(LevelTimerTest, TicksSevenTimesAndExpiresOnceTheLastBombHasLanded) {
   Wait(2);
   EXPECT_THAT(expiries_, testing::ElementsAre(DialogType::Defeat));
   EXPECT_EQ(std::ranges::count(sounds, "tick"), 7);
+}
+
+TEST_F(LevelTimerTest, ADialogThatLeavesTheBoardStopsItAndTheRaceToggleOnlyEverGoes) {
+  LaunchMove(0);
+  Wait(1);
+  PanelsController::instance->RaiseResetTimerFromPanel();
+  EXPECT_EQ(SecondsLostIn(2), 0);
+
+  Object& toggle = *Get("OptionsCanvas").Find("Timer/LeaderButton");
+  toggle.SetActive(true);
+  Get("OptionsCanvas").Get<OptionsCanvasAddon>()->DisableLeaderButton();
+  EXPECT_FALSE(toggle.activeSelf());
+  toggle.SetActive(true);
+  GoTo(SceneName::Board);
+  EXPECT_FALSE(toggle.activeSelf());
 }
 
 TEST_F(LevelTimerTest, AWinStopsItAndCountsForTheQuestOnlyInTheLatestWorlds) {

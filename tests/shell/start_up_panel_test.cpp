@@ -1,5 +1,6 @@
 #include "dialog_test.h"
 #include "engine/application.h"
+#include "engine/localization.h"
 #include "model/user_controller.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
@@ -18,6 +19,8 @@ TEST_F(StartUpPanelTest, FirstRunWaitsForANameAndLaterRunsForThreeAndAHalfSecond
   Wait(8);
   Type("   \n");
   EXPECT_TRUE(ShowsText("Please type a name"));
+  EXPECT_EQ(TextOf("StartUpPanel/NameMissing"), Localize("_05_UsernameError"))
+      << "on the sheet, as well as in a toast";
   EXPECT_FALSE(CanTap(Get("PlayButton")));
   EXPECT_EQ(announcements_, 0);
 
@@ -50,6 +53,7 @@ TEST_F(StartUpPanelTest, TheEditorNeedsNoName) {
   struct Editor : ActiveEditor {
     const Level& editedLevel() const override { return Util::GetLevelObject(0, 0); }
     bool isPlaymode() const override { return false; }
+    bool hasUnsavedChanges() const override { return false; }
     void EndPlaymode() override {}
   } editor;
   Start();

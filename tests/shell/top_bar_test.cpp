@@ -1,7 +1,9 @@
 #include "driver/board_play.h"
 #include "engine/localization.h"
 #include "engine/stage.h"
+#include "engine/ui/text.h"
 #include "game_test.h"
+#include "model/checked_prefs.h"
 #include "model/colors_controller.h"
 #include "model/user_controller.h"
 #include "progression/lives_manager.h"
@@ -137,13 +139,13 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
   GoTo(SceneName::Level);
   const std::pair<const char*, const char*> trips[] = {{"ShopButton", SceneName::Shop},
                                                        {"MarketButton", SceneName::Developer},
-                                                       {"AboutEntry", SceneName::About}};
+                                                       {"AboutButton", SceneName::About}};
   for (const auto& [entry, scene] : trips) {
     TapMenu(entry);
     WaitForScene(scene);
     EXPECT_FALSE(BarShows("Menu"));
   }
-  TapMenu("AboutEntry");
+  TapMenu("AboutButton");
   EXPECT_TRUE(ShowsText(Localize("Msg.AlreadyAboutPage")));
 
   for (const char* scene : {SceneName::Developer, SceneName::Shop, SceneName::Level,
@@ -152,6 +154,19 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
     TapAt(back);
     TapAt(back);
     WaitForScene(scene);
+  }
+}
+
+TEST_F(TopBarTest, TheMenusMarketSaysWhyItIsClosedAsTheMapDoes) {
+  StartAs();
+  for (const char* scene :
+       {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop, SceneName::About}) {
+    GoTo(scene);
+    Wait(2.5f);
+    TapMenu("MarketButton");
+    Wait(0.2f);
+    EXPECT_TRUE(ShowsText(Localize("Msg.MarketClosed"))) << scene;
+    EXPECT_EQ(Stage::instance->activeScene(), scene);
   }
 }
 
@@ -403,6 +418,164 @@ TEST_F(TopBarTest, LivesAreCappedAndTurnRedAtNone) {
   bar().UpdateProfileValues();
   EXPECT_FALSE(BarShows("CurrentLivesText"));
   EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");
+}
+
+TEST_F(TopBarTest, TheDevelopersLifeAidsKeepToTheRulesAndSayWhatTheyDid) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::World);
+  LivesManager& lives = *LivesManager::instance;
+  using Aid = std::function<void()>;
+  const struct {
+    const char* name;
+    int livesBefore;
+    Aid aid;
+    int livesAfter;
+    const char* line;
+  } cases[] = {
+      {"RefillOneLife when full", 7, [] { bar().RefillOneLife(); }, 7,
+       "Debug: You already have full lives!"},
+      {"AddLife when full", 7, [] { bar().AddLife(); }, 7, "Debug: You already have full lives."},
+      {"RefillOneLife", 3, [] { bar().RefillOneLife(); }, 4, "Debug: 1 life has been refilled!"},
+      {"the profile's AddLife", 3, [] { PanelsController::instance->AddLife(); }, 4,
+       "Debug: 1 life has been refilled!"},
+      {"the profile's LoseLife", 3, [] { PanelsController::instance->LoseLife(); }, 2,
+       "Debug: One life has been lost!"},
+      {"RefillAllLives", 3, [] { bar().RefillAllLives(); }, 7,
+       "Debug: All lives has been refilled!"},
+  };
+  for (const auto& c : cases) {
+    profile().currentLives = c.livesBefore;
+    c.aid();
+    EXPECT_EQ(profile().currentLives, c.livesAfter) << c.name;
+    EXPECT_TRUE(Logged(c.line)) << c.name;
+    EXPECT_EQ(BarText("CurrentLivesText"), std::to_string(c.livesAfter)) << c.name;
+  }
+
+  profile().currentLives = 2;
+  PanelsController::instance->BuyUnlimited();
+  EXPECT_TRUE(Logged("Debug: Unlimited lives have been activated!"));
+  EXPECT_EQ(profile().currentLives, 7);
+  EXPECT_NEAR(lives.getUnlimitedSecondsLeft(), 7200, 1);
+  EXPECT_EQ(BarText("CurrentLivesMaxText"), "∞");
+  bar().BuyUnlimitedLives();
+  EXPECT_TRUE(Logged("Debug: You already have unlimited lives!"));
+  SkipTime(7201);
+  Wait(1.1f);
+  EXPECT_FALSE(lives.isUnlimitedLives());
+
+  profile().extraLives = 3;
+  profile().currentLives = 1;
+  PanelsController::instance->ResetLives();
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+  EXPECT_EQ(profile().extraLives, 0);
+  EXPECT_EQ(profile().regenerationTimestamp, LivesRules::kNoTimestamp);
+  EXPECT_EQ(profile().unlimitedTimestamp, LivesRules::kNoTimestamp);
+}
+
+TEST_F(TopBarTest, TheRewardButtonsTapIsCountedOnceAndToldToTheLessons) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.messagesStatus[MessageFlag::AdButtonUsed] = 0;
+  });
+  Names events;
+  const Subscription listening = EventManager::EventListeners.Subscribe(
+      [&](std::string_view name) { events.emplace_back(name); });
+  sounds.clear();
+  bar().TriggerShowRewardedVideo();
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
+  EXPECT_THAT(events, testing::ElementsAre("SeeAd"));
+  EXPECT_TRUE(std::ranges::any_of(sounds, [](auto& sound) { return sound.starts_with("tap"); }));
+  Restart();
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
+
+  EXPECT_EQ(bar().statusLedColor(), 0);
+  bar().SetAdButtonColor();
+  EXPECT_EQ(bar().statusLedColor(), ColorCode::Orange);
+}
+
+TEST_F(TopBarTest, TheBarsSmallSwitchesDoWhatTheySay) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::World);
+  bar().SetPortraitActive(false);
+  EXPECT_FALSE(BarShows("Portrait"));
+  bar().SetPortraitActive(true);
+  EXPECT_TRUE(BarShows("Portrait"));
+
+  bar().SetOptionsButtonInteractibility(false);
+  TapBar("MenuButton");
+  Wait(0.3f);
+  EXPECT_FALSE(BarShows("Menu"));
+  bar().SetOptionsButtonInteractibility(true);
+  TapBar("MenuButton");
+  Wait(0.3f);
+  EXPECT_TRUE(BarShows("Menu"));
+  bar().CollapseMenuNoParam();
+  Wait(0.5f);
+  EXPECT_FALSE(BarShows("Menu"));
+
+  profile().earnedGlimos = 12;
+  profile().glimos = 40;
+  bar().AddADGlimos();
+  EXPECT_EQ(profile().earnedGlimos, 0);
+  EXPECT_EQ(BarText("GlimosValue"), "40");
+}
+
+TEST_F(TopBarTest, ALanguageChangeLeavesItsWarningHiddenAndTheSameLanguageChangesNothing) {
+  StartAs();
+  Object& warning = *bar().object().Find("LanguageSelector/AuthWarning");
+  bar().SetLanguage("en");
+  EXPECT_EQ(bar().warningText(), "");
+  bar().SetLanguage("de");
+  EXPECT_EQ(bar().warningText(), Localize("__Sys.WarningSignedIn"));
+  EXPECT_EQ(CheckedPrefs::GetString(PrefKey::GameLanguage), "de");
+  warning.SetActive(true);
+  bar().SetWarning();
+  EXPECT_FALSE(warning.activeSelf());
+  EXPECT_TRUE(BarShows("LanguageSelector"));
+
+  warning.Get<Text>()->text.clear();
+  bar().SetLanguage("de");
+  EXPECT_EQ(bar().warningText(), "");
+
+  TapBar("LanguageButton");
+  Wait(0.3f);
+  sounds.clear();
+  TapBar("LanguageSelector/LanguageList/LanguageFR");
+  EXPECT_EQ(Localization::instance->language(), "fr");
+  EXPECT_EQ(std::ranges::count_if(sounds, [](auto& s) { return s.starts_with("tap"); }), 1);
+}
+
+TEST_F(TopBarTest, EachIndicatorCanAlsoComeAndGoAtOnce) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 4);
+  using Set = void (OptionsController::*)(bool);
+  const struct {
+    const char* indicator;
+    Set animated, now;
+  } cases[] = {{"pUpDouble", &OptionsController::SetPuPDouble, &OptionsController::SetPuPDoubleNow},
+               {"pUpGhost", &OptionsController::SetPuPGhost, &OptionsController::SetPuPGhostNow},
+               {"pUpSupply", &OptionsController::SetPuPSupply, &OptionsController::SetPuPSupplyNow},
+               {"pUpFly", &OptionsController::SetPuPFly, &OptionsController::SetPuPFlyNow},
+               {"pUpAngle", &OptionsController::SetPuPAngle, &OptionsController::SetPuPAngleNow}};
+  for (const auto& c : cases) {
+    const std::string path = OnBar(fmt::format("PowerUps/{}", c.indicator));
+    (bar().*c.now)(true);
+    EXPECT_TRUE(Shows(path)) << c.indicator;
+    (bar().*c.now)(false);
+    EXPECT_FALSE(Shows(path)) << c.indicator;
+
+    (bar().*c.animated)(true);
+    EXPECT_FALSE(Shows(path)) << c.indicator << " waits a frame";
+    Frames(2);
+    EXPECT_TRUE(Shows(path)) << c.indicator;
+    (bar().*c.animated)(false);
+    Wait(0.2f);
+    EXPECT_TRUE(Shows(path)) << c.indicator << " is on its way out";
+    (bar().*c.now)(false);
+    EXPECT_FALSE(Shows(path)) << c.indicator;
+    Wait(0.3f);
+    EXPECT_FALSE(Shows(path)) << c.indicator << " stays gone";
+  }
 }
 
 TEST_F(TopBarTest, FiveLifeSlotsCost750AndASixthIsRefused) {

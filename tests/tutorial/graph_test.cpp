@@ -1,6 +1,8 @@
 #include "driver/lesson_play.h"
 #include "engine/localization.h"
+#include "engine/ui/event_system.h"
 #include "game_test.h"
+#include "progression/shop/shop_controller.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/graph_loader.h"
 #include "tutorial/save_point.h"
@@ -115,6 +117,27 @@ TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(notes, ElementsAre(1));
   EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {
+  GoTo(SceneName::Shop);
+  Run(R"({"start": [{"say": "Sys.TV"}, {"do": ["Note 1", "HideLastDialogue"]}]})");
+  Wait(1);
+  const Vec2 point = PointOf(Get("Button1"));
+  // Names only: what was pressed may be gone by the time it is read.
+  std::vector<std::string> pressed;
+  const Subscription listening = EventSystem::instance->Pressed.Subscribe(
+      [&](const Object* object) { pressed.emplace_back(object ? object->name : ""); });
+  TapAt(point);
+  Wait(0.15f);
+  TapAt(point);
+  ASSERT_THAT(notes, ElementsAre(1));
+  EXPECT_THAT(pressed, ElementsAre("Button1", "Shield"));
+  EXPECT_FALSE(ShopController::instance->isChangedData()) << "nothing in the shop was tried on";
+
+  Wait(0.4f);
+  TapAt(point);
+  EXPECT_NE(pressed.back(), "Shield") << "the shield has gone with the moment";
 }
 
 TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {

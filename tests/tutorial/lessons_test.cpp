@@ -106,6 +106,64 @@ TEST_F(Lessons, TheUndoLessonSurvivesAPlayerWhoRunsAhead) {
   WaitFor("VictoryPanel");
 }
 
+int ObstacleLayers(const BoardMatrix& board) {
+  int layers = 0;
+  for (int row = 0; row < board.rows(); ++row) {
+    for (int col = 0; col < board.cols(); ++col) layers += std::ssize(board(row, col)) - 1;
+  }
+  return layers;
+}
+
+// The lesson calls the throw that it asks for a blunder, and then takes it back.
+TEST_F(Lessons, TheUndoLessonsBlunderIsAWastedBomb) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::SpecialBombsLesson] = 0;
+  });
+  Open(0, 6);
+  LessonPlay::Followed followed;
+  while (LessonPlay::Line(*this) != Localize("Lesson.Undo.Blunder")) {
+    ASSERT_TRUE(LessonPlay::FollowOnce(*this, followed)) << "no blunder was asked for";
+  }
+  const int before = ObstacleLayers(BoardPlay::Current().tiles.boardMatrix());
+  ASSERT_TRUE(LessonPlay::FollowOnce(*this, followed));
+  BoardPlay::WaitForLanding(*this);
+  EXPECT_EQ(ObstacleLayers(BoardPlay::Current().tiles.boardMatrix()), before);
+  WaitUntil([this] { return LessonPlay::Line(*this) == Localize("Lesson.Undo.Use"); },
+            "the lesson going on");
+}
+
+bool InSight(const Driver& driver, std::string_view arrow) {
+  const Object* found = driver.Find(arrow);
+  return found && found->alpha > 0;
+}
+
+TEST_F(Lessons, BotsArrivalPointsAtOneThingAtATime) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    for (const int flag : {MessageFlag::BotArrived, MessageFlag::AdButtonUsed,
+                           MessageFlag::StoriesButtonUsed, MessageFlag::ExtractorButtonUsed})
+      fresh.messagesStatus[flag] = 0;
+  });
+  Open(1, 1);
+  while (LessonPlay::Line(*this) != Localize("Lesson.Bot.Pick")) LessonPlay::Answer(*this);
+  Frames(2);
+  EXPECT_TRUE(InSight(*this, "TutorialBoardArrow"));
+  for (const char* waiting : {"AdArrow", "LongStoryArrow", "ExtractorArrow"}) {
+    EXPECT_TRUE(Shows(waiting)) << waiting;
+    EXPECT_FALSE(InSight(*this, waiting)) << waiting;
+  }
+
+  LessonPlay::Followed followed;
+  while (LessonPlay::Line(*this) == Localize("Lesson.Bot.Pick")) {
+    ASSERT_TRUE(LessonPlay::FollowOnce(*this, followed)) << "the drops ran out";
+  }
+  Frames(2);
+  EXPECT_FALSE(Shows("TutorialBoardArrow"));
+  for (const char* shown : {"AdArrow", "LongStoryArrow", "ExtractorArrow"})
+    EXPECT_TRUE(InSight(*this, shown)) << shown;
+}
+
 TEST_F(Lessons, ALessonLostHalfWayIsOfferedAgain) {
   StartAs([](Profile& fresh) {
     Profiles::Veteran(fresh);

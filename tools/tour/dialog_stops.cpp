@@ -1,3 +1,4 @@
+#include "driver/board_play.h"
 #include "progression/lives_manager.h"
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
@@ -28,6 +29,9 @@ const TourStop startUp("dialog-start-up", [](Tour& tour) {
   tour.Start();
   tour.Wait(1.5f);
   tour.Shot("dialog-first-run");
+  tour.Tap("SaveNameButton");
+  tour.Wait(0.3f);
+  tour.Shot("dialog-first-run-no-name");
   tour.Type("Robin\n");
   tour.Start();
   tour.Wait(1.8f);
@@ -54,6 +58,16 @@ const TourStop onTheBoard("dialog-board", [](Tour& tour) {
   PanelsController::instance->GamePause(true);
   tour.Frames();
   tour.Shot("dialog-pause");
+});
+
+// Once a bomb has been thrown, a change that restarts the level says what it costs.
+const TourStop costs("dialog-costs", [](Tour& tour) {
+  tour.StartAs(DressedVeteran);
+  BoardPlay::OpenLevel(tour, 0, 20, DifficultyCode::Hard);
+  const Hint move = BoardPlay::Current().hintBombs.hints.front();
+  BoardPlay::Throw(tour, move.bombType, move.bombStrength, move.row, move.col);
+  Visit(tour, DialogType::Settings, "settings-costs");
+  Visit(tour, DialogType::Difficulty, "difficulty-costs");
 });
 
 const TourStop onTheMap("dialog-map", [](Tour& tour) {

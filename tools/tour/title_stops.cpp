@@ -1,8 +1,10 @@
+#include "driver/board_play.h"
 #include "driver/map_play.h"
 #include "engine/localization.h"
 #include "model/style_codes.h"
 #include "model/user_controller.h"
 #include "platform/preferences.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
 #include "shell/ui.h"
@@ -51,6 +53,28 @@ const TourStop damagedSave("damaged-save", [](Tour& tour) {
   tour.Shot("damaged-save-restored");
   damageAndStart(true);
   tour.Shot("damaged-save-kept");
+});
+
+// Toasts keep off the board's cells and off the buttons of a dialog.
+const TourStop toastsOver("toasts-over", [](Tour& tour) {
+  tour.StartAs(Profiles::Veteran);
+  const auto raise = [] {
+    GameController::ShowMessage(Localize("Msg.MarketClosed"), ToastMode::Error);
+    GameController::ShowMessage(Localize("_04_Advice02"), ToastMode::Advice);
+    GameController::ShowMessage(Localize("_04_Advice04"), ToastMode::BlueBomb, 4);
+  };
+  for (const int world : {0, 10}) {
+    BoardPlay::OpenLevel(tour, world, Const::LEVELS_COUNT[world] - 1, DifficultyCode::Normal);
+    raise();
+    tour.Wait(0.5f);
+    tour.Shot(fmt::format("toasts-board-{}", world + 1));
+    tour.Wait(2);
+  }
+  PanelsController::instance->ShowDialog(DialogType::Restart);
+  tour.Wait(0.5f);
+  raise();
+  tour.Wait(0.5f);
+  tour.Shot("toasts-dialog");
 });
 
 // Each figure is frozen in the outfit that was equipped when it woke.

@@ -10,6 +10,7 @@
 #include "progression/calendar/reward_payout.h"
 #include "progression/lives_manager.h"
 #include "progression/quests/story_controller.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
@@ -85,6 +86,7 @@ void CalendarController::ShowCalendar() {
   AudioController::PanelIn();
   PanelsController::instance->calendarOnScreen = true;
   PanelsController::instance->RaisePanelIn();
+  UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonIn);
 }
 
 void CalendarController::HideCalendar() {
@@ -100,6 +102,7 @@ void CalendarController::Dismiss() {
   Calendar::Hide();
   PanelsController::instance->calendarOnScreen = false;
   PanelsController::instance->RaisePanelOut();
+  UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonOut);
 }
 
 void CalendarController::CalendarButtonClicked(int dayNumber, int rewardValue,

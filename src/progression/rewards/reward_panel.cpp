@@ -35,12 +35,30 @@ Animator& AddClips(Object& canvas) {
                .Key("BlockingPanelAdButtons", Property::Alpha, {{0, 1}, {0.3f, 0}}));
 }
 
+// Below the board's own, where the tallest dialog ends.
+Animator& AddAdButton(Object& canvas, const std::function<void()>& open) {
+  constexpr float kOffScreen = 300;
+  Object& button = ui::IconButton(canvas, "AdButton", "tv", {468, -790}, open).object().Hidden();
+  auto& animator = button.Add<Animator>();
+  animator.unscaledTime = true;
+  return animator
+      .Add(Clip(RewardPanel::kButtonIn)
+               .Key("", Property::Active, {{0, 1}})
+               .Key("", Property::X, {{0, kOffScreen}, {0.35f, 0}}, Ease::Overshoot))
+      .Add(Clip(RewardPanel::kButtonOut)
+               .Key("", Property::X, {{0, 0}, {0.25f, kOffScreen}}, Ease::In)
+               .Key("", Property::Active, {{0, 1}, {0.25f, 0}}))
+      .Add(Clip(RewardPanel::kButtonReset).Key("", Property::Active, {{0, 0}}));
+}
+
 }  // namespace
 
 RewardPanel RewardPanel::Build(Object& parent, const std::function<void(int)>& buy,
-                               const std::function<void()>& close) {
+                               const std::function<void()>& close,
+                               const std::function<void()>& open) {
   RewardPanel panel;
   Object& canvas = Canvas::Create(parent, "UnifiedAdCanvas", CanvasOrder::RewardPanel).object();
+  panel.adButtonAnimator = &AddAdButton(canvas, open);
   panel.content = &canvas.AddChild("RewardPanel").Hidden();
   ui::Blocker(*panel.content, "BlockingPanelAdButtons");
   Object& sheet =

@@ -13,12 +13,17 @@ class Text;
 struct RewardPanel {
   static constexpr char kIn[] = "AdPanelIn";
   static constexpr char kOut[] = "AdPanelOut";
+  // The clips of the button that stands in for the board's own beside a dialog or the calendar.
+  static constexpr char kButtonIn[] = "AdButtonIn";
+  static constexpr char kButtonOut[] = "AdButtonOut";
+  static constexpr char kButtonReset[] = "AdButtonReset";
 
   // Hidden at first. `buy` is given a RewardedAdCaller.
   static RewardPanel Build(Object& parent, const std::function<void(int)>& buy,
-                           const std::function<void()>& close);
+                           const std::function<void()>& close, const std::function<void()>& open);
 
   Animator* canvasAnimator = nullptr;
+  Animator* adButtonAnimator = nullptr;
   Object* content = nullptr;  // the panel with its close button and its blocker
   Object* offers = nullptr;
   Object* nothingOnSale = nullptr;

@@ -17,7 +17,8 @@ void UnifiedAdController::Awake() {
   const auto buy = [this](int caller) {
     if (adPanelIn) PanelsController::instance->ShowRewardedVideo(caller);
   };
-  panel_ = RewardPanel::Build(object(), buy, [this] { HideAdPanel(); });
+  panel_ = RewardPanel::Build(
+      object(), buy, [this] { HideAdPanel(); }, [this] { ShowAdPanel(); });
   auto& events = panel_.canvasAnimator->object().Add<AdCanvasController>();
   panel_.canvasAnimator->Finished.Bind([&events](std::string_view clip) {
     if (clip == RewardPanel::kOut) events.PanelIsOut();
@@ -25,7 +26,10 @@ void UnifiedAdController::Awake() {
 }
 
 void UnifiedAdController::OnEnable() {
-  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { HideAdPanel(); });
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) {
+    HideAdPanel();
+    PlayAdButton(RewardPanel::kButtonReset);
+  });
 }
 
 // Glimos picked up on the board may still be arriving behind the panel.
@@ -75,6 +79,15 @@ void UnifiedAdController::SetWatchAdButtonActive(bool /*active*/) {
 }
 
 void UnifiedAdController::SetAddArrowActive(bool /*active*/) { panel_.AdArrow->SetActive(false); }
+
+void UnifiedAdController::PlayAdButton(std::string_view clip) {
+  Animator& button = *panel_.adButtonAnimator;
+  if (clip == RewardPanel::kButtonReset) return button.Restart(clip);
+  if (adPanelIn || !ActiveBoard::instance) return;
+  // One that never came in has nothing to leave.
+  if (clip == RewardPanel::kButtonOut && !button.object().activeSelf()) return;
+  button.Restart(clip);
+}
 
 void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()

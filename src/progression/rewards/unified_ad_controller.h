@@ -23,6 +23,9 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   void SetWatchAdButtonActive(bool active);
   void SetAddArrowActive(bool active);
   void SetExtractorImage();
+  // Plays a clip of RewardPanel's on the button beside a dialog or the calendar. Only on the board,
+  // and only while this panel is not on show.
+  void PlayAdButton(std::string_view clip);
 
  private:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "engine/time.h"
 #include "model/game_variables.h"
 #include "platform/log.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/dialogs/level_status_controller.h"
@@ -15,7 +16,7 @@ namespace qv {
 namespace {
 
 constexpr float kLevelEndDelay = 0.2f;
-constexpr float kGoingOutSeconds = 0.4f;
+constexpr float kGoingOutSeconds = ui::kDialogGoingSeconds;
 constexpr float kReplacementDelay = 0.45f;
 constexpr float kComingInSeconds = 0.35f;
 
@@ -58,6 +59,13 @@ Object& AddTransitionBlocker(Object& root) {
 
 bool IsBig(int dialogType) { return FindDialogKind(dialogType)->Has(DialogKind::Big); }
 
+// The reward button comes in and goes with a dialog on the board, once the lessons have shown it.
+void SlideAdButton(std::string_view clip) {
+  if (GameVariables::instance->IsMessageDisplayed(MessageFlag::HintBombLesson)) {
+    UnifiedAdController::instance->PlayAdButton(clip);
+  }
+}
+
 bool IsLeavingScene() {
   return LoaderController::instance && LoaderController::instance->IsLeavingScene();
 }
@@ -71,7 +79,16 @@ DialogFlow::DialogFlow(PanelsController& panels, Object& root)
       statusDialog_(AddStatusDialog(panelCanvas_.object())),
       shield_(ui::Blocker(panelCanvas_.object(), "Shield", 0)),
       transitionBlocker_(AddTransitionBlocker(root)) {
-  canvasAnimator_.Finished.Bind([this](std::string_view) { panelInCompletely_ = isShown(); });
+  auto& canvas = panelCanvas_.object().Add<PanelCanvasController>();
+  canvasAnimator_.Finished.Bind([&canvas](std::string_view clip) {
+    if (clip.starts_with("PanelCanvasIn")) canvas.PanelIsIn();
+    if (clip.starts_with("PanelCanvasOut")) canvas.PanelIsOut();
+  });
+}
+
+void PanelCanvasController::PanelIsIn() { PanelsController::instance->SetPanelInCompletely(true); }
+void PanelCanvasController::PanelIsOut() {
+  PanelsController::instance->SetPanelInCompletely(false);
 }
 
 void DialogFlow::OnEnable() {
@@ -105,7 +122,7 @@ void DialogFlow::ShowDialog(int dialogType) {
   }
   oldDifficulty_ = GameVariables::instance->selectedDifficulty;
   dialogUnderExit_ = DialogType::None;
-  Open(dialogType, delay);
+  ShowDialogDelayed(dialogType, delay);
 }
 
 bool DialogFlow::Replaces(int dialogType) const {
@@ -130,7 +147,7 @@ void DialogFlow::OnExitApp() {
   if (DialogType::IsLevelEnd(dialogUnderExit_)) waitingLevelEnd_ = dialogUnderExit_;
   PlayGoingOut();
   AudioController::ButtonTap();
-  Open(DialogType::Exit, overAnother ? kReplacementDelay : 0);
+  ShowDialogDelayed(DialogType::Exit, overAnother ? kReplacementDelay : 0);
 }
 
 bool DialogFlow::HasDifficultyChanged() const {
@@ -149,11 +166,11 @@ void DialogFlow::Enter(Phase phase) {
   shield_.SetActive(phase != Phase::Shown);
 }
 
-void DialogFlow::Open(int dialogType, float delay) {
+void DialogFlow::ShowDialogDelayed(int dialogType, float seconds) {
   Enter(Phase::Requested);
   dialogType_ = dialogType;
   AudioController::PanelIn();
-  nextStep_ = After(delay, [this] { ComeIn(); });
+  nextStep_ = After(seconds, [this] { ComeIn(); });
 }
 
 void DialogFlow::ComeIn() {
@@ -166,6 +183,7 @@ void DialogFlow::ComeIn() {
   statusDialog_.HidePanels();
   panelCanvas_.object().SetActive(true);
   statusDialog_.setPanelVisibility(dialogType_);
+  if (!isExit) SlideAdButton(RewardPanel::kButtonIn);
   panels_.RaisePanelIn();
   canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
 }
@@ -173,6 +191,7 @@ void DialogFlow::ComeIn() {
 void DialogFlow::PlayGoingOut() {
   if (!isShown()) return;
   Enter(Phase::GoingOut);
+  SlideAdButton(RewardPanel::kButtonOut);
   AudioController::PanelOut();
   panels_.RaisePanelOut();
   canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");

@@ -11,6 +11,13 @@ namespace qv {
 class LevelStatusController;
 class PanelsController;
 
+// On the dialog's canvas: its clips tell the manager when a dialog is fully in, and when not.
+class PanelCanvasController : public Component {
+ public:
+  void PanelIsIn();
+  void PanelIsOut();
+};
+
 class DialogFlow : public Component {
  public:
   // Builds the dialog's canvas and the transition blocker under `root`.
@@ -26,7 +33,11 @@ class DialogFlow : public Component {
   // The DialogType that the exit dialog pushed aside, if it did.
   int dialogUnderExit() const { return dialogUnderExit_; }
   bool HasDifficultyChanged() const;
+  // Only a dialog on show can be fully in.
+  void SetPanelInCompletely(bool value) { panelInCompletely_ = value && isShown(); }
+  bool panelInCompletely() const { return panelInCompletely_; }
   Object& transitionBlocker() const { return transitionBlocker_; }
+  const LevelStatusController& statusDialog() const { return statusDialog_; }
 
  private:
   enum class Phase { Hidden, Requested, Shown, GoingOut };
@@ -39,7 +50,8 @@ class DialogFlow : public Component {
   bool HasLevelEnd() const;
   void KeepIfLevelEnd(int dialogType);
   void Enter(Phase phase);
-  void Open(int dialogType, float delay);
+  // Brings the dialog in after `seconds`, behind the transition blocker.
+  void ShowDialogDelayed(int dialogType, float seconds);
   void PlayGoingOut();
   void Clear();
   void ComeIn();

@@ -102,6 +102,14 @@ void ReturnFromQuestLevel(Profile& profile) {
   profile.selectedDifficulty = before.difficulty;
 }
 
+// To the world map, which flies on to the next world unless this was the last.
+void TravelOn() {
+  if (Vars().selectedWorld + 1 < Const::WORLDS_COUNT_FOR_DATA_REF) {
+    Vars().worldCompleteAnimation = true;
+  }
+  GameController::ChangeScene(SceneName::World);
+}
+
 bool CanAfford(int price) {
   if (Vars().glimos >= price) return true;
   GameController::ShowMessage(Localize("Msg.NotEnoughGlimos"), ToastMode::Error);
@@ -119,10 +127,8 @@ void OnCancelClick() {
       GameController::ChangeScene(SceneName::Level);
       break;
     case DialogType::WorldComplete:
-      if (Vars().selectedWorld + 1 < Const::WORLDS_COUNT_FOR_DATA_REF) {
-        Vars().worldCompleteAnimation = true;
-      }
-      [[fallthrough]];
+      TravelOn();
+      break;
     case DialogType::ChallengesComplete:
       GameController::ChangeScene(SceneName::World);
       break;
@@ -150,6 +156,16 @@ void OnCancelClick() {
       break;
   }
   panels.HideDialog();
+}
+
+void OnContinueWorldCompleteClick() {
+  if (PanelsController::instance->flow().isShown() && TakeTap()) TravelOn();
+}
+
+void OnContinueChallengesCompleteClick() {
+  if (PanelsController::instance->flow().isShown() && TakeTap()) {
+    GameController::ChangeScene(SceneName::World);
+  }
 }
 
 void OnRestartClick() {

@@ -10,6 +10,8 @@ void OnCancelClick();
 void OnRestartClick();
 void OnBackClick();
 void OnNextClick();
+void OnContinueWorldCompleteClick();
+void OnContinueChallengesCompleteClick();
 void OnSaveShopClick();
 void OnShopNoClick();
 void OnExitOkClick();

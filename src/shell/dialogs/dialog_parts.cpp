@@ -2,6 +2,7 @@
 
 #include "engine/time.h"
 #include "model/game_variables.h"
+#include "shell/active_board.h"
 #include "shell/dialogs/dialog_outcomes.h"
 
 namespace qv::DialogParts {
@@ -12,6 +13,10 @@ Object& AddSheet(Object& parent, std::string_view name, Vec2 size, const char* t
       ui::Picture(parent, name, "ui/kit/panel", {0, 0, size.x, size.y}, ui::kSheet).object();
   if (titleKey) ui::Ribbon(sheet, "Title", titleKey, {0, size.y / 2 - 16}, size.x - 190, ribbon);
   return sheet;
+}
+
+bool RestartCostsLife() {
+  return ActiveBoard::instance && ActiveBoard::instance->LeavingCostsLife();
 }
 
 Object& AddCard(Object& parent, std::string_view name, ui::Box box) {

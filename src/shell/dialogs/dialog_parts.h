@@ -23,6 +23,9 @@ Button& AddClose(Object& parent, std::string_view name, Vec2 at);
 // Puts a Glimo and its number at the right end of a text button, and returns the number.
 Text& AddPrice(Button& button);
 
+// A change that starts the level again would cost the player a life now.
+bool RestartCostsLife();
+
 // Makes a double tap pay once, for a dialog that stays open after a purchase.
 class Till {
  public:

@@ -6,6 +6,7 @@
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/font_applyer.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -33,7 +34,7 @@ DifficultyDialog::DifficultyDialog(Object& sheet) {
     choices_[i] = {key.GetInChildren<Image>(), &ui::Value(key, "Text", {65, 42, 540, 64}, 52)};
     ui::Label(key, "Description", row.textKey, {65, -24, 540, 70}, 32);
   }
-  ui::Label(sheet, "Note", "Dialog.DifficultyNote", {0, -232, 740, 110}, 34);
+  note_ = &ui::Label(sheet, "Note", "Dialog.DifficultyNote", {0, -232, 740, 110}, 34).object();
   DialogParts::AddAnswer(sheet, "DoneButton", "Dialog.Done", 0, DialogOutcomes::OnCancelClick,
                          ui::kPrimary);
 }
@@ -47,6 +48,8 @@ void DifficultyDialog::OnSelectDifficultyClick(int index) {
 }
 
 void DifficultyDialog::Refresh() {
+  note_->Get<FontApplyer>()->SetKey(DialogParts::RestartCostsLife() ? "Dialog.DifficultyNoteLife"
+                                                                    : "Dialog.DifficultyNote");
   for (int i = 0; i < std::ssize(kRows); ++i) {
     const int difficulty = DifficultyCode::All[i];
     const bool chosen = GameVariables::instance->selectedDifficulty == difficulty;

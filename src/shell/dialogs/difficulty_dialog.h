@@ -26,6 +26,7 @@ class DifficultyDialog : public Component {
   void Refresh();
 
   std::array<Choice, 3> choices_{};
+  Object* note_ = nullptr;  // what a change costs
 };
 
 }  // namespace qv

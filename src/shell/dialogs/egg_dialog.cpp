@@ -67,6 +67,11 @@ TimerButtonScript& AddTimer(Object& nest, Object& hatching, Object& glow) {
 
 }  // namespace
 
+float EggDialog::RewardsHeight(int rows) {
+  constexpr float kHeights[] = {130, 170, 220, 280};
+  return rows >= 1 && rows <= std::ssize(kHeights) ? kHeights[rows - 1] : 315;
+}
+
 EggDialog::EggDialog(Object& sheet)
     : glow_(AddGlow(sheet)),
       pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY))),
@@ -90,9 +95,15 @@ EggDialog::EggDialog(Object& sheet)
 }
 
 void EggDialog::OnEnable() {
+  HideKinderButtons();
   // The timer only turns the list on or off while its countdown is on show.
   hatching_.SetActive(true);
   InitKinderButtons();
+}
+
+void EggDialog::HideKinderButtons() {
+  hatching_.SetActive(false);
+  ToggleKinderItems(false);
 }
 
 void EggDialog::InitKinderButtons() {
@@ -107,12 +118,13 @@ void EggDialog::ToggleKinderItems(bool value) {
 }
 
 void EggDialog::ListRewards() {
-  const Reward reward = EggRewards::Contents(GameVariables::instance->kinderReward);
+  const Reward reward = EggRewards::ParseResultRewards(GameVariables::instance->kinderReward);
   const auto shown = std::ranges::count_if(kRows, [&](auto& row) { return reward.*row.count > 0; });
+  rewards_.size.y = RewardsHeight(static_cast<int>(shown));
   for (int i = 0; i < std::ssize(kRows); ++i) {
     const int count = reward.*kRows[i].count;
     rows_[i]->SetActive(count > 0);
-    rows_[i]->size.y = std::min(120.0f, (kCardBox.height - 50) / shown);
+    rows_[i]->size.y = std::min(100.0f, (rewards_.size.y - 20) / shown);
     rows_[i]->GetInChildren<Text>()->text =
         fmt::format("{} (x{})", Localize(kRows[i].nameKey), count);
   }
@@ -122,7 +134,7 @@ void EggDialog::GiveKinderReward() {
   Profile& profile = *GameVariables::instance;
   if (profile.kinder == 0 && profile.kinderType != SurpriseEggType::None) {
     // The egg goes first, so that no save made during the payout still holds it.
-    const Reward reward = EggRewards::Contents(std::exchange(profile.kinderReward, ""));
+    const Reward reward = EggRewards::ParseResultRewards(std::exchange(profile.kinderReward, ""));
     profile.kinderType = SurpriseEggType::None;
     CalendarController::instance->RewardAll(reward);
     AudioController::Collect();

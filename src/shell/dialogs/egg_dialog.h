@@ -16,7 +16,12 @@ class EggDialog : public Component {
  public:
   explicit EggDialog(Object& sheet);
 
+  // The list of contents grows with its rows.
+  static float RewardsHeight(int rows);
+
   void InitKinderButtons();
+  // Puts the countdown away and lists what the egg holds.
+  void HideKinderButtons();
   // True hides the list of the egg's contents; false shows it.
   void ToggleKinderItems(bool value);
   void GiveKinderReward();

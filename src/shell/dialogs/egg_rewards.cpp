@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/bomb_codes.h"
+#include "model/const.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -23,7 +25,42 @@ constexpr Quality QualityOf(int eggType) {
 
 }  // namespace
 
-Reward Roll(int eggType, const Abilities& abilities) {
+std::vector<int> InitializeItemPoolForKinder() {
+  constexpr auto& entries = Const::droppableItemsPoolCount;
+  std::vector<int> pool;
+  pool.insert(pool.end(), entries[0], BombTypeCode::Win);
+  pool.insert(pool.end(), entries[1], BombTypeCode::Undo);
+  pool.insert(pool.end(), entries[2], BombTypeCode::Time);
+  pool.insert(pool.end(), entries[3], BombTypeCode::Hint);
+  pool.insert(pool.end(), Const::DROP_CHANCE_EXRACTOR, BombTypeCode::Glimos);
+  return pool;
+}
+
+void GenerateRewardItem(Reward& reward, std::span<const int> pool) {
+  switch (pool[Random::Range(0, static_cast<int>(pool.size()))]) {
+    case BombTypeCode::Win:
+      ++reward.winBombs;
+      break;
+    case BombTypeCode::Undo:
+      ++reward.undoBombs;
+      break;
+    case BombTypeCode::Time:
+      ++reward.timeBombs;
+      break;
+    case BombTypeCode::Hint:
+      ++reward.hintBombs;
+      break;
+    case BombTypeCode::Glimos:
+      ++reward.extractorDays;
+      break;
+  }
+}
+
+void GenerateRewardItems(Reward& reward, std::span<const int> pool, int nrItems) {
+  for (int i = 0; i < nrItems; ++i) GenerateRewardItem(reward, pool);
+}
+
+Reward Roll(int eggType, const Abilities& abilities, std::span<const int> pool) {
   const auto bonus = [&](int slot) {
     return abilities[slot] == StyleItemAbility::ExtraEgg ? 1 : 0;
   };
@@ -33,11 +70,11 @@ Reward Roll(int eggType, const Abilities& abilities) {
   const int items = bonus(ShopCategory::Beard) + bonus(ShopCategory::Weapon) +
                     Random::Range(quality.minItems, quality.maxItems + 1);
   Reward reward{.glimos = 2 * glimos};
-  AddRandomItems(reward, std::min(items, quality.itemLimit));
+  GenerateRewardItems(reward, pool, std::min(items, quality.itemLimit));
   return reward;
 }
 
-Reward Contents(std::string_view kinderReward) {
+Reward ParseResultRewards(std::string_view kinderReward) {
   Reward reward = RewardString::Parse(kinderReward);
   for (int* count : {&reward.hintBombs, &reward.timeBombs, &reward.undoBombs, &reward.winBombs,
                      &reward.glimos, &reward.extractorDays}) {

@@ -16,6 +16,13 @@ Object& AddItemPlace(Object& row) {
   return row.AddChild("ItemImage").Anchored(Anchor::Left).At(76, 2);
 }
 
+// The shadow of the first item of the slot's kind.
+void EmptyEquipImage(Object& place, int category) {
+  constexpr float kShadow = 0.22f;
+  Mascot::AddItem(place, "Item", category, 1, kItemSize);
+  place.alpha = kShadow;
+}
+
 }  // namespace
 
 EquipmentController::EquipmentController(Object& row, int category)
@@ -35,9 +42,9 @@ void EquipmentController::Refresh() {
   arrows_.SetActive(item > 0);
   if (item == std::exchange(shownItem_, item)) return;
   itemImage_.DestroyChildren();
-  // An empty slot shows the shadow of what could fill it.
-  Mascot::AddItem(itemImage_, "Item", category_, std::max(1, item), kItemSize);
-  itemImage_.alpha = item > 0 ? 1 : 0.22f;
+  if (item == 0) return EmptyEquipImage(itemImage_, category_);
+  Mascot::AddItem(itemImage_, "Item", category_, item, kItemSize);
+  itemImage_.alpha = 1;
 }
 
 }  // namespace qv

@@ -40,13 +40,13 @@ void AddLevelName(Object& sheet) {
   name.object().Add<Caption>(LevelName);
 }
 
-void BuildMilestone(Object& sheet, std::string_view prize, std::string_view textKey) {
+void BuildMilestone(Object& sheet, std::string_view prize, std::string_view textKey,
+                    void (*onContinue)()) {
   AddLevelName(sheet);
   Object& card = DialogParts::AddCard(sheet, "Prize", {0, -115, 740, 280});
   ui::Hover(ui::Picture(card, "Picture", prize, {-225, 4, 250, 250}).object(), 5, 4, 2.4f);
   ui::Label(card, "Message", textKey, {125, 0, 430, 240}, 42);
-  AddAnswer(sheet, "ContinueButton", "Dialog.Continue", 0, DialogOutcomes::OnCancelClick,
-            ui::kPrimary, 480);
+  AddAnswer(sheet, "ContinueButton", "Dialog.Continue", 0, onContinue, ui::kPrimary, 480);
 }
 
 }  // namespace
@@ -74,11 +74,13 @@ void BuildDefeatDialog(Object& sheet) {
 }
 
 void BuildWorldCompleteDialog(Object& sheet) {
-  BuildMilestone(sheet, "ui/dialogs/trophy", "Dialog.WorldCompleteText");
+  BuildMilestone(sheet, "ui/dialogs/trophy", "Dialog.WorldCompleteText",
+                 DialogOutcomes::OnContinueWorldCompleteClick);
 }
 
 void BuildChallengesCompleteDialog(Object& sheet) {
-  BuildMilestone(sheet, "ui/dialogs/crown", "Dialog.GameCompleteText");
+  BuildMilestone(sheet, "ui/dialogs/crown", "Dialog.GameCompleteText",
+                 DialogOutcomes::OnContinueChallengesCompleteClick);
 }
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "shell/dialogs/level_status_controller.h"
 
+#include "shell/dialogs/panels_controller.h"
+
 #include "model/colors_controller.h"
 #include "model/interface_codes.h"
 #include "progression/quests/story_controller.h"
@@ -90,6 +92,12 @@ void LevelStatusController::HidePanels() {
   for (Object* panel : panels_) panel->SetActive(false);
 }
 
+const Object* LevelStatusController::shownSheet() const {
+  const auto shown =
+      std::ranges::find_if(panels_, [](const Object* panel) { return panel->activeInHierarchy(); });
+  return shown == panels_.end() ? nullptr : *shown;
+}
+
 void LevelStatusController::setPanelVisibility(int dialogType) {
   const DialogKind& kind = *FindDialogKind(dialogType);
   Object& sheet = *panels_[&kind - DialogKinds().data()];
@@ -114,6 +122,10 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   if (won) stars_.ShowStars();
   if (lost) AudioController::LoseLevel();
   if (dialogType == DialogType::Stories) StoryController::instance->RefreshDisplay();
+}
+
+void LevelStatusController::DisableAnimator() {
+  PanelsController::instance->DisableKinderAnimator();
 }
 
 }  // namespace qv

@@ -16,6 +16,10 @@ class LevelStatusController : public Component {
 
   void HidePanels();
   void setPanelVisibility(int dialogType);
+  // The sheet on show, with the buttons that the dialog waits on.
+  const Object* shownSheet() const;
+  // Ends the pulse of the dialog on show.
+  void DisableAnimator();
 
  private:
   Object& rays_;

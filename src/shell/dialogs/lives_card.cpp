@@ -34,7 +34,7 @@ LivesCard::LivesCard(Object& card)
           DialogParts::LeftAligned(ui::Value(card, "MaxLives", {-115, -8, 86, 70}, 48))),
       refillEnergy_(card.AddChild("RefillEnergy").At(kOfferX, 0)),
       buyExtraEnergy_(card.AddChild("BuyExtraEnergy").At(kOfferX, 0)),
-      maxEnergyReached_(ui::Value(card, "MaxEnergyReached", {kOfferX, 0, 450, 180}, 44)) {
+      maxEnergyReached_(ui::Value(card, "ExtraEnergyPurchased", {kOfferX, 0, 450, 180}, 44)) {
   currentLivesText_.style.alignment = Anchor::Right;
   currentTimeToLife_ = &ui::Value(refillEnergy_, "TimeToLife", kCaptionBox, 36);
   buyMaxEnergy_ = &ui::Value(buyExtraEnergy_, "BuyMaxEnergy", kCaptionBox, 36);

@@ -14,6 +14,7 @@
 #include "shell/dialogs/egg_dialog.h"
 #include "shell/dialogs/egg_rewards.h"
 #include "shell/dialogs/extractor_dialog.h"
+#include "shell/dialogs/level_status_controller.h"
 #include "shell/dialogs/pause_panel.h"
 #include "shell/dialogs/profile_dialog.h"
 #include "shell/dialogs/start_up_panel.h"
@@ -30,20 +31,15 @@ PanelsController::PanelsController(Object& root)
       egg_(*root.GetInChildren<EggDialog>()),
       pause_(root.Add<PausePanel>(root)) {
   root.Add<StartUpPanel>(root);
+  InitializeItemPoolForKinder();
 }
 
 void PanelsController::OnEnable() {
-  const auto showOnTap = [this](Event<>& clicked, int dialogType) {
-    Listen(clicked, [this, dialogType] {
-      AudioController::ButtonTap();
-      ShowDialog(dialogType);
-    });
-  };
-  showOnTap(OptionsController::BackClicked, DialogType::Back);
-  showOnTap(OptionsController::RestartClicked, DialogType::Restart);
-  showOnTap(OptionsController::SettingsClicked, DialogType::Settings);
-  showOnTap(OptionsController::DifficultyClicked, DialogType::Difficulty);
-  showOnTap(OptionsController::ProfileClicked, DialogType::Profile);
+  Listen(OptionsController::BackClicked, [this] { OnOptionsBackClick(); });
+  Listen(OptionsController::RestartClicked, [this] { OnOptionsRestartClick(); });
+  Listen(OptionsController::SettingsClicked, [this] { OnOptionsSettingsClick(); });
+  Listen(OptionsController::DifficultyClicked, [this] { OnDifficultyClick(); });
+  Listen(OptionsController::ProfileClicked, [this] { OnProfileClick(); });
   for (Event<int>* ending : {&ActiveBoard::GameCompleted, &OptionsController::TimeExpired}) {
     Listen(*ending, [this](int dialogType) {
       // These dialogs all lead on to other levels, so the editor tells the outcome itself.
@@ -62,7 +58,19 @@ void PanelsController::OnUserStatusChange() {
   }
 }
 
+void PanelsController::ShowDialogOnTap(int dialogType) {
+  AudioController::ButtonTap();
+  ShowDialog(dialogType);
+}
+
 void PanelsController::ShowDialog(int dialogType) { flow_.ShowDialog(dialogType); }
+void PanelsController::SetPanelInCompletely(bool value) { flow_.SetPanelInCompletely(value); }
+
+void PanelsController::ChangeToScene(std::string_view sceneName) {
+  GameController::ChangeScene(sceneName, SceneTransitionMode::Faded);
+}
+
+void PanelsController::OnDeviceNotSupportedQuit() { Application::Quit(); }
 void PanelsController::HideDialog() { flow_.HideDialog(); }
 void PanelsController::OnExitApp() { flow_.OnExitApp(); }
 
@@ -88,6 +96,12 @@ void PanelsController::DisableBlockingPanelTransitions() {
   flow_.transitionBlocker().SetActive(false);
 }
 
+std::optional<Rect> PanelsController::SheetOnScreen() const {
+  const Object* sheet = panelAnimatingOrInScreen ? flow_.statusDialog().shownSheet() : nullptr;
+  if (!sheet) return std::nullopt;
+  return sheet->ScreenRect();
+}
+
 bool PanelsController::IsPanelTransitionsActive() const {
   return flow_.transitionBlocker().activeSelf();
 }
@@ -111,14 +125,30 @@ void PanelsController::AnimatePulse() {
   for (Animator* pulse : {&profile_.pulse(), &egg_.pulse()}) DialogParts::Pulse(*pulse);
 }
 
+void PanelsController::DisableKinderAnimator() {
+  if (!flow_.isShown()) return;
+  if (openedDialogType == DialogType::Profile) profile_.pulse().Stop();
+  if (openedDialogType == DialogType::SurpriseEgg) egg_.pulse().Stop();
+}
+
+void PanelsController::BuyUnlimited() { OptionsController::instance->BuyUnlimitedLives(); }
+void PanelsController::AddLife() { OptionsController::instance->AddLife(); }
+void PanelsController::LoseLife() { OptionsController::instance->LoseOneLife(); }
+void PanelsController::ResetLives() { OptionsController::instance->ResetLives(); }
+
+void PanelsController::InitializeItemPoolForKinder() {
+  droppableItemsPool = EggRewards::InitializeItemPoolForKinder();
+}
+
 void PanelsController::GenerateKinderRewards(int eggType) {
   Profile& profile = *GameVariables::instance;
-  profile.kinderReward =
-      RewardString::Format(EggRewards::Roll(eggType, profile.EquippedAbilities()));
+  profile.kinderReward = RewardString::Format(
+      EggRewards::Roll(eggType, profile.EquippedAbilities(), droppableItemsPool));
   UserController::SaveInQueue();
 }
 
 void PanelsController::ToggleKinderItems(bool value) { egg_.ToggleKinderItems(value); }
 void PanelsController::InitKinderButtons() { egg_.InitKinderButtons(); }
+void PanelsController::HideKinderButtons() { egg_.HideKinderButtons(); }
 
 }  // namespace qv

@@ -2,10 +2,13 @@
 // panel, and the pause. Each of those is a small class of its own in this folder.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "model/interface_codes.h"
+#include "platform/geometry.h"
 #include "shell/panel_events.h"
 
 namespace qv {
@@ -44,16 +47,42 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Does nothing while the calendar or a dialog still covers the scene.
   void RaisePanelOut();
   void RaiseRefreshColors() { RefreshColors.Raise(); }
+  void RaiseResetTimerFromPanel() { ResetTimerFromPanel.Raise(); }
+  // Set by the dialog canvas's clips.
+  void SetPanelInCompletely(bool value);
+  void ChangeToScene(std::string_view sceneName);
+  // The not-supported panel's only button.
+  void OnDeviceNotSupportedQuit();
 
   void EnableBlockingPanelTransitions();
   void DisableBlockingPanelTransitions();
   bool IsPanelTransitionsActive() const;
+  // Where the sheet of the dialog lies, in viewport pixels, while one is there.
+  std::optional<Rect> SheetOnScreen() const;
+
+  // The answers to the top bar's buttons.
+  void OnOptionsBackClick() { ShowDialogOnTap(DialogType::Back); }
+  void OnOptionsRestartClick() { ShowDialogOnTap(DialogType::Restart); }
+  void OnOptionsSettingsClick() { ShowDialogOnTap(DialogType::Settings); }
+  void OnDifficultyClick() { ShowDialogOnTap(DialogType::Difficulty); }
+  void OnProfileClick() { ShowDialogOnTap(DialogType::Profile); }
 
   // Those of the DialogOutcomes that other screens have buttons for.
   void OnCancelClick();
   void OnBackClick();
   // Sells the item of a RewardedAdCaller for Glimos.
   void ShowRewardedVideo(int caller);
+  // The reward panel shows its own pictures, and nothing shares a dialog.
+  void SetAdButtonRewardImage(int /*index*/) {}
+  void SetAdButtonStatus() {}
+  void SetAdButtonColor() {}
+  void ShareToSocial(int /*index*/) {}
+
+  // Aids for the game's own developers, bound to no control: the top bar's lives operations.
+  void BuyUnlimited();
+  void AddLife();
+  void LoseLife();
+  void ResetLives();
 
   void GamePause(bool isPaused);
 
@@ -63,17 +92,24 @@ class PanelsController : public SingletonComponent<PanelsController>,
   void UpdatePortrait();
   void SetPulseAnimator(bool active);
   void AnimatePulse();
+  // Stops the pulse of the profile or the egg dialog, whichever is shown.
+  void DisableKinderAnimator();
 
+  // What an egg's items are drawn from: built once, with the overlay.
+  std::vector<int> droppableItemsPool;
+  void InitializeItemPoolForKinder();
   // Rolls what an egg of that SurpriseEggType holds, into the profile, and saves.
   void GenerateKinderRewards(int eggType);
   // True hides the list of the egg's contents; false shows it.
   void ToggleKinderItems(bool value);
   void ShowActiveKinderButton() { InitKinderButtons(); }
+  void HideKinderButtons();
   void InitKinderButtons();
 
  private:
   void OnEnable() override;
   void OnUserStatusChange();
+  void ShowDialogOnTap(int dialogType);
 
   DialogFlow& flow_;
   ProfileDialog& profile_;

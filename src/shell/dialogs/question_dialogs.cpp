@@ -1,6 +1,7 @@
 #include "shell/dialogs/question_dialogs.h"
 
 #include "model/game_variables.h"
+#include "shell/active_editor.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
 
@@ -15,27 +16,40 @@ struct Answer {
   void (*action)();
 };
 
-// Adds the price of giving up a level to the question, once the player has lives to lose.
-class LifeWarning : public Component {
+// Adds what the answer would cost to the question, whenever it costs something.
+class Warning : public Component {
  public:
-  LifeWarning(Object& question, Object& warning) : question_(question), warning_(warning) {}
+  Warning(Object& question, Object& warning, bool (*applies)())
+      : question_(question), warning_(warning), applies_(applies) {}
 
  private:
   void OnEnable() override {
-    const bool warns = GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived);
+    const bool warns = applies_();
     warning_.SetActive(warns);
     question_.At(question_.position.x, warns ? 125 : 60);
   }
 
   Object& question_;
   Object& warning_;
+  bool (*applies_)();
 };
+
+// Giving up a level costs a life once the player has lives to lose.
+bool CostsLife() { return GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived); }
+
+bool LosesEdits() { return ActiveEditor::instance && ActiveEditor::instance->hasUnsavedChanges(); }
 
 Object& AddQuestion(Object& sheet, std::string_view icon, std::string_view key,
                     Tint tint = ColorCode::Theme) {
   Object& card = DialogParts::AddCard(sheet, "Emblem", {-265, 60, 200, 200});
   ui::Icon(card.Rotated(4), "Icon", icon, {0, 2}, 140, tint);
   return ui::Label(sheet, "Message", key, {120, 60, 500, 170}, 46).object();
+}
+
+void AddWarning(Object& sheet, Object& question, std::string_view name, std::string_view key,
+                bool (*applies)()) {
+  Text& warning = ui::Label(sheet, name, key, {120, -20, 500, 130}, 34);
+  sheet.Add<Warning>(question, warning.object(), applies);
 }
 
 void AddAnswers(Object& sheet, Answer no, Answer yes) {
@@ -45,8 +59,7 @@ void AddAnswers(Object& sheet, Answer no, Answer yes) {
 
 void BuildGivingUp(Object& sheet, std::string_view icon, std::string_view key, Answer yes) {
   Object& question = AddQuestion(sheet, icon, key);
-  Text& warning = ui::Label(sheet, "LifeWarning", "Dialog.LifeWarning", {120, -20, 500, 130}, 34);
-  sheet.Add<LifeWarning>(question, warning.object());
+  AddWarning(sheet, question, "LifeWarning", "Dialog.LifeWarning", CostsLife);
   AddAnswers(sheet, {"Dialog.KeepPlaying", OnCancelClick}, yes);
 }
 
@@ -61,7 +74,8 @@ void BuildBackDialog(Object& sheet) {
 }
 
 void BuildExitDialog(Object& sheet) {
-  AddQuestion(sheet, "exit", "Dialog.ExitText");
+  Object& question = AddQuestion(sheet, "exit", "Dialog.ExitText");
+  AddWarning(sheet, question, "UnsavedWarning", "Dialog.ExitUnsaved", LosesEdits);
   AddAnswers(sheet, {"Dialog.ExitNo", OnCancelClick}, {"Dialog.ExitYes", OnExitOkClick});
 }
 

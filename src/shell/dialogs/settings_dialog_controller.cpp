@@ -10,6 +10,7 @@
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/name_editor.h"
+#include "shell/font_applyer.h"
 
 namespace qv {
 namespace {
@@ -76,7 +77,12 @@ void SettingsDialogController::ShowSwitches() {
   musicButton_.Show(Vars().musicOn, Vars().musicOn ? "musicOn" : "musicOff");
   effectsButton_.Show(Vars().effectsOn, Vars().effectsOn ? "effectsOn" : "effectsOff");
   toggleButton_.Show(Vars().gridType == GridType::Cells, "grid");
-  restartNote_.SetActive(Vars().saveGrid && Stage::instance->IsLoaded(SceneName::Board));
+  // The price of a change is told before it is made.
+  const bool costsLife = DialogParts::RestartCostsLife();
+  restartNote_.SetActive(costsLife ||
+                         (Vars().saveGrid && Stage::instance->IsLoaded(SceneName::Board)));
+  restartNote_.Get<FontApplyer>()->SetKey(costsLife ? "Dialog.GridNoteLife"
+                                                    : "Dialog.DifficultyNote");
 }
 
 void SettingsDialogController::OnMusicClick() {

@@ -9,6 +9,7 @@
 #include "shell/active_editor.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/dialogs/name_editor.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
 #include "shell/panel_events.h"
@@ -79,8 +80,13 @@ void StartUpPanel::BuildNameEntry() {
   Object& sheet =
       DialogParts::AddSheet(editNameInputsFirstTime_, "Sheet", {900, 560}, "_05_WelcomeTo");
   ui::Label(sheet, "Question", "Dialog.AskName", {0, 145, 780, 90}, 46);
-  nameField_ = &PlayerName::AddField(sheet, {0, 20, 700, 120});
+  nameField_ = &PlayerName::AddField(sheet, {0, 30, 700, 120});
   nameField_->Submitted.Bind([this] { OnSaveUserNameFirstTime(); });
+  // Said on the sheet too, where the eyes are.
+  nameMissing_ =
+      &ui::Label(sheet, "NameMissing", "_05_UsernameError", {0, -66, 700, 44}, 32, ColorCode::Red)
+           .object()
+           .Hidden();
   DialogParts::AddAnswer(
       sheet, "SaveNameButton", "Dialog.LetsGo", 0, [this] { OnSaveUserNameFirstTime(); },
       ui::kPrimary, 440);
@@ -91,7 +97,9 @@ void StartUpPanel::BuildNotSupported() {
       DialogParts::AddSheet(deviceNotSupported_, "Sheet", {900, 560}, "Dialog.NotSupported");
   ui::Icon(sheet, "Icon", "error", {-320, 65}, 130, ColorCode::Orange);
   ui::Label(sheet, "Message", "Dialog.NotSupportedText", {80, 65, 620, 250}, 42);
-  DialogParts::AddAnswer(sheet, "QuitButton", "Dialog.ExitYes", 0, Application::Quit, ui::kPrimary);
+  DialogParts::AddAnswer(
+      sheet, "QuitButton", "Dialog.ExitYes", 0,
+      [] { PanelsController::instance->OnDeviceNotSupportedQuit(); }, ui::kPrimary);
 }
 
 void StartUpPanel::OnEnable() {
@@ -128,6 +136,7 @@ Routine StartUpPanel::AnimateDots() {
 
 void StartUpPanel::OnSaveUserNameFirstTime() {
   hasUserName_ = PlayerName::Save(*nameField_);
+  nameMissing_->SetActive(!hasUserName_);
   if (!hasUserName_) nameField_->Focus();
 }
 
@@ -145,6 +154,7 @@ void StartUpPanel::Leave() {
 
   NotificationController::instance->ReadAndDisplayNotifications();
   PanelEvents::DataLoaded.Raise();
+  OptionsController::instance->SetWarning();
   OptionsController::instance->UpdateResumeButton();
   UserController::ShowLoadNotice();
 }

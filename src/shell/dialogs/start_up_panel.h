@@ -34,6 +34,7 @@ class StartUpPanel : public Component {
   Text* dataLoadText_ = nullptr;
   Text* dots_ = nullptr;
   InputField* nameField_ = nullptr;
+  Object* nameMissing_ = nullptr;
   bool hasUserName_ = false;
   bool loadSecondsPassed_ = false;
 };

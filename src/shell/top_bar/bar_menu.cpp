@@ -82,7 +82,7 @@ BarMenu::BarMenu(Object& bar, Object& questsBadge)
   shopBadge_ = &AddEntry(panel, "ShopButton", "shop", "Sys.StyleShop", &Options::GoToShop);
   marketBadge_ =
       &AddEntry(panel, "MarketButton", "market", "World.BotsMarket", &Options::GoToMarket);
-  AddEntry(panel, "AboutEntry", "about", "Menu.About", &Options::ShowAbout);
+  AddEntry(panel, "AboutButton", "about", "Menu.About", &Options::ShowAbout);
   AddServiceEntry(panel, "LeaderboardsButton", &Options::ShowLeaderBoard);
   AddServiceEntry(panel, "AchievementsButton", &Options::ShowAchievements).Hidden();
 }

@@ -12,6 +12,7 @@ class BarMenu {
 
   void Toggle();
   void Collapse();
+  void SetInteractable(bool value) { optionsButton_.interactable = value; }
   void UpdateNotificationLEDs();
 
  private:

@@ -43,6 +43,7 @@ Token::Token(Object& row, std::string_view name, const Sprite* picture, ui::Acti
 Object& Arrow(const Token& token, std::string_view name) {
   Object& arrow =
       ui::Picture(token.object, name, "ui/top_bar/arrow", {0, 66, 60, 49}, ui::kPrimary).object();
+  arrow.Add<ui::GivesWayToGuide>();
   auto& animator = arrow.Hidden().Add<Animator>();
   animator.Add(Clip("Bob").Key("", Property::Y, {{0, 0}, {0.35f, 12}, {0.7f, 0}}).Looping());
   animator.defaultState = "Bob";

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/localization.h"
 #include "engine/ui/dropdown.h"
 #include "model/checked_prefs.h"
@@ -69,26 +72,38 @@ Object& AddLanguageSelector(Object& bar) {
   Text& caption = ui::Value(opener.object(), "Text", {12, 5, 80, 60}, 44);
   ui::Icon(opener.object(), "Chevron", "chevronDown", {80, 4}, 46);
 
+  // A line under the selector that nothing shows; SetLanguage still writes it.
+  ui::Value(selector, "AuthWarning", {-400, 650, 440, 60}, 30).object().Hidden();
+
   Object& list = AddList(selector);
   auto& dropdown = selector.Add<Dropdown>(opener, caption, list);
   float y = kEntryPitch * (std::size(kLanguages) - 1) / 2 + 5;
   for (const Language& language : kLanguages) {
-    Button& entry = ui::Key(list, fmt::format("Language{}", language.option), {0, y, 360, 102},
-                            AudioController::ButtonTap);
+    // The choice itself sounds the tap.
+    Button& entry =
+        ui::Key(list, fmt::format("Language{}", language.option), {0, y, 360, 102}, [] {});
     ui::Value(entry.object(), "Text", {0, 6, 320, 70}, 44).text = language.name;
     dropdown.AddOption(language.option, entry);
     y -= kEntryPitch;
   }
-  dropdown.Picked.Bind(
-      [](int index) { OptionsController::instance->SetLanguage(kLanguages[index].code); });
+  dropdown.Picked.Bind([](int) { OptionsController::instance->OnLanguageSelect(); });
   selector.Add<LanguageSelector>(dropdown, list);
   return selector;
 }
 
-void ChooseLanguage(std::string_view code) {
-  if (code == Localization::instance->language()) return;
+std::string SelectedLanguage(const Object& selector) {
+  const Dropdown& dropdown = *selector.Get<Dropdown>();
+  std::string code = dropdown.options().at(dropdown.value());
+  std::ranges::transform(code, code.begin(),
+                         [](unsigned char letter) { return std::tolower(letter); });
+  return code;
+}
+
+bool ChooseLanguage(std::string_view code) {
+  if (code == Localization::instance->language()) return false;
   Localization::instance->ChangeLanguage(code);
   CheckedPrefs::SetString(PrefKey::GameLanguage, code);
+  return true;
 }
 
 }  // namespace qv

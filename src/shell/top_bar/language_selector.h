@@ -1,6 +1,7 @@
 // The title screen's choice of language, which is kept between runs.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -8,7 +9,9 @@ namespace qv {
 class Object;
 
 Object& AddLanguageSelector(Object& bar);
-// Choosing the current language again does nothing.
-void ChooseLanguage(std::string_view code);
+// The code of the option picked last, in lower case.
+std::string SelectedLanguage(const Object& selector);
+// Choosing the current language again does nothing, and answers false.
+bool ChooseLanguage(std::string_view code);
 
 }  // namespace qv

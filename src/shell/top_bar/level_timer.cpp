@@ -34,7 +34,7 @@ Object& AddPlate(Object& bar) {
 
 }  // namespace
 
-void WriteClockText(std::string& text, double seconds) {
+void WriteTime(std::string& text, double seconds) {
   // Rounded before it is split, or 59.999 would read "0:60.00".
   const long hundredths = std::lround(seconds * 100);
   text.clear();
@@ -46,6 +46,7 @@ LevelTimer::LevelTimer(Object& bar)
     : clock_(AddPlate(bar)),
       timerIconBg_(ui::Picture(clock_, "TimerIconBg", "ui/kit/disc", {-90, 0, 64, 64})),
       timerText_(bar::Number(clock_, "TimerText", {36, -1, 162, 56}, 42)),
+      leaderButton_(ui::Group(clock_, "LeaderButton").Hidden()),
       bump_(timerIconBg_.object()) {
   ui::Icon(timerIconBg_.object(), "TimerIcon", "clock", {0, 0}, 54);
 }
@@ -67,9 +68,10 @@ void LevelTimer::ResetTimer() {
   const Level& level = ActiveBoard::instance->currentLevelObject();
   gameTime_ = limit_ = level.hasLimitedTime() ? level.getLimitedTimeValue() : 0;
   timerActive_ = false;
+  DisableLeaderButton();
   SetFrozen(false);
   SetOnBoard(onBoard_);
-  WriteClockText(timerText_.text, gameTime_);
+  WriteTime(timerText_.text, gameTime_);
 }
 
 void LevelTimer::StartTimer() {
@@ -107,14 +109,13 @@ void LevelTimer::SetFrozen(bool frozen) {
 void LevelTimer::LateUpdate() {
   if (!timerActive_) return;
   gameTime_ = std::max(0.0, endTime_ - Time::Now());
-  WriteClockText(timerText_.text, gameTime_);
-  Tick();
+  WriteTime(timerText_.text, gameTime_);
+  for (const int second : kTickSeconds) SetTickPlayed(second);
   if (gameTime_ == 0) Expire();
 }
 
-void LevelTimer::Tick() {
-  const int second = static_cast<int>(gameTime_) + 1;
-  if (std::ranges::count(kTickSeconds, second) == 0 || tickPlayed_[second]) return;
+void LevelTimer::SetTickPlayed(int second) {
+  if (static_cast<int>(gameTime_) + 1 != second || tickPlayed_[second]) return;
   tickPlayed_.set(second);
   AudioController::Tick();
   bump_.Play();

@@ -10,7 +10,7 @@
 namespace qv {
 
 // As "1:15.50". Reuses the storage of `text`.
-void WriteClockText(std::string& text, double seconds);
+void WriteTime(std::string& text, double seconds);
 
 class LevelTimer : public Component {
  public:
@@ -22,6 +22,8 @@ class LevelTimer : public Component {
   void StopTimerLoss() { timerActive_ = false; }
   void FreezeTime();
   void UnFreezeTime();
+  void DisableLeaderButton() { leaderButton_.SetActive(false); }
+  Object& leaderButton() const { return leaderButton_; }
 
  private:
   static constexpr int kTickSeconds[] = {20, 10, 5, 4, 3, 2, 1};
@@ -35,13 +37,16 @@ class LevelTimer : public Component {
   void StopTimerWin();
   void Run();
   void SetFrozen(bool frozen);
-  void Tick();
+  // Sounds the tick for `second` once, in the first frame with less than that left.
+  void SetTickPlayed(int second);
   void Expire();
   bool isTimed() const { return limit_ > 0; }
 
   Object& clock_;
   Image& timerIconBg_;
   Text& timerText_;
+  // The toggle of a level that races the clock.
+  Object& leaderButton_;
   bar::Bump bump_;
 
   bool onBoard_ = false;

@@ -24,6 +24,11 @@ void Request(bool (LivesManager::*allowed)() const, void (LivesManager::*grant)(
 
 }  // namespace
 
+void RefillOne(std::string_view refusal) {
+  Request(&LivesManager::canRefillLives, &LivesManager::refillOneLife, refusal,
+          "Debug: 1 life has been refilled!");
+}
+
 void RefillAll() {
   Request(&LivesManager::canRefillLives, &LivesManager::refillAllLives,
           "Debug: You already have full lives.", "Debug: All lives has been refilled!");
@@ -32,6 +37,12 @@ void RefillAll() {
 void LoseOne() {
   Request(&LivesManager::canLoseLife, &LivesManager::loseOneLife,
           "Debug: You cannot lose any lives at this state!", "Debug: One life has been lost!");
+}
+
+void BuyUnlimited() {
+  Request(&LivesManager::canGetUnlimitedLives, &LivesManager::getUnlimitedLives,
+          "Debug: You already have unlimited lives!",
+          "Debug: Unlimited lives have been activated!");
 }
 
 bool CanPlay() {

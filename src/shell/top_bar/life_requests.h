@@ -6,8 +6,11 @@
 
 namespace qv::LifeRequests {
 
+// `refusal` is the line for the log when the lives are full.
+void RefillOne(std::string_view refusal);
 void RefillAll();
 void LoseOne();
+void BuyUnlimited();
 bool CanPlay();
 
 int ExtraSlotPrice(int slotsOwned);

@@ -2,12 +2,15 @@
 
 #include "engine/localization.h"
 #include "engine/stage.h"
+#include "engine/ui/text.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
+#include "progression/rewards/ads_controller.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
@@ -18,14 +21,15 @@
 #include "shell/top_bar/life_requests.h"
 #include "shell/top_bar/navigation.h"
 #include "shell/top_bar/top_bar.h"
+#include "tutorial/event_manager.h"
 
 namespace qv {
 
 void OptionsController::OnEnable() {
   Listen(LoaderController::SceneChanged, [this](std::string_view scene) { UpdateButtons(scene); });
   Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) { CollapseMenu(); });
-  Listen(PanelEvents::PanelXPressed, [this] { CollapseMenu(); });
-  Listen(UserController::UserStatusChanged, [this] { CollapseMenu(); });
+  Listen(PanelEvents::PanelXPressed, [this] { CollapseMenuNoParam(); });
+  Listen(UserController::UserStatusChanged, [this] { CollapseMenuNoParam(); });
   Listen(ActiveBoard::ItemUnlocked, [this] { UpdateNotificationLEDs(); });
   Listen(NotificationController::NotificationsLoaded, [this] { UpdateNotificationLEDs(); });
   Listen(LivesManager::UpdateValues, [this] { UpdateProfileValues(); });
@@ -37,8 +41,13 @@ void OptionsController::Start() { UpdateButtons(Stage::instance->activeScene());
 
 void OptionsController::UpdateButtons(std::string_view sceneName) {
   PanelsController::instance->DisableBlockingPanelTransitions();
+  // Before a calendar that opens by itself brings it in.
+  if (UnifiedAdController::instance) {
+    UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonReset);
+  }
   ShowCalendarAndEgg();
   bar_.LayOut(sceneName);
+  SetWarning();
 }
 
 void OptionsController::OnBackClick() { Navigation::Back(); }
@@ -88,11 +97,37 @@ void OptionsController::ShowDeleteHintBombs() {
 void OptionsController::OnMenuClicked() { bar_.menu.Toggle(); }
 void OptionsController::CollapseMenu() { bar_.menu.Collapse(); }
 void OptionsController::ShowAbout() { Navigation::ShowAbout(); }
-void OptionsController::SetLanguage(std::string_view langId) { ChooseLanguage(langId); }
+
+void OptionsController::OnLanguageSelect() {
+  AudioController::ButtonTap();
+  SetLanguage(SelectedLanguage(bar_.languageSelector));
+}
+
+void OptionsController::SetLanguage(std::string_view langId) {
+  if (ChooseLanguage(langId)) {
+    bar_.languageSelector.Find("AuthWarning")->Get<Text>()->text =
+        Localize("__Sys.WarningSignedIn");
+  }
+}
+
+void OptionsController::SetWarning() {
+  bar_.languageSelector.Find("AuthWarning")->SetActive(false);
+  if (Stage::instance->IsLoaded(SceneName::Welcome)) bar_.languageSelector.SetActive(true);
+}
+
+const std::string& OptionsController::warningText() const {
+  return bar_.languageSelector.Find("AuthWarning")->Get<Text>()->text;
+}
+
 void OptionsController::OnResumeButtonClick() { Navigation::Resume(); }
 void OptionsController::UpdateResumeButton() { bar_.plate.UpdateResumeButton(); }
 void OptionsController::UpdateDiffButtonImage() { bar_.status.UpdateDiffButtonImage(); }
 void OptionsController::OnEditorPlaymodeButtonClicked() { Navigation::EndEditorPlaymode(); }
+void OptionsController::SetPortraitActive(bool active) { bar_.portrait.SetActive(active); }
+
+void OptionsController::SetOptionsButtonInteractibility(bool value) {
+  bar_.menu.SetInteractable(value);
+}
 
 void OptionsController::SetDifficultyArrowActive(bool active) {
   bar_.status.SetDifficultyArrowActive(active);
@@ -108,6 +143,7 @@ void OptionsController::StopTimerLoss() { bar_.timer.StopTimerLoss(); }
 void OptionsController::FreezeTime() { bar_.timer.FreezeTime(); }
 void OptionsController::UnFreezeTime() { bar_.timer.UnFreezeTime(); }
 bool OptionsController::freezeActive() const { return bar_.timer.freezeActive(); }
+void OptionsController::DisableLeaderButton() { bar_.timer.DisableLeaderButton(); }
 
 // Status icons, badges and Glimos.
 
@@ -127,6 +163,10 @@ void OptionsController::SetPuP(const Modifiers& armed) {
 }
 
 void OptionsController::ClearPuPNow() { bar_.powerUps.ClearNow(); }
+
+void OptionsController::SetPuPNow(int modifier, bool active) {
+  bar_.powerUps.SetNow(modifier, active);
+}
 void OptionsController::UpdateHintBombsValue(int value) { bar_.status.UpdateHintBombsValue(value); }
 void OptionsController::EnabledWhenBotArrives() { bar_.ShowBotExtras(); }
 void OptionsController::UpdateNotificationLEDs() { bar_.menu.UpdateNotificationLEDs(); }
@@ -135,6 +175,11 @@ void OptionsController::UpdatePortrait() { ImageController::OutfitChanged.Raise(
 
 void OptionsController::UpdateGlimosValue(int glimos, int storyMode) {
   bar_.currency.Update(glimos, storyMode);
+}
+
+void OptionsController::AddADGlimos() {
+  GameVariables::instance->earnedGlimos = 0;
+  UpdateGlimosValue();
 }
 
 std::string OptionsController::GetExtractorMessage(std::string_view messageId) const {
@@ -159,8 +204,20 @@ void OptionsController::OnShowStoriesDialog(int dialogMode) {
 
 // Lives.
 
+void OptionsController::RefillOneLife() {
+  LifeRequests::RefillOne("Debug: You already have full lives!");
+}
+
+void OptionsController::AddLife() {
+  LifeRequests::RefillOne("Debug: You already have full lives.");
+}
 void OptionsController::LoseOneLife() { LifeRequests::LoseOne(); }
 void OptionsController::RefillAllLives() { LifeRequests::RefillAll(); }
+void OptionsController::BuyUnlimitedLives() { LifeRequests::BuyUnlimited(); }
+
+void OptionsController::ResetLives() {
+  if (LivesManager::instance) LivesManager::instance->ResetLives();
+}
 void OptionsController::UpdateProfileValues() { bar_.lives.UpdateProfileValues(); }
 bool OptionsController::CanPlay() const { return LifeRequests::CanPlay(); }
 void OptionsController::BuyExtraLifeSlot() { LifeRequests::BuyExtraSlot(); }
@@ -186,6 +243,15 @@ void OptionsController::ShowKinderDialogWithAClick() {
   AudioController::ButtonTap();
   RewardButtons::ShowKinderDialog();
 }
+
+void OptionsController::TriggerShowRewardedVideo() {
+  Navigation::NoteFirstUse(MessageFlag::AdButtonUsed);
+  AudioController::ButtonTap();
+  EventManager::TriggerEvent("SeeAd");
+}
+
+void OptionsController::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
+void OptionsController::SetAdButtonColor() { statusLedColor_ = ColorCode::Orange; }
 
 bool OptionsController::IsCalendarRewardReady() const {
   return CalendarController::instance->IsRewardReady();

@@ -24,15 +24,18 @@ inline constexpr int GlimosLevel = 5;
 inline constexpr int NoHint = 6;
 }  // namespace StatusTap
 
+using ButtonBarEvent = Event<>;
+// With the DialogType to show.
+using GameEvent = Event<int>;
+
 class OptionsController : public SingletonComponent<OptionsController> {
  public:
-  static inline Event<> RestartClicked;
-  static inline Event<> SettingsClicked;
-  static inline Event<> BackClicked;
-  static inline Event<> DifficultyClicked;
-  static inline Event<> ProfileClicked;
-  // With the DialogType to show.
-  static inline Event<int> TimeExpired;
+  static inline ButtonBarEvent RestartClicked;
+  static inline ButtonBarEvent SettingsClicked;
+  static inline ButtonBarEvent BackClicked;
+  static inline ButtonBarEvent DifficultyClicked;
+  static inline ButtonBarEvent ProfileClicked;
+  static inline GameEvent TimeExpired;
 
   static constexpr char kBackAction[] = "Back";
 
@@ -51,15 +54,23 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void OnDifficultyClick();
   void OnMenuClicked();
   void CollapseMenu();
+  void CollapseMenuNoParam() { CollapseMenu(); }
   void ShowAbout();
   void GoToShop();
   void GoToMarket();
   void ShowLeaderBoard();
   void ShowAchievements();
+  // The language selector's choice.
+  void OnLanguageSelect();
   void SetLanguage(std::string_view langId);
+  // Hides the warning line; its text is what SetLanguage left there.
+  void SetWarning();
+  const std::string& warningText() const;
   void OnResumeButtonClick();
   void UpdateResumeButton();
   void UpdateDiffButtonImage();
+  void SetPortraitActive(bool active);
+  void SetOptionsButtonInteractibility(bool value);
   void SetBlockingPanelTutorialBottom(bool active) { RacksBlockingEnabled = active; }
   void SetDifficultyArrowActive(bool active);
   void SetEndEditorPlaymodeButtonActive(bool active);
@@ -71,6 +82,11 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void FreezeTime();
   void UnFreezeTime();
   bool freezeActive() const;
+  // Bound to the bar's clips. No level races the clock, so its toggle only ever goes.
+  void DisableLeaderButton();
+  // The restart button comes and goes with the layout alone.
+  void DisableRestartButton() {}
+  void EnableRestartButton() {}
 
   // Status icons, badges and Glimos.
   void SetStatusNoWin(bool on);
@@ -83,9 +99,22 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetPuP(const Modifiers& armed);
   // Hides all five at once.
   void ClearPuPNow();
+  void SetPuPNow(int modifier, bool active);
+  void SetPuPDouble(bool active) { SetPuP(BombTypeCode::Double, active); }
+  void SetPuPGhost(bool active) { SetPuP(BombTypeCode::Ghost, active); }
+  void SetPuPSupply(bool active) { SetPuP(BombTypeCode::Supply, active); }
+  void SetPuPFly(bool active) { SetPuP(BombTypeCode::Fly, active); }
+  void SetPuPAngle(bool active) { SetPuP(BombTypeCode::Angle, active); }
+  void SetPuPDoubleNow(bool active) { SetPuPNow(BombTypeCode::Double, active); }
+  void SetPuPGhostNow(bool active) { SetPuPNow(BombTypeCode::Ghost, active); }
+  void SetPuPSupplyNow(bool active) { SetPuPNow(BombTypeCode::Supply, active); }
+  void SetPuPFlyNow(bool active) { SetPuPNow(BombTypeCode::Fly, active); }
+  void SetPuPAngleNow(bool active) { SetPuPNow(BombTypeCode::Angle, active); }
   void UpdateHintBombsValue(int value);
   // Shows the total. `glimos` is what has just been earned, which advances the quests.
   void UpdateGlimosValue(int glimos = 0, int storyMode = 0);
+  // Forgets the Glimos counted for the reward label, and shows the total.
+  void AddADGlimos();
   void EnabledWhenBotArrives();
   void UpdateNotificationLEDs();
   std::string GetExtractorMessage(std::string_view messageId) const;
@@ -95,9 +124,14 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void PlayUpdateQuestAnimation();
   void UpdatePortrait();
 
-  // Lives.
+  // Lives. Aids for the game's own developers, bound to no control: each is refused by the rules
+  // of LivesManager and says so in the log.
+  void RefillOneLife();
   void LoseOneLife();
   void RefillAllLives();
+  void AddLife();
+  void BuyUnlimitedLives();
+  void ResetLives();
   void UpdateProfileValues();
   bool CanPlay() const;
   int GetExtraLifePrice() const;
@@ -114,6 +148,17 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void UpdateCalendarButton();
   void ShowCalendar();
   void ShowCalendarAndEgg();
+  // The reward button's tap, which the lessons wait for.
+  void TriggerShowRewardedVideo();
+  void ShowRewardedVideo();
+  // The status light keeps the colour, though it is never lit.
+  void SetAdButtonColor();
+  void SetADButtonInteractivity() { SetAdButtonColor(); }
+  // A palette code; none until SetAdButtonColor.
+  int statusLedColor() const { return statusLedColor_; }
+  // The reward button moves with its own panel.
+  void SetADButtonBlockingPanel(bool /*active*/) {}
+  void AdjustButtonPositions() {}
 
   // Where pickups fly to.
   Object& kinderButton() const;
@@ -128,6 +173,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void LeaveMenuFor(void (*service)());
 
   TopBar& bar_;
+  int statusLedColor_ = 0;
 };
 
 }  // namespace qv

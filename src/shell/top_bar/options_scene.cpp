@@ -1,5 +1,6 @@
 #include "shell/top_bar/options_scene.h"
 
+#include "shell/small_components.h"
 #include "shell/top_bar/options_controller.h"
 #include "shell/top_bar/top_bar.h"
 
@@ -13,6 +14,7 @@ void BuildOptionsScene(Object& root) {
       .Tagged(ui::kButtonTag)
       .Add<HitArea>();
   canvas.Add<OptionsController>(canvas.Add<TopBar>(canvas));
+  canvas.Add<OptionsCanvasAddon>();
 }
 
 }  // namespace qv

@@ -50,12 +50,16 @@ void PowerUps::Set(int modifier, bool armed) {
   indicator->change = StartRoutine((armed ? Appear : Disappear)(&indicator->animator));
 }
 
+void PowerUps::SetNow(int modifier, bool armed) {
+  const auto indicator = std::ranges::find(indicators_, modifier, &Indicator::modifier);
+  if (indicator == indicators_.end()) return;
+  StopRoutine(indicator->change);
+  indicator->armed = armed;
+  indicator->animator.object().SetActive(armed);
+}
+
 void PowerUps::ClearNow() {
-  StopAllRoutines();
-  for (Indicator& indicator : indicators_) {
-    indicator.armed = false;
-    indicator.animator.object().SetActive(false);
-  }
+  for (const int modifier : BombTypeCode::AllModifiers) SetNow(modifier, false);
 }
 
 Routine PowerUps::Appear(Animator* animator) {

@@ -14,6 +14,8 @@ class PowerUps : public Component {
   void Place(bool botArrived);
   // By BombTypeCode.
   void Set(int modifier, bool armed);
+  // Without the clip.
+  void SetNow(int modifier, bool armed);
   void ClearNow();
 
  private:
