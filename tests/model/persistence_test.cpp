@@ -213,7 +213,7 @@ TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
     UserController::ShowLoadNotice();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text,
-              Replace(Localize("Msg.SaveRestored"), "{%Date%}", "Feb 14, 2026 09:30"));
+              Replace(Localize("Msg.SaveRestored"), "{%Date%}", "2026-02-14 09:30"));
 
     lines.clear();
     toasts.clear();
