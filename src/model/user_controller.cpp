@@ -110,6 +110,8 @@ void UserController::LoadLocal() {
   }
   // Play starts afresh, and may in time earn a backup of its own; the old one must survive that.
   if (const std::string unsound = store.GetString(BACKUP_NAME); !unsound.empty()) SetAside(unsound);
+  CheckedPrefs::DeleteKey(BACKUP_NAME);
+  CheckedPrefs::DeleteKey(kBackupScore);
   StringToGameData("");
   if (damaged.empty()) return;
   CheckedPrefs::DeleteKey(SAVE_NAME);

@@ -225,8 +225,9 @@ TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
   }
 }
 
+// The unsound backup's score goes with it, so the fresh profile's first backup need not beat it.
 TEST_F(Saving, WithNoSoundBackupPlayStartsAfreshAndTheDamagedBackupIsKeptToo) {
-  player().levelStatus[0][0] = LevelStatus::WonEasy;
+  player().levelStatus[0][0] = LevelStatus::WonHard;
   SaveGlimos(5);
   Frame();
   UserController::SaveLocalLoggedUserBackup();
