@@ -1,6 +1,7 @@
 #include "shell/toasts.h"
 
 #include "engine/animator.h"
+#include "engine/math.h"
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
@@ -75,13 +76,19 @@ struct Lane {
   float height() const { return top - bottom; }
 };
 
+std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
+
 // What a toast must never cover, in canvas units: the sheet of a dialog, with the buttons that it
-// waits on, or else the cells of the board.
+// waits on, or else the sheets of a lesson that wait on the player and the cells of the board.
 std::optional<Rect> KeptClear() {
   std::optional<Rect> onScreen;
   if (const PanelsController* panels = PanelsController::instance)
     onScreen = panels->SheetOnScreen();
-  if (!onScreen && ActiveBoard::instance) onScreen = ActiveBoard::instance->CellsOnScreen();
+  if (!onScreen) {
+    std::vector<Rect> kept = KeepsToastsOff::OnScreen();
+    if (ActiveBoard::instance) kept.push_back(ActiveBoard::instance->CellsOnScreen());
+    for (const Rect& rect : kept) onScreen = onScreen ? Union(*onScreen, rect) : rect;
+  }
   if (!onScreen) return std::nullopt;
   return Screen::FromCanvas().Inverse().Bounds(*onScreen);
 }
@@ -115,6 +122,18 @@ void AddIcon(Object& panel, int mode, int strength) {
 }
 
 }  // namespace
+
+KeepsToastsOff::KeepsToastsOff() { sheetsKeepingToastsOff.push_back(this); }
+
+KeepsToastsOff::~KeepsToastsOff() { std::erase(sheetsKeepingToastsOff, this); }
+
+std::vector<Rect> KeepsToastsOff::OnScreen() {
+  std::vector<Rect> onScreen;
+  for (const KeepsToastsOff* sheet : sheetsKeepingToastsOff) {
+    if (sheet->object().activeInHierarchy()) onScreen.push_back(sheet->object().ScreenRect());
+  }
+  return onScreen;
+}
 
 void DebugTextController::setValue(const ToastRequest& request) {
   seconds_ = request.seconds;

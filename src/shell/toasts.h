@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/object.h"
 #include "model/user_controller.h"
@@ -22,9 +23,20 @@ class DebugTextController : public Component {
   float count_ = 0;
 };
 
+// Put on a sheet that waits on the player's answer, it keeps the toasts off that sheet while it is
+// on show.
+class KeepsToastsOff : public Component {
+ public:
+  KeepsToastsOff();
+  ~KeepsToastsOff() override;
+
+  // Where those on show lie, in viewport pixels.
+  static std::vector<Rect> OnScreen();
+};
+
 // Shows a toast for each request that reaches UserController. The toasts stack in the tallest
-// stretch of the screen that leaves the board's cells and the dialog's sheet clear; one that does
-// not fit there waits until an older one has gone.
+// stretch of the screen that leaves the board's cells and the sheets that wait on the player clear;
+// one that does not fit there waits until an older one has gone.
 class ToastHost : public Component {
  private:
   void Awake() override;
