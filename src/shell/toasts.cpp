@@ -1,5 +1,7 @@
 #include "shell/toasts.h"
 
+#include <vector>
+
 #include "engine/animator.h"
 #include "engine/math.h"
 #include "engine/time.h"
@@ -85,9 +87,11 @@ std::optional<Rect> KeptClear() {
   if (const PanelsController* panels = PanelsController::instance)
     onScreen = panels->SheetOnScreen();
   if (!onScreen) {
-    std::vector<Rect> kept = KeepsToastsOff::OnScreen();
-    if (ActiveBoard::instance) kept.push_back(ActiveBoard::instance->CellsOnScreen());
-    for (const Rect& rect : kept) onScreen = onScreen ? Union(*onScreen, rect) : rect;
+    onScreen = KeepsToastsOff::OnScreen();
+    if (const ActiveBoard* board = ActiveBoard::instance) {
+      const Rect cells = board->CellsOnScreen();
+      onScreen = onScreen ? Union(*onScreen, cells) : cells;
+    }
   }
   if (!onScreen) return std::nullopt;
   return Screen::FromCanvas().Inverse().Bounds(*onScreen);
@@ -127,10 +131,12 @@ KeepsToastsOff::KeepsToastsOff() { sheetsKeepingToastsOff.push_back(this); }
 
 KeepsToastsOff::~KeepsToastsOff() { std::erase(sheetsKeepingToastsOff, this); }
 
-std::vector<Rect> KeepsToastsOff::OnScreen() {
-  std::vector<Rect> onScreen;
+std::optional<Rect> KeepsToastsOff::OnScreen() {
+  std::optional<Rect> onScreen;
   for (const KeepsToastsOff* sheet : sheetsKeepingToastsOff) {
-    if (sheet->object().activeInHierarchy()) onScreen.push_back(sheet->object().ScreenRect());
+    if (!sheet->object().activeInHierarchy()) continue;
+    const Rect rect = sheet->object().ScreenRect();
+    onScreen = onScreen ? Union(*onScreen, rect) : rect;
   }
   return onScreen;
 }

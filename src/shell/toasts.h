@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/object.h"
 #include "model/user_controller.h"
@@ -30,8 +29,8 @@ class KeepsToastsOff : public Component {
   KeepsToastsOff();
   ~KeepsToastsOff() override;
 
-  // Where those on show lie, in viewport pixels.
-  static std::vector<Rect> OnScreen();
+  // What those on show cover, in viewport pixels, as one rectangle.
+  static std::optional<Rect> OnScreen();
 };
 
 // Shows a toast for each request that reaches UserController. The toasts stack in the tallest
