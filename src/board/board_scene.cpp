@@ -99,7 +99,7 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
                        UnifiedAdController::instance->ShowAdPanel();
                      }).object();
   Object& adArrow = ui::Pointer(adButton, "AdArrow", {-64, 14}, 135);
-  adArrow.Add<ui::GivesWayToGuide>();
+  adArrow.Add<ui::GivesWayToGuide>(ui::ArrowTurn::Ad);
   return {boardArrow, canvasArrow, adButton, adArrow};
 }
 

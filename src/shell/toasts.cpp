@@ -1,6 +1,9 @@
 #include "shell/toasts.h"
 
+#include <vector>
+
 #include "engine/animator.h"
+#include "engine/math.h"
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
@@ -77,13 +80,21 @@ struct Lane {
   float height() const { return top - bottom; }
 };
 
+std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
+
 // What a toast must never cover, in canvas units: the sheet of a dialog, with the buttons that it
-// waits on, or else the cells of the board.
+// waits on, or else the sheets of a lesson that wait on the player and the cells of the board.
 std::optional<Rect> KeptClear() {
   std::optional<Rect> onScreen;
   if (const PanelsController* panels = PanelsController::instance)
     onScreen = panels->SheetOnScreen();
-  if (!onScreen && ActiveBoard::instance) onScreen = ActiveBoard::instance->CellsOnScreen();
+  if (!onScreen) {
+    onScreen = KeepsToastsOff::OnScreen();
+    if (const ActiveBoard* board = ActiveBoard::instance) {
+      const Rect cells = board->CellsOnScreen();
+      onScreen = onScreen ? Union(*onScreen, cells) : cells;
+    }
+  }
   if (!onScreen) return std::nullopt;
   return Screen::FromCanvas().Inverse().Bounds(*onScreen);
 }
@@ -123,6 +134,20 @@ void AddIcon(Object& panel, int mode, int strength) {
 const Sprite* DebugTextController::GetStyleItemSprite(int shopItem) {
   if (!IsStyleItem(shopItem)) return LoadSprite(kStyleItemIcon);
   return Mascot::ItemSprite(ShopItemCode::Category(shopItem), ShopItemCode::Item(shopItem));
+}
+
+KeepsToastsOff::KeepsToastsOff() { sheetsKeepingToastsOff.push_back(this); }
+
+KeepsToastsOff::~KeepsToastsOff() { std::erase(sheetsKeepingToastsOff, this); }
+
+std::optional<Rect> KeepsToastsOff::OnScreen() {
+  std::optional<Rect> onScreen;
+  for (const KeepsToastsOff* sheet : sheetsKeepingToastsOff) {
+    if (!sheet->object().activeInHierarchy()) continue;
+    const Rect rect = sheet->object().ScreenRect();
+    onScreen = onScreen ? Union(*onScreen, rect) : rect;
+  }
+  return onScreen;
 }
 
 void DebugTextController::setValue(const ToastRequest& request) {

@@ -27,9 +27,20 @@ class DebugTextController : public Component {
   float count_ = 0;
 };
 
+// Put on a sheet that waits on the player's answer, it keeps the toasts off that sheet while it is
+// on show.
+class KeepsToastsOff : public Component {
+ public:
+  KeepsToastsOff();
+  ~KeepsToastsOff() override;
+
+  // What those on show cover, in viewport pixels, as one rectangle.
+  static std::optional<Rect> OnScreen();
+};
+
 // Shows a toast for each request that reaches UserController. The toasts stack in the tallest
-// stretch of the screen that leaves the board's cells and the dialog's sheet clear; one that does
-// not fit there waits until an older one has gone.
+// stretch of the screen that leaves the board's cells and the sheets that wait on the player clear;
+// one that does not fit there waits until an older one has gone.
 class ToastHost : public Component {
  private:
   void Awake() override;

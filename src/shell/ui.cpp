@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/animator.h"
 #include "model/bomb_codes.h"
 #include "model/reward_codes.h"
@@ -161,9 +164,20 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn) {
   return pointer;
 }
 
+namespace {
+std::vector<const GivesWayToGuide*> firstTimeArrows;
+}  // namespace
+
+GivesWayToGuide::GivesWayToGuide(ArrowTurn turn) : turn_(turn) { firstTimeArrows.push_back(this); }
+
+GivesWayToGuide::~GivesWayToGuide() { std::erase(firstTimeArrows, this); }
+
 void GivesWayToGuide::LateUpdate() {
   const bool isGuiding = ActiveBoard::instance && ActiveBoard::instance->IsGuiding();
-  object().alpha = isGuiding ? 0.0f : 1.0f;
+  const bool waitsItsTurn = std::ranges::any_of(firstTimeArrows, [this](const auto* arrow) {
+    return arrow->turn_ < turn_ && arrow->object().activeInHierarchy();
+  });
+  object().alpha = isGuiding || waitsItsTurn ? 0.0f : 1.0f;
 }
 
 void Loop(Object& object, Clip clip) {

@@ -84,10 +84,20 @@ Object& Badge(Object& parent, std::string_view name, Vec2 at);
 // A bobbing arrow with its tip at `tip`, hidden at first. Unturned, it points down and left.
 Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn = 0);
 
-// Keeps a first-time arrow out of sight while a lesson or a hint points somewhere on the board, so
-// that the player is shown one thing at a time.
+// The first-time arrows, in the order in which they take their turns.
+enum class ArrowTurn { Ad, Stories, Extractor, Difficulty };
+
+// Keeps a first-time arrow out of sight while a lesson or a hint points somewhere on the board, and
+// while an arrow of an earlier turn is on show, so that the player is shown one thing at a time.
 class GivesWayToGuide : public Component {
+ public:
+  explicit GivesWayToGuide(ArrowTurn turn);
+  ~GivesWayToGuide() override;
+
+ private:
   void LateUpdate() override;
+
+  ArrowTurn turn_;
 };
 
 // Plays the clip over and over, whenever the object is on show.

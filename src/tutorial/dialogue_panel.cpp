@@ -9,6 +9,7 @@
 #include "model/style_codes.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
+#include "shell/toasts.h"
 #include "shell/ui.h"
 #include "tutorial/add_ons.h"
 
@@ -138,6 +139,7 @@ void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount)
   const auto band = [&](float foot, float bandHeight) {
     return ui::Box{0, foot + (bandHeight - height) / 2, kBandWidth, bandHeight};
   };
+  sheet.Add<KeepsToastsOff>();
   panel.sheet = &sheet;
   panel.text =
       &ui::Value(sheet, "Text", band(kButtonsHeight + picturesHeight, kTextHeight), kTextSize);

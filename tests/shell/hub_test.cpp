@@ -1,5 +1,6 @@
 #include "board/pieces/info_bubble.h"
 #include "driver/board_play.h"
+#include "driver/lesson_play.h"
 #include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
@@ -298,6 +299,23 @@ TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   Wait(1);
   expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
   EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+}
+
+// The question of a lesson on a map, where no board is, is kept clear too.
+TEST_F(Hub, AToastLeavesALessonsQuestionClear) {
+  StartAs();
+  GoTo(SceneName::World);
+  WaitUntil([this] { return LessonPlay::IsAsking(*this); }, "the welcome story");
+  const Rect sheet = Get("TutorialCanvas").Find("Sheet")->ScreenRect();
+  for (int i = 0; i < 3; ++i) GameController::ShowMessage(Localize("Msg.MarketClosed"), 1);
+  Wait(0.5f);
+  int shown = 0;
+  for (const Object& toast : Get("Toasts").children()) {
+    if (!toast.activeInHierarchy()) continue;
+    ++shown;
+    EXPECT_FALSE(toast.ScreenRect().Overlaps(sheet));
+  }
+  EXPECT_GT(shown, 0);
 }
 
 // The tallest boards of the early and the last world.

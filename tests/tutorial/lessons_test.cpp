@@ -161,8 +161,24 @@ TEST_F(Lessons, BotsArrivalPointsAtOneThingAtATime) {
   }
   Frames(2);
   EXPECT_FALSE(Shows("TutorialBoardArrow"));
-  for (const char* shown : {"AdArrow", "LongStoryArrow", "ExtractorArrow"})
-    EXPECT_TRUE(InSight(*this, shown)) << shown;
+  // TV speaks last, so its button is pointed at first; each of the others waits for its turn, on
+  // this board and after a restart, until the button before it has been used.
+  const std::vector<std::string> inTurn{"AdArrow", "LongStoryArrow", "ExtractorArrow"};
+  const auto expectInSight = [&](std::string_view seen) {
+    for (const std::string& arrow : inTurn)
+      EXPECT_EQ(InSight(*this, arrow), arrow == seen) << seen << ": " << arrow;
+  };
+  expectInSight("AdArrow");
+  GoTo(SceneName::Level);
+  Open(1, 1);
+  Frames(2);
+  expectInSight("AdArrow");
+  Tap("AdButtonScroll");
+  Wait(1);
+  Tap("ClosePanelButton");
+  Wait(1);
+  expectInSight("LongStoryArrow");
+  EXPECT_TRUE(Shows("ExtractorArrow"));
 }
 
 TEST_F(Lessons, ALessonLostHalfWayIsOfferedAgain) {

@@ -40,10 +40,10 @@ Token::Token(Object& row, std::string_view name, const Sprite* picture, ui::Acti
   icon.sprite = picture;
 }
 
-Object& Arrow(const Token& token, std::string_view name) {
+Object& Arrow(const Token& token, std::string_view name, ui::ArrowTurn turn) {
   Object& arrow =
       ui::Picture(token.object, name, "ui/top_bar/arrow", {0, 66, 60, 49}, ui::kPrimary).object();
-  arrow.Add<ui::GivesWayToGuide>();
+  arrow.Add<ui::GivesWayToGuide>(turn);
   auto& animator = arrow.Hidden().Add<Animator>();
   animator.Add(Clip("Bob").Key("", Property::Y, {{0, 0}, {0.35f, 12}, {0.7f, 0}}).Looping());
   animator.defaultState = "Bob";

@@ -33,7 +33,7 @@ struct Token {
 };
 
 // Bobs above a token, and hides with it. Hidden at first.
-Object& Arrow(const Token& token, std::string_view name);
+Object& Arrow(const Token& token, std::string_view name, ui::ArrowTurn turn);
 
 const Sprite* IconSprite(std::string_view id);
 

@@ -29,12 +29,12 @@ std::string FillExtractorMessage(std::string text, const Abilities& abilities) {
 BotButtons::BotButtons(Object& row)
     : stories_(row, "StoriesButton", bar::IconSprite("stories"),
                bar::Does(&OptionsController::OnShowStoriesDialog)),
-      longStoryArrow_(bar::Arrow(stories_, "LongStoryArrow")),
+      longStoryArrow_(bar::Arrow(stories_, "LongStoryArrow", ui::ArrowTurn::Stories)),
       questsBadge_(ui::Badge(stories_.object, "QuestsButtonNotification", {31, 30}).Scaled(0.8f)),
       pulse_(stories_.object.Add<Animator>()),
       extractor_(row, "StatusExtractor", nullptr,
                  [] { OptionsController::instance->ShowMessage(StatusTap::Extractor); }),
-      extractorArrow_(bar::Arrow(extractor_, "ExtractorArrow")) {
+      extractorArrow_(bar::Arrow(extractor_, "ExtractorArrow", ui::ArrowTurn::Extractor)) {
   pulse_.Add(
       Clip(kPulse).Key("", Property::Scale, {{0, 1}, {0.05f, 1.17f}, {0.1f, 1}}, Ease::Linear));
 }

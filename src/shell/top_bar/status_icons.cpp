@@ -49,7 +49,7 @@ StatusIcons::StatusIcons(Object& bar)
     : row_(bar::Row(bar, "StatusRow", bar::Side::Left)),
       difficulty_(row_, "StatusDifficulty", nullptr,
                   bar::Does(&OptionsController::OnDifficultyClick)),
-      difficultyArrow_(bar::Arrow(difficulty_, "DifficultyArrow")),
+      difficultyArrow_(bar::Arrow(difficulty_, "DifficultyArrow", ui::ArrowTurn::Difficulty)),
       statuses_(AddStatuses(row_)),
       hints_(row_, "StatusHintsBombs", bar::IconSprite("advice"),
              bar::Does(&OptionsController::ShowDeleteHintBombs)),
