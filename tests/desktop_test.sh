@@ -15,20 +15,31 @@ fail() {
   exit 1
 }
 
+alive() { kill -0 "$1" 2>/dev/null; }
+
 # await WHAT COMMAND...: the limit is far off, so that a busy machine is slow but not wrong.
 await() {
   local what=$1 deadline=$((SECONDS + 400))
   shift
   until "$@"; do
+    alive "$server" || fail "the X server ended while waiting for $what"
+    [[ -z ${game:-} ]] || alive "$game" || fail "the game ended while waiting for $what"
     ((SECONDS < deadline)) || fail "waited in vain for $what"
     sleep 0.2
   done
 }
 
-Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir "$scratch" -noreset 3>"$scratch/display" \
-  2>"$scratch/log" &
+# The X server is this test's alone: it admits only the holder of a fresh cookie, so no other
+# test's clients reach it and none of ours reach another's, even one that comes to have its number.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: >"$scratch/cookie"
+echo "ffff 0000  0000  0012 $(printf MIT-MAGIC-COOKIE-1 | od -An -tx1 | tr -d ' \n') 0010 $cookie" |
+  xauth -q -f "$scratch/cookie" nmerge -
+Xvfb -displayfd 3 -auth "$scratch/cookie" -screen 0 540x960x24 -fbdir "$scratch" -noreset \
+  3>"$scratch/display" 2>"$scratch/log" &
+server=$!
 await "the X server" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display") DBUS_SESSION_BUS_ADDRESS=disabled:
+export DISPLAY=:$(<"$scratch/display") XAUTHORITY=$scratch/cookie DBUS_SESSION_BUS_ADDRESS=disabled:
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP
 
 LANGUAGE=ru SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$scratch/sound \
@@ -39,7 +50,9 @@ game=$!
 shows_a_picture() { (($(gzip -1 <"$scratch/Xvfb_screen0" 2>/dev/null | wc -c) > 100000)); }
 await "a picture" shows_a_picture
 
-window=$(xdotool search --onlyvisible --name '^Quorvindel$')
+# Only the window of the game that this test started.
+game_window() { window=$(xdotool search --all --onlyvisible --pid "$game" --name '^Quorvindel$'); }
+await "the game's window" game_window
 # click X Y, in hundredths of the window. The window may still be taking its final size.
 click() {
   eval "$(xdotool getwindowgeometry --shell "$window")"

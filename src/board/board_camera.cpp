@@ -1,6 +1,7 @@
 #include "board/board_camera.h"
 
 #include "engine/screen.h"
+#include "model/colors_controller.h"
 #include "model/game_variables.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
@@ -33,7 +34,7 @@ float Overhang(int cells) {
 
 }  // namespace
 
-void BoardCamera::OnEnable() {
+void CameraController::OnEnable() {
   world_ = GameVariables::instance->selectedWorld;
   level_ = GameVariables::instance->selectedLevel;
   if (ActiveEditor::instance) return;
@@ -41,7 +42,11 @@ void BoardCamera::OnEnable() {
   Listen(camera_.Resized, [this](Vec2) { UpdateCameraSize(); });
 }
 
-void BoardCamera::RecallZoom() {
+void CameraController::Start() {
+  camera_.backgroundColor = ColorsController::GetColor(ColorCode::Theme);
+}
+
+void CameraController::RecallZoom() {
   if (!CheckedPrefs::HasKey(keyNameW)) return;
   if (CheckedPrefs::GetInt(keyNameW) == world_ && CheckedPrefs::GetInt(keyNameL) == level_) {
     ppCameraSize_ = CheckedPrefs::GetFloat(keyNameSize);
@@ -50,13 +55,13 @@ void BoardCamera::RecallZoom() {
   }
 }
 
-void BoardCamera::UpdateCameraSize() {
+void CameraController::UpdateCameraSize() {
   CheckedPrefs::SetInt(keyNameW, world_);
   CheckedPrefs::SetInt(keyNameL, level_);
   CheckedPrefs::SetFloat(keyNameSize, camera_.orthographicSize());
 }
 
-void BoardCamera::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
+void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
   if (std::exchange(framed_, content) == content) return;
   camera_.limits.reset();
   camera_.Fit({content, kWindow}, kClosestStart);
@@ -67,10 +72,15 @@ void BoardCamera::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& con
   camera_.limits = Rect{-reach, reach};
   camera_.minSize = kClosestZoom;
   camera_.maxSize = size * kZoomOutFactor;
-  if (ppCameraSize_ > 0) camera_.ResizeTo(ppCameraSize_);
+  if (ppCameraSize_ > 0) StartRoutine(OnStartUpdateScreenSize());
 }
 
-void BoardCamera::SetLevelBackgroundPosition() {
+Routine CameraController::OnStartUpdateScreenSize() {
+  co_await NextFrame{};
+  camera_.ResizeTo(ppCameraSize_);
+}
+
+void CameraController::SetLevelBackgroundPosition() {
   const Vec2 offset =
       GameVariables::instance->levelButtonCoords[level_] / -kMapUnitsPerCell * kSceneryZoom;
   background_.sprite = GameController::LevelBackground(world_);
@@ -79,7 +89,7 @@ void BoardCamera::SetLevelBackgroundPosition() {
                           std::clamp(offset.y, -kSceneryReach, kSceneryReach));
 }
 
-void BoardCamera::LateUpdate() {
+void CameraController::LateUpdate() {
   const float worldPerCanvas = camera_.ViewSize().y / Screen::kCanvasSize.y;
   object()
       .At(camera_.position() * (1 - kSceneryDrift))

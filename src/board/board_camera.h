@@ -3,19 +3,20 @@
 #pragma once
 
 #include "engine/camera.h"
+#include "engine/routine.h"
 #include "engine/sprite_renderer.h"
 #include "model/board_matrix.h"
 
 namespace qv {
 
-class BoardCamera : public Component {
+class CameraController : public Component {
  public:
   static constexpr char keyNameW[] = "cameraSizeBoardW";
   static constexpr char keyNameL[] = "cameraSizeBoardL";
   static constexpr char keyNameSize[] = "cameraSizeBoardSize";
 
   // Its object is the frame of the scenery, and must come after the camera's.
-  BoardCamera(Camera& camera, SpriteRenderer& background)
+  CameraController(Camera& camera, SpriteRenderer& background)
       : camera_(camera), background_(background) {}
 
   // Shows `content`, a part of the world. A board that the editor rebuilds in the same size keeps
@@ -26,8 +27,12 @@ class BoardCamera : public Component {
 
  private:
   void OnEnable() override;
+  // The camera clears to the paper of the theme.
+  void Start() override;
   void LateUpdate() override;
   void RecallZoom();
+  // A frame after the board is framed, the zoom that the player chose on this level comes back.
+  Routine OnStartUpdateScreenSize();
   void UpdateCameraSize();
 
   Camera& camera_;

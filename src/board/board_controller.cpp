@@ -10,6 +10,7 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/top_bar/options_controller.h"
+#include "shell/ui.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -17,10 +18,12 @@ namespace {
 
 // Where a reward from elsewhere springs out of the board.
 constexpr Vec2 kRewardOrigin{0.5f, 0.5f};
+// A rack's drawing has a number for each strength up to this.
+constexpr int kMostStrength = 8;
 
 }  // namespace
 
-BoardController::BoardController(ObjectPooler& pool, RackStrip& strip, BoardCamera& camera,
+BoardController::BoardController(ObjectPooler& pool, RackStrip& strip, CameraController& camera,
                                  const BoardArrows::Parts& arrows)
     : pool_(pool), strip_(strip), camera_(camera), arrows_(arrows) {}
 
@@ -45,11 +48,20 @@ void BoardController::BeginPlay() {
 
 void BoardController::StartGame() {
   InitBoard(*play_);
+  DrawExtraElements();
   if (play_->isEdited()) return;
   if (!currentLevelObject().IsPlayable()) return ButtonPressedBack();
   play_->lessons.SetTutorialSpecialConditions();
   play_->lessons.TriggerTutorial();
   CheckForEnergy();
+}
+
+// The strip's arrows come with its racks.
+void BoardController::DrawExtraElements() { DrawBoardGrid(); }
+
+// The names would be drawn for a test user alone, and no player is one.
+void BoardController::DrawBoardGrid() {
+  if (!UserController::IsTestUser()) return;
 }
 
 void BoardController::CheckForEnergy() {
@@ -128,7 +140,8 @@ int BoardController::GetActiveHintBombsNumber() const {
 }
 
 void BoardController::ShowDeleteHintBombs() {
-  if (!play_->hintBombs.deleteHintDialogOnScren) EventManager::TriggerEvent("EventResetHints");
+  if (!play_->hintBombs.deleteHintDialogOnScren)
+    EventManager::TriggerEvent(TutorialEventName::EventResetHints);
 }
 
 void BoardController::SetAddArrowActive(bool active) { arrows_.SetAddArrowActive(active); }
@@ -168,6 +181,38 @@ void BoardController::ShowTutorialBoardArrowAtPosition(int position) {
 void BoardController::ShowHintArrow(Vec2 point) { arrows_.ShowHintArrow(point); }
 
 void BoardController::HideTutorialBoardArrow() { arrows_.HideTutorialBoardArrow(); }
+
+void BoardController::HideLastDialog() { EventManager::HideLastDialogue(); }
+
+void BoardController::GoBack() { PanelsController::instance->OnBackClick(); }
+
+void BoardController::TestLaunchHint() { play_->hintBombs.Use(); }
+
+int BoardController::GetCurrentRackType() const {
+  const AmmoRackController* rack = play_->racks.selected();
+  return rack ? rack->type : ColorCode::Grey6;
+}
+
+int BoardController::GetRackIndexByType(int rackType, int rackStrength) const {
+  return play_->racks.GetRackIndexByType(rackType, rackStrength);
+}
+
+std::vector<const Sprite*> BoardController::GetBombImagesArray(int bombType) {
+  std::vector<const Sprite*> images;
+  for (int strength = 1; strength <= kMostStrength; ++strength) {
+    images.push_back(ui::BombSprite(bombType, strength, ColorsController::CurrentEggType()));
+  }
+  return images;
+}
+
+const Sprite* BoardController::GetBombToMapImage(int bombType, int strength) {
+  return ui::BombSprite(bombType, strength, ColorsController::CurrentEggType());
+}
+
+// An item on the board is drawn as the bomb it gives.
+const Sprite* BoardController::GetBombToMapImageCatalog(int bombType, int strength) {
+  return GetBombToMapImage(bombType, strength);
+}
 
 void BoardController::ShowTutorialCanvasArrowAtPosition(int position) {
   const std::vector<Racks>& racks = play_->racks.ammoRackControllers();

@@ -26,14 +26,14 @@ constexpr float kStartingCameraSize = 8.5f;
 // The board's arrow is drawn in canvas units, and is about a cell long.
 constexpr float kBoardArrowScale = 1.0f / 150;
 
-BoardCamera& AddCameraAndScenery(Object& root) {
+CameraController& AddCameraAndScenery(Object& root) {
   auto& camera = root.AddChild("Camera").Add<Camera>(kStartingCameraSize,
                                                      ColorsController::GetColor(ColorCode::Theme));
   Object& scenery = root.AddChild("Scenery");
   auto& background = scenery.AddChild("Background").Add<SpriteRenderer>();
   background.sorting = {SortingLayer::Background};
   background.object().alpha = kSceneryAlpha;
-  return scenery.Add<BoardCamera>(camera, background);
+  return scenery.Add<CameraController>(camera, background);
 }
 
 Animator& AddStripArrow(Object& shelf, int direction) {
@@ -106,7 +106,7 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
 }  // namespace
 
 void BuildBoardScene(Object& root) {
-  BoardCamera& camera = AddCameraAndScenery(root);
+  CameraController& camera = AddCameraAndScenery(root);
   Object& board = root.AddChild("BoardController");
   Object& canvas = Canvas::Create(root, "CanvasFront", CanvasOrder::Scene).object();
   RackStrip& strip = AddShelf(canvas);

@@ -30,11 +30,11 @@ constexpr Droppable kDroppables[] = {{BombTypeCode::Win, 0, MessageFlag::WinBomb
 
 bool HasRoom(const AmmoRackController& rack) {
   const Profile& profile = *GameVariables::instance;
-  if (rack.type == BombTypeCode::Glimos) return true;
-  if (rack.type == BombTypeCode::Life) {
+  if (IsGlimosBomb(rack.type)) return true;
+  if (IsLivesBomb(rack.type)) {
     return profile.currentLives + rack.tempSupply < LivesManager::instance->getMaxNumberOfLives();
   }
-  if (rack.type == BombTypeCode::SurpriseEgg && profile.kinderType != SurpriseEggType::None) {
+  if (IsKinderBomb(rack.type) && profile.kinderType != SurpriseEggType::None) {
     return false;
   }
   return rack.supply + rack.tempSupply < rack.maxSupply;
@@ -77,8 +77,7 @@ std::vector<int> DroppableItemsPool(const RackShelf& racks) {
     const bool unlocked = !unlockedBy || GameVariables::instance->IsMessageDisplayed(*unlockedBy);
     const bool hasRoom = HasRoom(*racks.getSpecialRacks(type).ammoRack);
     const bool canDrop = unlocked && hasRoom;
-    const bool isLeftOut =
-        type == BombTypeCode::SurpriseEgg || (BombTypeCode::IsStockBomb(type) && hasRoom);
+    const bool isLeftOut = IsKinderBomb(type) || (BombTypeCode::IsStockBomb(type) && hasRoom);
     if (!canDrop && isLeftOut) continue;
     pool.insert(pool.end(), Const::droppableItemsPoolCount[countIndex], canDrop ? type : kNothing);
   }
@@ -99,7 +98,7 @@ std::vector<DroppedItemController*> RollDrops(Play& play, const std::vector<Brok
     if (!WinsRoll(play) || !layer.freedCell) continue;
     const int type = DrawBombType(play);
     if (type == kNothing) continue;
-    if (type == BombTypeCode::SurpriseEgg) GenerateEgg(play);
+    if (IsKinderBomb(type)) GenerateEgg(play);
     items.push_back(&play.pickups.Drop(play.racks.getSpecialRacks(type), layer.cell));
   }
   return items;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/tile_grid.h"
+#include "model/bomb_codes.h"
 
 namespace qv {
 
@@ -19,6 +20,13 @@ std::vector<DroppedItemController*> RollDrops(Play& play, const std::vector<Brok
 // place, so that the rare things stay rare. An egg leaves none, and nor does a bomb yet to be
 // taught.
 std::vector<int> DroppableItemsPool(const RackShelf& racks);
+
+// The kinds that the pool treats apart.
+constexpr bool IsWinBomb(int type) { return type == BombTypeCode::Win; }
+constexpr bool IsHintBomb(int type) { return type == BombTypeCode::Hint; }
+constexpr bool IsGlimosBomb(int type) { return type == BombTypeCode::Glimos; }
+constexpr bool IsLivesBomb(int type) { return type == BombTypeCode::Life; }
+constexpr bool IsKinderBomb(int type) { return type == BombTypeCode::SurpriseEgg; }
 
 // The SurpriseEggType for a roll from 0 to 99.
 int EggQuality(int roll, int bonus);

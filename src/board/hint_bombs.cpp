@@ -31,8 +31,9 @@ void HintBombs::Use() {
 Routine HintBombs::hintLaunchBomb() {
   if (hints.empty()) co_return LogError("No Hints!!!");
   const Hint hint = hints.front();
-  const AmmoRackController* rack = play_.racks.GetRackByType(hint.bombType, hint.bombStrength);
-  if (!rack) co_return LogError("Rack not found!!!");
+  const int rackIndex = play_.racks.GetRackIndexByType(hint.bombType, hint.bombStrength);
+  if (rackIndex == RackShelf::kNoRack) co_return LogError("Rack not found!!!");
+  const AmmoRackController* rack = play_.racks.ammoRackControllers()[rackIndex].ammoRack;
 
   OptionsController::instance->SetBlockingPanelTutorialBottom(true);
   hintPlaying_ = true;

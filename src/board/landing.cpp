@@ -56,6 +56,13 @@ bool MayDrop(const Play& play) {
          !play.isEdited() && Util::CountBoardObstacles(play.tiles.boardMatrix()) > 0;
 }
 
+// What the explosion broke advances the quests and may drop items, and the move is recorded.
+void UpdateBoard(Play& play, const std::vector<BrokenLayer>& broken, StateData snapshot) {
+  if (!play.isEdited()) AdvanceQuests(broken);
+  if (MayDrop(play)) snapshot.previousDroppedItems = RollDrops(play, broken);
+  RecordMove(play, std::move(snapshot));
+}
+
 void LandColorBomb(Play& play, StateData snapshot) {
   const AmmoRackController& rack = *snapshot.previousRacks.ammoRack;
   const Coords cell = snapshot.previousBombCell;
@@ -64,9 +71,7 @@ void LandColorBomb(Play& play, StateData snapshot) {
 
   snapshot.bombCameBack = play.modifiers.isSupply;
   if (snapshot.bombCameBack) play.pickups.ReturnBomb(snapshot.previousRacks, cell);
-  if (!play.isEdited()) AdvanceQuests(broken);
-  if (MayDrop(play)) snapshot.previousDroppedItems = RollDrops(play, broken);
-  RecordMove(play, std::move(snapshot));
+  UpdateBoard(play, broken, std::move(snapshot));
 
   play.lessons.OnColorBombLanded();
   if (play.modifiers.Any()) play.SetModifiers({});

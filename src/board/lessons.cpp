@@ -118,7 +118,8 @@ std::vector<int> Lessons::TakeLessonPool() {
 
 void Lessons::OnRackTapped() {
   const bool teachesRacks = play_.world == 0 && play_.level >= 0 && play_.level <= kLastRackLesson;
-  if (teachesRacks || IsOnUndoLevel()) EventManager::TriggerEvent("EventBombTapped");
+  if (teachesRacks || IsOnUndoLevel())
+    EventManager::TriggerEvent(TutorialEventName::EventBombTapped);
   if (IsOnUndoLevel() && tutorialSpecialBombs_ClockBombUsed_) {
     GameController::SetMessageDisplayed(MessageFlag::SpecialBombsLesson);
   }
@@ -132,18 +133,19 @@ void Lessons::OnThrowAttempt(AmmoRackController& rack) {
 
 void Lessons::OnColorBombLanded() {
   if (!InUndoLesson()) return;
-  if (tutorialSpecialBombs_BombDropped_) EventManager::TriggerEvent("L7S0");
-  if (tutorialSpecialBombs_BombPicked_) EventManager::TriggerEvent("L7S2");
+  if (tutorialSpecialBombs_BombDropped_) EventManager::TriggerEvent(TutorialEventName::L7S0);
+  if (tutorialSpecialBombs_BombPicked_) EventManager::TriggerEvent(TutorialEventName::L7S2);
 }
 
 void Lessons::OnUndoLanded() {
   if (!InUndoLesson() || !tutorialSpecialBombs_BombDropped_) return;
-  EventManager::TriggerEvent("L7S3");
+  EventManager::TriggerEvent(TutorialEventName::L7S3);
   tutorialSpecialBombs_ClockBombUsed_ = true;
 }
 
 void Lessons::OnPickupStarted() {
-  if (InUndoLesson() || FreeBombLessonOf(play_)) EventManager::TriggerEvent("PrePickupBomb");
+  if (InUndoLesson() || FreeBombLessonOf(play_))
+    EventManager::TriggerEvent(TutorialEventName::PrePickupBomb);
 }
 
 void Lessons::OnPickupLanded() {
@@ -155,7 +157,7 @@ void Lessons::OnPickupLanded() {
   } else {
     return;
   }
-  EventManager::TriggerEvent("PickupBomb");
+  EventManager::TriggerEvent(TutorialEventName::PickupBomb);
 }
 
 void Lessons::AddFreeBomb(int bombType) {

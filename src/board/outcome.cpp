@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-constexpr char kEventEnd[] = "EventEnd";
 constexpr const char* kCategoryWords[ShopCategory::Count] = {"Beard",  "Hat",      "Glasses",
                                                              "Weapon", "HatColor", "Paint"};
 constexpr int kLevelGlimos = 50;
@@ -143,7 +142,7 @@ void Outcome::UnlockShopItem(const StyleItemLevel& reward, int dialogType) {
   int& status = profile.shopItemsStatus[reward.category][reward.item];
   if (status != ShopItemStatus::Locked || !profile.IsLevelWon(reward.world, reward.level)) {
     RaiseGameWonPanel(dialogType);
-    return EventManager::TriggerEvent(kEventEnd);
+    return EventManager::TriggerEvent(TutorialEventName::EventEnd);
   }
   AudioController::RewardItem();
   status = ShopItemStatus::Unlocked;
@@ -170,10 +169,10 @@ void Outcome::GiveGlimos(const FlaggedLevel& reward, int dialogType) {
   Profile& profile = *GameVariables::instance;
   if (profile.IsMessageDisplayed(reward.flag) || !profile.IsLevelWon(reward.world, reward.level)) {
     RaiseGameWonPanel(dialogType);
-    return EventManager::TriggerEvent(kEventEnd);
+    return EventManager::TriggerEvent(TutorialEventName::EventEnd);
   }
   AudioController::RewardItem();
-  profile.glimos += kLevelGlimos;
+  AddCapped(profile.glimos, kLevelGlimos);
   profile.SetMessageDisplayed(reward.flag);
   OptionsController::instance->UpdateGlimosValue(kLevelGlimos);
   UserController::SaveInQueue();
@@ -183,7 +182,7 @@ void Outcome::GiveGlimos(const FlaggedLevel& reward, int dialogType) {
 }
 
 void Outcome::EndWithoutReward(int dialogType) {
-  EventManager::TriggerEvent(kEventEnd);
+  EventManager::TriggerEvent(TutorialEventName::EventEnd);
   RaiseGameWonPanel(dialogType);
 }
 

@@ -33,7 +33,17 @@ bool Play::IsUsable(int bombType) const {
 
 void Play::UpdateRackTextColors() {
   for (const Racks& pair : racks.ammoRackControllers()) {
-    pair.ammoRack->setSupplyColor(IsUsable(pair.ammoRack->type));
+    UpdateRackTextColor(*pair.ammoRack, IsUsable(pair.ammoRack->type));
+  }
+}
+
+void Play::UpdateRackTextColor(AmmoRackController& rack, bool enabled) {
+  rack.setSupplyColor(enabled);
+}
+
+void Play::UpdateSpecialRackTextColor(int bombType) {
+  if (AmmoRackController* rack = racks.GetRackByType(bombType, 1)) {
+    UpdateRackTextColor(*rack, IsUsable(bombType));
   }
 }
 

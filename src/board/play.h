@@ -15,7 +15,7 @@
 namespace qv {
 
 class BoardArrows;
-class BoardCamera;
+class CameraController;
 
 // What the scene provides, which outlasts any one Play.
 struct BoardParts {
@@ -23,7 +23,7 @@ struct BoardParts {
   ObjectPooler& pool;
   RackStrip& strip;
   BoardArrows& arrows;
-  BoardCamera& camera;
+  CameraController& camera;
 };
 
 class Play : public Component {
@@ -66,6 +66,14 @@ class Play : public Component {
   bool IsUsable(int bombType) const;
   // Greys the counts of the racks that are of no use now.
   void UpdateRackTextColors();
+  void UpdateRackTextColor(AmmoRackController& rack, bool enabled);
+  void UpdateUndoRackTextColor() { UpdateSpecialRackTextColor(BombTypeCode::Undo); }
+  void UpdateHintRackTextColor() { UpdateSpecialRackTextColor(BombTypeCode::Hint); }
+  void UpdateExtraTimeRackTextColor() { UpdateSpecialRackTextColor(BombTypeCode::Time); }
+  void UpdateWinRackTextColor() { UpdateSpecialRackTextColor(BombTypeCode::Win); }
+
+ private:
+  void UpdateSpecialRackTextColor(int bombType);
 };
 
 }  // namespace qv

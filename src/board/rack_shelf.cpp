@@ -24,6 +24,7 @@ void RackShelf::Load(const std::vector<Bomb>& boardAmmo) {
   for (const int type : {BombTypeCode::Glimos, BombTypeCode::Life}) {
     hiddenRacks_.push_back(LoadAmmoRack(Bomb(1, type, 0)));
   }
+  InitCachedAmmoRackControllers();
   strip_.Reset(activeRacks_);
 }
 
@@ -35,7 +36,24 @@ Racks RackShelf::LoadAmmoRack(const Bomb& ammo) {
       &MiniAmmoRackController::Create(strip_.miniRackContainer(), ammo.bombtype)};
 }
 
+void RackShelf::InitCachedAmmoRackControllers() {
+  specialRacks_.clear();
+  for (const int type :
+       {BombTypeCode::Undo, BombTypeCode::Time, BombTypeCode::Hint, BombTypeCode::Win,
+        BombTypeCode::SurpriseEgg, BombTypeCode::Glimos, BombTypeCode::Life}) {
+    specialRacks_.emplace_back(type, getRacksByType(type, 1));
+  }
+}
+
+Racks RackShelf::getSpecialRacks(int type) const {
+  for (const auto& [special, pair] : specialRacks_) {
+    if (special == type) return pair;
+  }
+  return getRacksByType(type, 1);
+}
+
 void RackShelf::Clear() {
+  specialRacks_.clear();
   strip_.ammoRackContainer().DestroyChildren();
   strip_.miniRackContainer().DestroyChildren();
 }

@@ -19,6 +19,8 @@ struct Racks {
 
 class RackShelf {
  public:
+  static constexpr int kNoRack = 999;
+
   explicit RackShelf(RackStrip& strip) : strip_(strip) {}
 
   void Load(const std::vector<Bomb>& boardAmmo);
@@ -28,9 +30,14 @@ class RackShelf {
   const std::vector<Racks>& ammoRackControllers() const { return racks_; }
   // The first that matches. Nulls when none does.
   Racks getRacksByType(int type, int strength) const;
-  Racks getSpecialRacks(int type) const { return getRacksByType(type, 1); }
+  Racks getSpecialRacks(int type) const;
   AmmoRackController* GetRackByType(int type, int strength) const {
     return getRacksByType(type, strength).ammoRack;
+  }
+  // Its place on the shelf, or kNoRack.
+  int GetRackIndexByType(int type, int strength) const {
+    const AmmoRackController* rack = GetRackByType(type, strength);
+    return rack ? rack->index : kNoRack;
   }
   int GetNumberOfNonSpecialBombs() const;
 
@@ -48,10 +55,13 @@ class RackShelf {
 
  private:
   Racks LoadAmmoRack(const Bomb& ammo);
+  // Keeps the special racks at hand, once they are all on the shelf.
+  void InitCachedAmmoRackControllers();
 
   RackStrip& strip_;
   std::vector<Racks> racks_;
   std::vector<Racks> hiddenRacks_;
+  std::vector<std::pair<int, Racks>> specialRacks_;  // by BombTypeCode
   AmmoRackController* selected_ = nullptr;
   int activeRacks_ = 0;
 };

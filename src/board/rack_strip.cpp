@@ -1,5 +1,6 @@
 #include "board/rack_strip.h"
 
+#include "board/board_controller.h"
 #include "board/pieces/ammo_rack_controller.h"
 #include "engine/time.h"
 #include "shell/small_components.h"
@@ -17,7 +18,10 @@ constexpr float kEndZone = 0.05f;
 }  // namespace
 
 void RackStrip::OnEnable() {
-  Listen(parts_.ammoScrollList.Scrolled, [this] { SetSlider(); });
+  Listen(parts_.ammoScrollList.Scrolled, [this] {
+    SetSlider();
+    RaiseSliding();
+  });
   Listen(parts_.ammoSlider.ValueChanged, [this](float value) { SetScrollRect(value); });
 }
 
@@ -25,18 +29,19 @@ void RackStrip::Reset(int activeRacks) {
   StopRoutine(stripGlide_);
   parts_.ammoScrollList.SetNormalizedPosition(0);
   SetNumberOfActiveRacks(activeRacks);
-  parts_.ammoSlider.object().size.x = SliderTargetWidth();
+  parts_.ammoSlider.object().size.x = sliderTargetWidth_;
   parts_.sliderFrame.alpha = Overflows() ? 1 : 0;
 }
 
 void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
+  const int change = activeRacks_ - activeRacks;
   activeRacks_ = activeRacks;
+  SetSliderWidth(static_cast<float>(change) * AmmoRackController::kWidth);
   Slider& slider = parts_.ammoSlider;
   if (Overflows()) {
     StopRoutine(sliderGlide_);
   } else if (slider.interactable) {
-    sliderGlide_ = StartRoutine(
-        Glide(slider.value(), 0.5f, [&slider](float value) { slider.SetValue(value); }));
+    SetSliderInactive();
   }
   slider.interactable = Overflows();
   // While it is off it shrinks to nothing, and leaves the racks' counts to the racks.
@@ -45,15 +50,30 @@ void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
   UpdateArrows();
 }
 
-float RackStrip::SliderTargetWidth() const {
-  const float stripWidth = static_cast<float>(activeRacks_) * AmmoRackController::kWidth;
-  return std::clamp((stripWidth + kSliderMargin) * kSliderScale, kNarrowestSlider, kWidestSlider);
+float RackStrip::SliderWidthFor(float contentWidth, float offset) {
+  return std::clamp((contentWidth + kSliderMargin - offset) * kSliderScale, kNarrowestSlider,
+                    kWidestSlider);
 }
+
+// The offset comes with the new count already in place, so the strip is measured as it was.
+void RackStrip::SetSliderWidth(float offset) {
+  const float stripWidth = static_cast<float>(activeRacks_) * AmmoRackController::kWidth;
+  sliderTargetWidth_ = SliderWidthFor(stripWidth + offset, offset);
+}
+
+void RackStrip::SetSliderInactive() {
+  Slider& slider = parts_.ammoSlider;
+  slider.interactable = false;
+  sliderGlide_ =
+      StartRoutine(Glide(slider.value(), 0.5f, [&slider](float value) { slider.SetValue(value); }));
+}
+
+void RackStrip::RaiseSliding() { BoardController::RackScrolling.Raise(); }
 
 void RackStrip::Update() {
   float& width = parts_.ammoSlider.object().size.x;
   float& alpha = parts_.sliderFrame.alpha;
-  width = Lerp(width, SliderTargetWidth(), kEasing * Time::Delta());
+  width = Lerp(width, sliderTargetWidth_, kEasing * Time::Delta());
   alpha = Lerp(alpha, Overflows() ? 1.0f : 0.0f, kEasing * Time::Delta());
 }
 

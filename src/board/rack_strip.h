@@ -34,6 +34,10 @@ class RackStrip : public Component {
   void Reset(int activeRacks);
   // The slider's width and the arrows follow, and the slider is off while all the racks fit.
   void SetNumberOfActiveRacks(int activeRacks);
+  // The slider's width for a strip of racks `contentWidth` wide that is about to narrow by
+  // `offset`.
+  static float SliderWidthFor(float contentWidth, float offset);
+  float sliderTargetWidth() const { return sliderTargetWidth_; }
   void ScrollToRack(const Object& rack);
   // To the right for 1, to the left for -1.
   void ScrollByPage(int direction);
@@ -43,8 +47,12 @@ class RackStrip : public Component {
   void Update() override;
 
   bool Overflows() const { return activeRacks_ > kRacksInView; }
-  float SliderTargetWidth() const;
+  void SetSliderWidth(float offset);
+  // Switches the slider off and glides it to the middle.
+  void SetSliderInactive();
   void SetSlider();
+  // Lets whatever flies to a rack follow it while the strip moves.
+  void RaiseSliding();
   void SetScrollRect(float value);
   void UpdateArrows();
   void GlideTo(float position);
@@ -52,6 +60,7 @@ class RackStrip : public Component {
 
   Parts parts_;
   int activeRacks_ = 0;
+  float sliderTargetWidth_ = kNarrowestSlider;
   bool mirroring_ = false;
   RoutineId sliderGlide_ = RoutineId::None;
   RoutineId stripGlide_ = RoutineId::None;

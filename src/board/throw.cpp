@@ -72,7 +72,7 @@ void setActiveAmmoRack(Play& play, int index) {
 void launchBomb(Play& play, Coords cell, bool fromHint) {
   const Vec2 target = play.tiles.WorldPosition(cell);
   AmmoRackController* rack = IsReadyToThrow(play, fromHint) ? play.racks.selected() : nullptr;
-  ShowTapMark(play.parts.pool, target, rack ? rack->type : ColorCode::Grey6);
+  ScreenTap(play.parts.pool, target, rack ? rack->type : ColorCode::Grey6);
   if (rack) play.lessons.OnThrowAttempt(*rack);
   if (!rack || IsRefused(play, *rack)) return AudioController::NoThrow();
 

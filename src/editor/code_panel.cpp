@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 #include "editor/code_buttons.h"
+#include "editor/editor_controller.h"
 #include "editor/level_draft.h"
 #include "editor/name_tables.h"
 
@@ -15,7 +18,8 @@ constexpr Vec2 kPanelSize{1080, 364};
 constexpr ui::Box kPage{0, -28, 1036, 264};
 constexpr float kTabLine = 133;
 constexpr float kGap = 6;
-constexpr int kRackColumns = 6;
+constexpr int kRackColumns = 3;
+constexpr int kStrongestBomb = 8;
 
 struct Tab {
   const char* title;
@@ -40,14 +44,47 @@ ui::Box Slot(int index, int columns, int rows) {
 }  // namespace
 
 InputBombController::InputBombController(Object& row)
-    : picture_(ui::Picture(row, "Picture", "", {-48, 0, 72, 72})),
-      caption_(editor::Caption(row, "Text", "", {42, -4, 100, 0}, 26, Anchor::Left)) {}
+    : inputBombType(editor::Field(row, "Type", {-40, 0, 176, 36}, 12, "type")),
+      inputBombRange(editor::Field(row, "Range", {80, 0, 48, 36}, 1, "1-8")),
+      inputBombSupply(editor::Field(row, "Supply", {136, 0, 56, 36}, 2, "x")),
+      picture_(ui::Picture(row, "Picture", "", {-150, 0, 38, 38})) {
+  for (InputField* field : {&inputBombType, &inputBombRange, &inputBombSupply}) {
+    field->EditEnded.Bind([this] { EndEdit(); });
+  }
+}
+
+Bomb InputBombController::getValues() const {
+  const auto number = [](const InputField& field) {
+    int value = 0;
+    const std::string& text = field.text();
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  };
+  return {number(inputBombRange), Const::constToInt(UpperCase(inputBombType.text())).value_or(0),
+          number(inputBombSupply)};
+}
 
 void InputBombController::setValues(const Bomb& inputBomb) {
   picture_.sprite = ui::BombSprite(inputBomb.bombtype, inputBomb.strength);
   ui::Recolor(picture_, inputBomb.bombtype);
-  caption_.text =
-      fmt::format("{} x{}", RackNameOf(inputBomb.bombtype, inputBomb.strength), inputBomb.supply);
+  inputBombType.SetText(Const::intToConst(inputBomb.bombtype));
+  inputBombRange.SetText(std::to_string(inputBomb.strength));
+  inputBombSupply.SetText(std::to_string(inputBomb.supply));
+}
+
+bool InputBombController::hasValidInput() const {
+  const Bomb bomb = getValues();
+  return bomb.strength >= 1 && bomb.strength <= kStrongestBomb && bomb.supply >= 1 &&
+         !ValidatedType(UpperCase(inputBombType.text())).empty();
+}
+
+std::string InputBombController::ValidatedType(const std::string& bombType) {
+  return Const::constToInt(bombType) ? bombType : "";
+}
+
+void InputBombController::EndEdit() {
+  inputBombType.SetText(ValidatedType(UpperCase(inputBombType.text())));
+  EditorController::instance->SaveDataToOutputStructures();
 }
 
 CodePanel& CodePanel::Create(Object& canvas) {

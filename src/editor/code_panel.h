@@ -8,16 +8,28 @@
 
 namespace qv {
 
-// One rack of the list. It only shows: racks are changed by way of the solution.
+// One rack of the list: its type, range and supply. The racks of a level are counted from its
+// solution, so what is typed here is checked and then shown as the solution has it.
 class InputBombController : public Component {
  public:
   explicit InputBombController(Object& row);
 
+  InputField& inputBombType;
+  InputField& inputBombRange;
+  InputField& inputBombSupply;
+
+  // The type is 0 for a name that is no code, and a number that cannot be read is 0.
+  Bomb getValues() const;
   void setValues(const Bomb& inputBomb);
+  // A range from 1 to 8, a supply of 1 or more and a known name.
+  bool hasValidInput() const;
+  // Empty for a name that is no code.
+  static std::string ValidatedType(const std::string& bombType);
 
  private:
+  void EndEdit();
+
   Image& picture_;
-  Text& caption_;
 };
 
 class CodePanel : public Component {

@@ -92,11 +92,22 @@ std::optional<std::string> FindPlacementFault(const BoardMatrix& board) {
   return fault;
 }
 
+std::vector<SolutionCount> InitCountSolutions() {
+  std::vector<SolutionCount> countSolutions;
+  for (const RackName& rack : RackNames()) countSolutions.push_back({&rack});
+  return countSolutions;
+}
+
 std::vector<Bomb> RacksOf(const std::vector<SolutionPair>& solution) {
+  std::vector<SolutionCount> countSolutions = InitCountSolutions();
+  for (const SolutionPair& entry : solution) {
+    const auto found = std::ranges::find(countSolutions, entry.bomb,
+                                         [](const SolutionCount& each) { return each.rack->name; });
+    if (found != countSolutions.end()) ++found->count;
+  }
   std::vector<Bomb> racks;
-  for (const auto& [name, bomb] : RackNames()) {
-    const auto count = std::ranges::count(solution, name, &SolutionPair::bomb);
-    if (count > 0) racks.emplace_back(bomb).setSupply(static_cast<int>(count));
+  for (const auto& [rack, count] : countSolutions) {
+    if (count > 0) racks.emplace_back(rack->bomb).setSupply(count);
   }
   return racks;
 }

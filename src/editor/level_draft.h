@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/name_tables.h"
 #include "model/level.h"
 
 namespace qv::LevelDraft {
@@ -25,6 +26,12 @@ BoardMatrix Spellable(const BoardMatrix& board);
 // What is wrong with the big obstacles, in words for the designer.
 std::optional<std::string> FindPlacementFault(const BoardMatrix& board);
 
+struct SolutionCount {
+  const RackName* rack;
+  int count = 0;
+};
+// Every rack name with the count 0, in the order of the shelf.
+std::vector<SolutionCount> InitCountSolutions();
 // A rack for each name in the solution, holding a bomb for each entry.
 std::vector<Bomb> RacksOf(const std::vector<SolutionPair>& solution);
 // The level's own solution. A level that has none gets one that gives it the racks it has, in the

@@ -33,7 +33,9 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const Texture& tex
 }  // namespace
 
 Assets::Assets(const std::string& bundleFile)
-    : bundle_(bundleFile), font_(bundle_.Require("fonts/Comfortaa-Bold.ttf")) {
+    : bundle_(bundleFile),
+      font_(bundle_.Decode("fonts/Comfortaa-Bold.ttf",
+                           [](const std::string& bytes) { return Font(bytes); })) {
   bundle_.Decode("sprites.json", [this](const std::string& text) { ReadIndex(Json::parse(text)); });
 }
 

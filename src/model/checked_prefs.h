@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -46,4 +47,30 @@ void DeleteAll();
 std::string Md5(std::string_view text);
 
 }  // namespace CheckedPrefs
+
+// One value in the checked preferences under a fixed key, typed by what it holds.
+template <typename T>
+requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, std::string>
+class CheckedPref {
+ public:
+  constexpr explicit CheckedPref(std::string_view key) : key_(key) {}
+
+  std::string_view key() const { return key_; }
+  bool Exists() const { return CheckedPrefs::HasKey(key_); }
+  void Delete() const { CheckedPrefs::DeleteKey(key_); }
+
+  T Get(const T& defaultValue = T{}) const {
+    if constexpr (std::same_as<T, int>) return CheckedPrefs::GetInt(key_, defaultValue);
+    if constexpr (std::same_as<T, float>) return CheckedPrefs::GetFloat(key_, defaultValue);
+    if constexpr (std::same_as<T, std::string>) return CheckedPrefs::GetString(key_, defaultValue);
+  }
+  void Set(const T& value) const {
+    if constexpr (std::same_as<T, int>) CheckedPrefs::SetInt(key_, value);
+    if constexpr (std::same_as<T, float>) CheckedPrefs::SetFloat(key_, value);
+    if constexpr (std::same_as<T, std::string>) CheckedPrefs::SetString(key_, value);
+  }
+
+ private:
+  std::string_view key_;
+};
 }  // namespace qv

@@ -24,18 +24,20 @@ std::string_view FirstLanguage() {
 }  // namespace
 
 GameVariables::GameVariables()
-    : integrityKeys_(Assets::instance->bundle().Require("settings.json")) {}
+    : integrityKeys_(Assets::instance->bundle().Decode(
+          "settings.json", [](const std::string& text) { return IntegrityKeys(text); })) {}
 
 void GameVariables::SetDefaultValues() {
   Profile fresh;
   static_cast<KeptFields&>(fresh) = *this;
   static_cast<Profile&>(*this) = std::move(fresh);
 
-  if (!CheckedPrefs::HasKey(PrefKey::GameLanguage))
-    CheckedPrefs::SetString(PrefKey::GameLanguage, FirstLanguage());
-  if (!CheckedPrefs::HasKey(PrefKey::DarkMode)) CheckedPrefs::SetInt(PrefKey::DarkMode, 0);
-  isDarkMode = CheckedPrefs::GetInt(PrefKey::DarkMode) != 0;
-  Localization::instance->ChangeLanguage(CheckedPrefs::GetString(PrefKey::GameLanguage));
+  const CheckedPref<std::string> language(PrefKey::GameLanguage);
+  const CheckedPref<int> darkMode(PrefKey::DarkMode);
+  if (!language.Exists()) language.Set(std::string(FirstLanguage()));
+  if (!darkMode.Exists()) darkMode.Set(0);
+  isDarkMode = darkMode.Get() != 0;
+  Localization::instance->ChangeLanguage(language.Get());
 }
 
 }  // namespace qv

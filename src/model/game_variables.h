@@ -13,6 +13,8 @@ class GameVariables : public SingletonComponent<GameVariables>, public Profile {
  public:
   GameVariables();
 
+  static GameVariables& Instance() { return *instance; }
+
   // Back to a new player's profile, in the stored language and theme; on the first start it
   // chooses them.
   void SetDefaultValues();

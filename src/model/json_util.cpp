@@ -4,7 +4,7 @@
 
 namespace qv::JsonUtil {
 
-std::string GameVariablesToJsonString() {
+SaveGameJson GameVariablesToJsonString() {
   BeforeWriting.Raise();
   return WriteProfile(*GameVariables::instance);
 }

@@ -12,17 +12,20 @@ namespace qv {
 
 struct Profile;
 
+// The text of a save game: one JSON object with no white space.
+using SaveGameJson = std::string;
+
 namespace JsonUtil {
 
 // Raised before the live profile is written, for the stories to copy their quests into it.
 inline Event<> BeforeWriting;
 
-std::string WriteProfile(const Profile& profile);
+SaveGameJson WriteProfile(const Profile& profile);
 // False, with the profile unchanged, when the text is no sound save game.
 bool ReadProfile(std::string_view text, Profile& profile);
 
 // The same two for GameVariables::instance.
-std::string GameVariablesToJsonString();
+SaveGameJson GameVariablesToJsonString();
 bool JsonStringToGameVariables(std::string_view text);
 
 // 0 when the text has none.

@@ -32,16 +32,19 @@ LevelBuffer::LevelBuffer() = default;
 LevelBuffer::~LevelBuffer() = default;
 
 Level& LevelBuffer::Entry(int world, int level, bool bossBeaten) {
-  auto& entry = levels_[{world, level, bossBeaten}];
-  if (!entry) entry = std::make_unique<Level>();
-  return *entry;
+  Util::LevelBufferLevel& entry = levels_[{world, level, bossBeaten}];
+  if (!entry.levelObj)
+    entry = {world + 1, level + 1, bossBeaten ? "a" : "", std::make_unique<Level>()};
+  return *entry.levelObj;
 }
 
 const Level& LevelBuffer::Get(int world, int level, bool bossBeaten) {
-  Level& entry = Entry(world, level, bossBeaten);
-  if (!entry.IsPlayable())
-    Load(entry, Util::GetFilenameBundle(world + 1, level + 1, bossBeaten ? "a" : ""));
-  return entry;
+  Level& loaded = Entry(world, level, bossBeaten);
+  if (!loaded.IsPlayable()) {
+    const Util::LevelBufferLevel& entry = levels_.at({world, level, bossBeaten});
+    Load(loaded, Util::GetFilenameBundle(entry.world, entry.level, entry.extra));
+  }
+  return loaded;
 }
 
 void LevelBuffer::Replace(int world, int level, const Level& replacement) {

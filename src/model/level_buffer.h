@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/singleton.h"
@@ -11,6 +12,19 @@
 namespace qv {
 
 class Level;
+
+namespace Util {
+
+// One level that the buffer holds, named as its file is: world and level count from 1, and `extra`
+// is "a" for the board of a beaten boss.
+struct LevelBufferLevel {
+  int world = 0;
+  int level = 0;
+  std::string extra;
+  std::unique_ptr<Level> levelObj;
+};
+
+}  // namespace Util
 
 // Owned by GameVariables. Worlds and levels count from 0.
 class LevelBuffer : public Singleton<LevelBuffer> {
@@ -30,7 +44,7 @@ class LevelBuffer : public Singleton<LevelBuffer> {
   Level& Entry(int world, int level, bool bossBeaten);
 
   // Entries are never erased, so a reference stays good for as long as the buffer lives.
-  std::map<std::tuple<int, int, bool>, std::unique_ptr<Level>> levels_;
+  std::map<std::tuple<int, int, bool>, Util::LevelBufferLevel> levels_;
 };
 
 namespace Util {

@@ -185,6 +185,7 @@ class Reader {
   void ReadLives() {
     Optional("lmcl", p_.currentLives, Profile::kStartingLives, "CurentLives initialized.");
     Optional("lmes", p_.extraLives, 0, "Extra Lives initialized.");
+    p_.currentLives = std::max(p_.currentLives, 0);
     Optional("lmrt", p_.regenerationTimestamp, "0", "Regen Timestamp initialized");
     MendDecimalComma(p_.regenerationTimestamp, "regenerationTimestamp");
     Optional("lmut", p_.unlimitedTimestamp, "0", "Unlimited Timestamp initialized");

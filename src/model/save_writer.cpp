@@ -29,7 +29,7 @@ SpecialStocks RealStocks(const Profile& p) {
 
 }  // namespace
 
-std::string WriteProfile(const Profile& p) {
+SaveGameJson WriteProfile(const Profile& p) {
   const SpecialStocks stocks = RealStocks(p);
   Json save = Json::object();
   save["timestamp"] = std::to_string(p.timestamp);

@@ -70,7 +70,7 @@ void UserController::SetSavingSuspended(bool suspended) {
 
 void UserController::WriteSnapshot() {
   if (!dataToSave_) return;
-  const std::string gameDataString = *std::exchange(dataToSave_, std::nullopt);
+  const SaveGameJson gameDataString = *std::exchange(dataToSave_, std::nullopt);
   bool vetoed = false;
   SaveVetoAsked.Raise(vetoed);
   if (vetoed) return LogError("Not Saved - Panel active in hierarchy");
@@ -133,7 +133,7 @@ bool UserController::StringToGameData(std::string_view stringData) {
   return applied;
 }
 
-std::string UserController::GameDataToString() { return JsonUtil::GameVariablesToJsonString(); }
+SaveGameJson UserController::GameDataToString() { return JsonUtil::GameVariablesToJsonString(); }
 
 void UserController::SaveLocalLoggedUserBackup() {
   if (!GameVariables::instance->dataLoaded || instance->suspended_) return;

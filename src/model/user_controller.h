@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "model/date_time.h"
 #include "model/interface_codes.h"
+#include "model/json_util.h"
 
 namespace qv {
 
@@ -44,11 +45,12 @@ class UserController : public SingletonComponent<UserController> {
   // A save that is damaged or missing gives way to a sound backup, which then becomes the save.
   // With no such backup play starts afresh. Either way a damaged text is kept aside.
   static void LoadLocal();
+  static void LoadData() { LoadLocal(); }
   // Tells the player what the load had to mend, if anything. Called once the title can be seen.
   static void ShowLoadNotice();
   // An empty or unsound text starts a fresh profile, and the result is false.
   static bool StringToGameData(std::string_view stringData);
-  static std::string GameDataToString();
+  static SaveGameJson GameDataToString();
 
   static void SaveLocalLoggedUserBackup();
   static void LoadLocalLoggedUserBackup();
@@ -63,11 +65,16 @@ class UserController : public SingletonComponent<UserController> {
   static void ShowMessage(std::string_view text, int mode, float duration);
   static void DestroyVisibleMessages() { ToastsDismissed.Raise(); }
 
+  // No player is a test user, so whatever only a test user may do stays closed.
   static constexpr bool IsTestUser() { return false; }
 
-  // The game has no online service for these to reach.
+  // The game has no online service for these to reach: callers may call them freely.
+  static void PostTimeToLeaderBoard(float /*timeToPost*/) {}
+  static void PostValueToLeaderboard(int /*value*/, std::string_view /*leaderboardID*/) {}
   static void ShowLeaderBoard() {}
   static void ShowAchievements() {}
+  static void IncrementAchievement(std::string_view /*id*/, int /*value*/) {}
+  static void UnlockAchievement(std::string_view /*id*/) {}
 
  protected:
   void OnEnable() override;
@@ -84,7 +91,7 @@ class UserController : public SingletonComponent<UserController> {
     DateTime restored;  // when the backup was taken
   };
 
-  std::optional<std::string> dataToSave_;
+  std::optional<SaveGameJson> dataToSave_;
   std::optional<LoadNotice> loadNotice_;
   bool framesStopped_ = false;
   bool suspended_ = false;

@@ -44,8 +44,6 @@ auto Bundle::Decode(std::string_view path, Reader read) const {
   const std::string bytes = Require(path);
   try {
     return read(bytes);
-  } catch (const FatalError&) {
-    throw;
   } catch (const std::exception& fault) {
     throw DamagedAt(path, fault.what());
   }

@@ -21,9 +21,17 @@ std::string DataHome() {
   return chosen.starts_with('/') ? chosen : Environment("HOME") + "/.local/share";
 }
 
-std::string ProgramFolder() {
+std::filesystem::path ProgramFolder() {
   std::error_code ignored;
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+// Beside the program where it was built; in its prefix's shared data once it is installed.
+std::string BundleFolder() {
+  const std::filesystem::path program = ProgramFolder();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(program / "data", ignored)) return program / "data";
+  return (program / QV_INSTALLED_BUNDLES).lexically_normal();
 }
 
 std::string SystemLanguage() {
@@ -51,7 +59,7 @@ void Alert(Display& display, const std::string& message) {
 PlatformOptions PlatformOptions::OfThisMachine() {
   std::random_device entropy;
   return {.dataDir = DataHome() + "/quorvindel",
-          .bundleDir = ProgramFolder() + "/data",
+          .bundleDir = BundleFolder(),
           .systemLanguage = SystemLanguage(),
           .seed = std::uniform_int_distribution<std::uint64_t>()(entropy)};
 }

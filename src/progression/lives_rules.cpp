@@ -22,7 +22,9 @@ int ExtractorItemIn(const Abilities& worn, int slot) {
 }  // namespace
 
 int MaxLives(const Abilities& worn, int extraLives, bool extractorActive) {
-  const int always = Profile::kStartingLives + extraLives + worn.Count(StyleItemAbility::ExtraLife);
+  // A save may hold any number of slots, but no more than there are to buy count.
+  const int slots = std::clamp(extraLives, 0, kMaxExtraLifeSlots);
+  const int always = Profile::kStartingLives + slots + worn.Count(StyleItemAbility::ExtraLife);
   if (!extractorActive) return always;
   const int bonuses =
       1 + ExtractorItemIn(worn, ShopCategory::Hat) + ExtractorItemIn(worn, ShopCategory::Weapon);

@@ -22,6 +22,12 @@ void TutorialAddon::Start() {
   After(0, [this] { object().Get<SavePoint>()->ChangeDialogueLanguages(); });
 }
 
+void TutorialAddon::SetMinMaxGlimosPerAd(int min, int max) {
+  SavePoint& savePoint = *object().Get<SavePoint>();
+  savePoint.SetVariable("MinGlimosPerAd", min);
+  savePoint.SetVariable("MaxGlimosPerAd", max);
+}
+
 void TutorialImageSetter::Start() {
   if (image_) object().Get<Image>()->sprite = image_;
 }

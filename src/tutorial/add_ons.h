@@ -11,6 +11,10 @@ struct Sprite;
 
 // Goes on the SavePoint's object.
 class TutorialAddon : public Component {
+ public:
+  // For a scene's steps: the range of Glimos that one advertisement is said to give.
+  void SetMinMaxGlimosPerAd(int min, int max);
+
  private:
   void Start() override;
 };

@@ -263,6 +263,9 @@ void ReadScripts(const Json& file, const Bindings& bindings, TutorialGraph& grap
   listener->forEver = true;
   for (const Json& script : ListOf(file, "scripts")) {
     const auto pattern = As<std::string>(Require(script, "on"));
+    if (const Json* about = Find(script, "about")) {
+      graph.asset.NodeDescriptions.push_back(As<std::string>(*about));
+    }
     std::vector<Row> rows;
     Within(pattern, [&] {
       ExpectFields(script, {"about", "on", "columns", "rows", "steps"});
@@ -285,6 +288,8 @@ void ReadScripts(const Json& file, const Bindings& bindings, TutorialGraph& grap
 void ReadGraph(const Json& file, const Bindings& bindings, TutorialGraph& graph) {
   ExpectFields(file, {"about", "include", "start", "scripts", "oneTimeTutorial",
                       "doGlobalEventsAnyway", "alternateEvent"});
+  if (const Json* about = Find(file, "about"))
+    graph.asset.customDescription = As<std::string>(*about);
   graph.oneTimeTutorial = Optional<bool>(file, "oneTimeTutorial");
   graph.doGlobalEventsAnyway = Optional<bool>(file, "doGlobalEventsAnyway");
   graph.alternateEvent = ScriptReader(graph, bindings).ReadCalls(ListOf(file, "alternateEvent"));

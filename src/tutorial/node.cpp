@@ -1,5 +1,7 @@
 #include "tutorial/node.h"
 
+#include <fmt/format.h>
+
 #include "engine/time.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/save_point.h"
@@ -20,7 +22,7 @@ bool Node::IsWorking(const SavePoint& sp) const { return sp.IsRoutineRunning(wor
 void Node::Finish(SavePoint& sp, int output) {
   // First, since the chain may lead straight back here.
   workRoutine_ = RoutineId::None;
-  sp.OnNodeFinished(*this, outputs[output]);
+  sp.NodeControl(NodeCommand::Finished, *this, outputs[output]);
 }
 
 Routine StepNode::Work(SavePoint* sp) {
@@ -43,19 +45,30 @@ Routine StepNode::Work(SavePoint* sp) {
 
 Routine EventNode::Work(SavePoint* sp) {
   TakeResult();
-  listening_ = EventManager::EventListeners.Subscribe(
-      [this](std::string_view eventName) { EventReceiver(eventName); });
+  started_ = true;
+  listening_ =
+      EventManager::AddListener([this](std::string_view eventName) { EventReceiver(eventName); });
   while (true) {
     while (eventResult_ == kNoResult) co_await NextFrame{};
     if (!forEver) break;
-    sp->OnForEverNodeFired(*this, outputs[TakeResult()]);
+    sp->NodeControl(NodeCommand::ForEverFired, *this, outputs[TakeResult()]);
   }
-  listening_ = {};
+  EventManager::RemoveListener(listening_);
   Finish(*sp, TakeResult());
 }
 
+std::string EventNode::EventsToString() const {
+  std::string text = "Event\n\r";
+  if (!started_) return text;
+  for (const Trigger& trigger : triggers) {
+    if (&trigger != &triggers.front()) text += "\n\r";
+    text += fmt::format("{}: {}", trigger.triggerName, trigger.counterHits);
+  }
+  return text;
+}
+
 void EventNode::StopWorking(SavePoint& sp) {
-  listening_ = {};
+  EventManager::RemoveListener(listening_);
   Node::StopWorking(sp);
 }
 

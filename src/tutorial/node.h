@@ -17,6 +17,12 @@ class SavePoint;
 
 using TutorialCall = std::function<void()>;
 
+// What a node tells its SavePoint.
+namespace NodeCommand {
+inline constexpr int Finished = 10;      // and its chain goes on to the target, if any
+inline constexpr int ForEverFired = 11;  // and its chain starts over at the target
+}  // namespace NodeCommand
+
 class Node {
  public:
   virtual ~Node() = default;
@@ -66,6 +72,8 @@ class EventNode : public Node {
   // A node that nothing leads to listens from the start.
   bool IsGlobal() const { return !hasInputs; }
   void StopWorking(SavePoint& sp) override;
+  // Each trigger with the hits it has counted, for inspection.
+  std::string EventsToString() const;
 
  private:
   static constexpr int kNoResult = -1;
@@ -77,6 +85,13 @@ class EventNode : public Node {
 
   Subscription listening_;
   int eventResult_ = kNoResult;
+  bool started_ = false;
+};
+
+// What a tutorial says of itself, for whoever reads or writes it; the game never shows it.
+struct TutorialAsset {
+  std::string customDescription;
+  std::vector<std::string> NodeDescriptions;
 };
 
 struct TutorialGraph {
@@ -88,6 +103,7 @@ struct TutorialGraph {
   bool oneTimeTutorial = false;
   bool doGlobalEventsAnyway = false;
   std::vector<TutorialCall> alternateEvent;
+  TutorialAsset asset;
 };
 
 }  // namespace qv

@@ -40,7 +40,13 @@ SavePoint& SavePoint::Create(Object& root) {
   return savePoint;
 }
 
+void SavePoint::Reactivate() {
+  SetEnabled(true);
+  Begin();
+}
+
 void SavePoint::Begin() {
+  EventManager::Initialize();
   for (const auto& node : graph.nodes) node->StopWorking(*this);
   HideAllDialogues(kEveryPath);
   listening_.clear();
@@ -77,19 +83,19 @@ void SavePoint::StartOn(int path, Node& node) {
   node.StartWorking(*this);
 }
 
-void SavePoint::OnNodeFinished(const Node& source, Node* target) {
-  const int path = source.workingPath;
-  const auto* step = dynamic_cast<const StepNode*>(target);
-  if (step && step->delay != 0) {
-    After(step->delay * Time::Scale(), [this, path] { HideAllDialogues(path); });
-  } else if (step || !target) {
-    HideAllDialogues(path);
+void SavePoint::NodeControl(int command, const Node& source, Node* target) {
+  if (command == NodeCommand::Finished) {
+    const int path = source.workingPath;
+    const auto* step = dynamic_cast<const StepNode*>(target);
+    if (step && step->delay != 0) {
+      StartRoutine(FunctionCall([this, path] { HideAllDialogues(path); }, step->delay));
+    } else if (step || !target) {
+      HideAllDialogues(path);
+    }
+    if (target) StartOn(path, *target);
+    return;
   }
-  if (target) StartOn(path, *target);
-}
-
-void SavePoint::OnForEverNodeFired(const Node& source, Node* target) {
-  if (!target || target->IsWorking(*this)) return;
+  if (command != NodeCommand::ForEverFired || !target || target->IsWorking(*this)) return;
   for (const auto& node : graph.nodes) {
     if (node.get() != &source && node->workingPath == source.workingPath) node->StopWorking(*this);
   }
@@ -107,11 +113,25 @@ void SavePoint::HideLastDialogue() {
   if (prevDialogue) std::exchange(prevDialogue, nullptr)->SetActive(*this, false);
 }
 
-void SavePoint::HideAllDialogues(int path) {
+void SavePoint::HideAllDialogues(int path, float delay) {
   ForEach<StepNode>(graph, [&](StepNode& step) {
-    const bool onPath = path == kEveryPath || step.workingPath == path;
-    if (onPath && &step.dialogue != prevDialogue) step.dialogue.SetActive(*this, false);
+    if (path != kEveryPath && step.workingPath != path) return;
+    if (delay > 0) {
+      StartRoutine(DeactivateWithDelay(&step.dialogue, delay));
+    } else if (&step.dialogue != prevDialogue) {
+      step.dialogue.SetActive(*this, false);
+    }
   });
+}
+
+Routine SavePoint::FunctionCall(std::function<void()> call, float delay) {
+  co_await Seconds{delay * Time::Scale()};
+  call();
+}
+
+Routine SavePoint::DeactivateWithDelay(Dialogue* d, float delay) {
+  co_await Seconds{delay};
+  d->SetActive(*this, false);
 }
 
 void SavePoint::Unpause() {
@@ -134,6 +154,10 @@ std::string SavePoint::TutorialDoneKey(bool forAllScenes) const {
 
 void SavePoint::WriteTutorialDone(bool forAllScenes) const {
   Preferences::instance->SetString(TutorialDoneKey(forAllScenes), "Done");
+}
+
+void SavePoint::UnsetTutorialDone(bool forAllScenes) const {
+  Preferences::instance->DeleteKey(TutorialDoneKey(forAllScenes));
 }
 
 bool SavePoint::IsTutorialDone() const {

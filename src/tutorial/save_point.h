@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "tutorial/event_manager.h"
 #include "tutorial/node.h"
 
 namespace qv {
@@ -26,8 +27,13 @@ class SavePoint : public Component {
   // The dialogue last answered. It stays up until the next one comes, or someone hides it.
   Dialogue* prevDialogue = nullptr;
 
+  // Starts the tutorial over, as if its scene had just woken.
+  void Reactivate();
   void WriteTutorialDone(bool forAllScenes) const;
+  void UnsetTutorialDone(bool forAllScenes) const;
   bool IsTutorialDone() const;
+  // For the steps of a scene's graph.
+  static void TriggerEvent(std::string_view eventName) { EventManager::TriggerEvent(eventName); }
 
   // True when the key is new.
   bool SetVariable(std::string_view key, std::string value);
@@ -43,8 +49,10 @@ class SavePoint : public Component {
   // For the nodes and their dialogues.
   Object& canvas() const { return canvas_; }
   void Show(Dialogue& dialogue);
-  void OnNodeFinished(const Node& source, Node* target);
-  void OnForEverNodeFired(const Node& source, Node* target);
+  // Told by a node what it has done, by NodeCommand; the target is where its chain goes on.
+  void NodeControl(int command, const Node& source, Node* target = nullptr);
+  Routine FunctionCall(std::function<void()> call, float delay);
+  Routine DeactivateWithDelay(Dialogue* d, float delay);
 
  private:
   static constexpr int kEveryPath = -1;
@@ -55,7 +63,7 @@ class SavePoint : public Component {
   void Begin();
   void StartGlobalNodes(int firstPath);
   void StartOn(int path, Node& node);
-  void HideAllDialogues(int path);
+  void HideAllDialogues(int path, float delay = 0);
   void Unpause();
   std::string TutorialDoneKey(bool forAllScenes) const;
 

@@ -5,11 +5,13 @@
 #include "model/level_catalogue.h"
 #include "progression/maps/level_controller.h"
 #include "progression/quests/story_controller.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "shell/active_board.h"
 #include "shell/active_editor.h"
 #include "shell/top_bar/options_controller.h"
+#include "tutorial/add_ons.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/graph_loader.h"
 #include "tutorial/save_point.h"
@@ -102,6 +104,13 @@ Bindings CommonBindings(SavePoint& savePoint) {
   names.Bind("HideLastDialogue", [&savePoint] { savePoint.HideLastDialogue(); });
   names.Bind("WriteTutorialDone",
              [&savePoint](bool forAllScenes) { savePoint.WriteTutorialDone(forAllScenes); });
+  names.Bind("UnsetTutorialDone",
+             [&savePoint](bool forAllScenes) { savePoint.UnsetTutorialDone(forAllScenes); });
+  names.Bind("Reactivate", [&savePoint] { savePoint.Reactivate(); });
+  names.Bind("SetMinMaxGlimosPerAd", [&savePoint](int min, int max) {
+    savePoint.object().Get<TutorialAddon>()->SetMinMaxGlimosPerAd(min, max);
+  });
+  names.Bind("ShowAdPanel", [] { UnifiedAdController::instance->ShowAdPanel(); });
   names.Bind("QuoteItem", [&savePoint](int code) {
     const int category = ShopItemCode::Category(code);
     const int item = ShopItemCode::Item(code);

@@ -18,6 +18,7 @@ LostPiece FindLostPiece(int kind, int displayLevel) {
     piece.bounds = piece.parts.empty() ? sprite->ink : Union(piece.bounds, sprite->ink);
     piece.parts.push_back({sprite, view->IsColored(part)});
   }
+  piece.offset = {piece.bounds.center().x, piece.bounds.center().y};
   return piece;
 }
 

@@ -8,6 +8,12 @@
 
 namespace qv {
 
+// Where a piece starts its flight, from the middle of its cell, in the drawing's units.
+struct OffsetController {
+  float offsetX = 0;
+  float offsetY = 0;
+};
+
 struct LostPiece {
   struct Part {
     const Sprite* sprite;
@@ -16,7 +22,8 @@ struct LostPiece {
 
   // Back to front. None for a decoration, or a code that has no view.
   std::vector<Part> parts;
-  Rect bounds;  // in the drawing's units, from the middle of its frame
+  Rect bounds;              // in the drawing's units, from the middle of its frame
+  OffsetController offset;  // the middle of the bounds
 };
 
 LostPiece FindLostPiece(int kind, int displayLevel);

@@ -67,6 +67,17 @@ ObstacleView::ObstacleView(const ViewKind& kind, Object& root) : kind_(kind) {
 }
 
 void ObstacleView::SetValues(const Layer& layer) {
+  if (kind_.code == TileCode::Deco) {
+    SetSortingValues(layer);
+    parts_[0]->sprite = RandomDecoSprite(layer.tileCode, "Sprite");
+  } else {
+    SetRendererValues(layer);
+  }
+  ChooseAnimations(layer);
+  animationOffset_ = 0;
+}
+
+void ObstacleView::SetRendererValues(const Layer& layer) {
   const Color paper = ColorsController::GetColor(ColorCode::Theme);
   const Color color = ColorsController::GetColor(layer.tileColor);
   // On the dark paper a character's eyes and teeth stay light, or every face looks sullen.
@@ -79,9 +90,6 @@ void ObstacleView::SetValues(const Layer& layer) {
     part->color = kind_.IsColored(partObject.name) ? color : isShadow ? paper : face;
     partObject.SetActive(kind_.Shows(partObject.name, layer.tileDisplayLevel));
   }
-  if (kind_.code == TileCode::Deco) parts_[0]->sprite = RandomDecoSprite(layer.tileCode, "Sprite");
-  ChooseAnimations(layer);
-  animationOffset_ = 0;
 }
 
 ObstacleController ObstacleView::footprint() const {
@@ -111,9 +119,7 @@ void ObstacleView::Update() {
 void ObstacleView::Idle() {
   switch (cycle_) {
     case Cycle::Off:
-      clip_ = Random::Pick(animations_);
-      wait_ = animationOffset_ + Random::Range(0.0f, kLongestRandomWait);
-      cycle_ = Cycle::Waiting;
+      PlayAnimation(Random::Pick(animations_));
       break;
     case Cycle::Waiting:
       wait_ -= Time::Delta();
@@ -126,6 +132,12 @@ void ObstacleView::Idle() {
       if (!animator_->IsPlaying(clip_)) AnimationDone();
       break;
   }
+}
+
+void ObstacleView::PlayAnimation(std::string_view animationName) {
+  clip_ = animationName;
+  wait_ = animationOffset_ + Random::Range(0.0f, kLongestRandomWait);
+  cycle_ = Cycle::Waiting;
 }
 
 void ObstacleView::AnimationDone() {

@@ -46,8 +46,15 @@ class ObstacleView : public Component {
   void Update() override;
   void OnDisable() override;
 
+  // Sorts the parts into the board and tints them.
+  void SetRendererValues(const Layer& layer);
+  // A decoration's name for the same.
+  void SetSortingValues(const Layer& layer) { SetRendererValues(layer); }
   void ChooseAnimations(const Layer& layer);
   void Idle();
+  // Plays the clip after a random wait, which the idle cycle counts down itself: a routine would
+  // cost an allocation for every clip of every view.
+  void PlayAnimation(std::string_view animationName);
   void AnimationDone();
 
   const ViewKind& kind_;

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <system_error>
 
 #include "app/crafted_bundles.h"
 #include "game_test.h"
@@ -42,6 +43,8 @@ class Program {
     }
     close(ends[1]);
     output_ = ends[0];
+    // A failed fork leaves -1, and a signal to -1 would reach every process on the machine.
+    if (id_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
   }
   Program(const Program&) = delete;
   ~Program() { close(output_); }

@@ -152,17 +152,19 @@ TEST_P(BrokenAssetTest, StopsTheGameWithTheWordsOfADamagedBundle) {
   EXPECT_THAT([&] { GoTo(asset.scene); }, FailsSaying(words));
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, BrokenAssetTest,
-                         testing::Values(BrokenAsset{"sprites", "sprites.json", "{}"},
-                                         BrokenAsset{"sprites", "text/en.json", R"(["Play"])"},
-                                         BrokenAsset{"songs_installed", "lengths.json",
-                                                     R"({"tick": "short"})"},
-                                         BrokenAsset{"sprites", "maps/world.json",
-                                                     R"({"worlds": []})", SceneName::World},
-                                         BrokenAsset{"sprites", "maps/levels.json",
-                                                     R"({"worlds": [[[0, 0]]]})", SceneName::Level},
-                                         BrokenAsset{"sprites", "clips/shop/outfitter.json",
-                                                     R"({"a": {"x": []}})", SceneName::Shop}));
+INSTANTIATE_TEST_SUITE_P(
+    Readers, BrokenAssetTest,
+    testing::Values(
+        BrokenAsset{"sprites", "sprites.json", "{}"},
+        BrokenAsset{"sprites", "text/en.json", R"(["Play"])"},
+        BrokenAsset{"songs_installed", "lengths.json", R"({"tick": "short"})"},
+        BrokenAsset{"sprites", "fonts/Comfortaa-Bold.ttf", "no font"},
+        BrokenAsset{"sprites", "settings.json", "{}"},
+        BrokenAsset{"sprites", "DailyRewardsSettingsData.json", R"({"hours": "a day"})"},
+        BrokenAsset{"sprites", "maps/world.json", R"({"worlds": []})", SceneName::World},
+        BrokenAsset{"sprites", "maps/levels.json", R"({"worlds": [[[0, 0]]]})", SceneName::Level},
+        BrokenAsset{"sprites", "clips/shop/outfitter.json", R"({"a": {"x": []}})",
+                    SceneName::Shop}));
 
 }  // namespace
 }  // namespace qv

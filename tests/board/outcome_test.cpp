@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "board/board_test.h"
 #include "model/user_controller.h"
 #include "progression/notification_controller.h"
@@ -69,6 +71,16 @@ TEST_F(OutcomeTest, ARewardIsPaidOnceAndHoldsTheDialogBackForItsMessage) {
   }
   EXPECT_EQ(profile().shopItemsStatus[ShopCategory::Hat][1], ShopItemStatus::Unlocked);
   EXPECT_EQ(profile().glimos, 50);
+}
+
+TEST_F(OutcomeTest, TheGlimosOfALevelStopAtTheLargestBalance) {
+  StartVeteran([](Profile& p) {
+    p.messagesStatus[MessageFlag::GiveGlimos02] = 0;
+    p.glimos = INT_MAX - 1;
+  });
+  Win(7, 16);
+  EXPECT_THAT(events, Contains("EventGiveGlimos02"));
+  EXPECT_EQ(profile().glimos, INT_MAX);
 }
 
 TEST_F(OutcomeTest, AWinBombOpensTheNextLevelButEarnsNothing) {

@@ -116,7 +116,7 @@ TEST_F(PiecesTest, AThrownBombArcsExplodesOnItsCellAndLeavesNothingBehind) {
   auto& flyer = pool_->Take<BombToMapController>(PoolCode::FlyingBomb);
   flyer.SetValues({0, -7}, cell, rack.type, rack.strength, false, rack);
   flyer.object().SetActive(true);
-  ShowTapMark(*pool_, cell, rack.type);
+  ScreenTap(*pool_, cell, rack.type);
   ShowPuff(*pool_, cell);
   ShowHpLoss(*pool_, AddTile({TileCode::Floor, TileCode::Barrel}), 1);
 

@@ -4,6 +4,7 @@
 #include "driver/board_play.h"
 #include "driver/editor_play.h"
 #include "driver/lesson_play.h"
+#include "editor/code_panel.h"
 #include "editor/editor_controller.h"
 #include "editor/name_tables.h"
 #include "engine/ui/image.h"
@@ -283,6 +284,44 @@ TEST_F(EditorTest, TheSolutionDropsUnknownRacksAndSurvivesHavingTooMany) {
   Fill(*this, "Row23/Bomb", "");
   Tap("PlayLevel");
   EXPECT_TRUE(EditorController::instance->isPlaymode());
+}
+
+TEST_F(EditorTest, ARackRowChecksWhatIsTypedAndShowsTheRackAsTheSolutionHasIt) {
+  StartEditor(*this);
+  NewLevel(*this, "rows", 3, 3);
+  Fill(*this, "Row1/Bomb", "r3");
+  Fill(*this, "Row2/Bomb", "r3");
+  Tap("TabRacks");
+  EXPECT_EQ(TextOf("Rack0/Type"), "BOMB_RED");
+  EXPECT_EQ(TextOf("Rack0/Range"), "3");
+  EXPECT_EQ(TextOf("Rack0/Supply"), "2");
+
+  auto& row = *Get("Rack0").Get<InputBombController>();
+  EXPECT_TRUE(row.hasValidInput());
+  EXPECT_EQ(row.getValues(), Bomb(3, BombTypeCode::Red, 2));
+  const struct {
+    const char *type, *range, *supply;
+    bool valid;
+  } rows[] = {{"bomb_fly", "1", "1", true},  {"BOX", "8", "99", true},
+              {"BOMB_RED", "0", "2", false}, {"BOMB_RED", "9", "2", false},
+              {"BOMB_RED", "3", "0", false}, {"BOMB_PINK", "3", "2", false},
+              {"BOMB_RED", "", "2", false}};
+  for (const auto& [type, range, supply, valid] : rows) {
+    row.inputBombType.SetText(type);
+    row.inputBombRange.SetText(range);
+    row.inputBombSupply.SetText(supply);
+    EXPECT_EQ(row.hasValidInput(), valid) << type << " " << range << " " << supply;
+  }
+  EXPECT_EQ(InputBombController::ValidatedType("BOMB_PINK"), "");
+  EXPECT_EQ(InputBombController::ValidatedType("BOMB_GHOST"), "BOMB_GHOST");
+
+  // What is typed is checked, but the racks are the solution's.
+  Fill(*this, "Rack0/Type", "bomb_ghost");
+  EXPECT_EQ(TextOf("Rack0/Type"), "BOMB_RED");
+  EXPECT_EQ(TextOf("Rack0/Supply"), "2");
+  EXPECT_EQ(level().bombs, std::vector{Bomb(3, BombTypeCode::Red, 2)});
+  AuditTexts();
+  EXPECT_THAT(problems(), testing::IsEmpty());
 }
 
 TEST_F(EditorTest, AFailedWriteOrAHastyCloseLosesNothing) {

@@ -39,6 +39,13 @@ TEST(LevelDraft, RacksStandInAFixedOrderWhateverTheSolutions) {
   EXPECT_THAT(RacksOf({{"BD", ""}, {"R3", "A 1"}, {"B1", ""}, {"R3", "B 2"}}),
               testing::ElementsAre(Bomb(3, BombTypeCode::Red, 2), Bomb(1, BombTypeCode::Blue, 1),
                                    Bomb(1, BombTypeCode::Double, 1)));
+  const std::vector<SolutionCount> counts = InitCountSolutions();
+  ASSERT_EQ(counts.size(), 53u);
+  EXPECT_EQ(counts.front().rack->name, "W1");
+  EXPECT_EQ(counts[8].rack->name, "R1");
+  EXPECT_EQ(counts.back().rack->name, "BA");
+  EXPECT_TRUE(
+      std::ranges::all_of(counts, [](const SolutionCount& each) { return each.count == 0; }));
 }
 
 TEST(LevelDraft, EveryShippedLevelKeepsItsBoardAndItsRacks) {

@@ -79,6 +79,23 @@ TEST_F(Interface, AFieldEditsWholeLettersUpToItsLimit) {
   EXPECT_EQ(field.text(), "Жé");
 }
 
+// On a slow machine the letters and the tap on "Save" arrive in the same frame.
+TEST_F(Interface, LettersTypedBeforeATapElsewhereAreTheFieldsWhenTheTapActs) {
+  Object& box = canvas.AddChild("Field").Sized(400, 100);
+  auto& field = box.Add<InputField>(box.AddChild("Text").Stretched().Add<Text>());
+  canvas.AddChild("Save").Sized(200, 200).At(0, 500).Add<Button>(
+      [&] { log.push_back(field.text()); });
+  Tap({0, 0});
+  Push({.kind = Kind::Text, .text = "W"});
+  Frames();
+  Push({.kind = Kind::Text, .text = "endeline"});
+  Tap({0, 500});
+  Push({.kind = Kind::Text, .text = "typed after"});
+  Frames();
+  EXPECT_THAT(log, ElementsAre("Wendeline"));
+  EXPECT_FALSE(field.isFocused());
+}
+
 TEST_F(Interface, TextWrapsThenShrinksThenOwnsUp) {
   auto& text = canvas.AddChild("Text").Add<Text>("Think first and then go boom", 60);
   const auto in = [&](float width, float height) -> const TextLayout& {

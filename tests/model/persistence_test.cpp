@@ -51,6 +51,28 @@ TEST_F(Checked, AnyTamperingGivesTheDefault) {
   }
 }
 
+TEST_F(Checked, APrefOfEachTypeKeepsItsValueAndLosesItToTampering) {
+  const auto check = [](const auto& pref, auto value, auto fallback, auto tamper) {
+    SCOPED_TRACE(pref.key());
+    EXPECT_FALSE(pref.Exists());
+    EXPECT_EQ(pref.Get(fallback), fallback);
+    pref.Set(value);
+    EXPECT_TRUE(pref.Exists());
+    EXPECT_EQ(pref.Get(fallback), value);
+    tamper(pref.key());
+    EXPECT_TRUE(pref.Exists());
+    EXPECT_EQ(pref.Get(fallback), fallback);
+    pref.Set(value);
+    pref.Delete();
+    EXPECT_FALSE(pref.Exists());
+    EXPECT_FALSE(Store().HasKey(std::string(pref.key()) + "_encryption_check"));
+  };
+  check(CheckedPref<int>("hints"), 1, 7, [](auto key) { Store().SetInt(key, 2); });
+  check(CheckedPref<float>("zoom"), 1.2345f, -1.0f, [](auto key) { Store().SetFloat(key, 1.5f); });
+  check(CheckedPref<std::string>("name"), std::string("Ana"), std::string("x"),
+        [](auto key) { Store().SetString(key, "Anna"); });
+}
+
 class Saving : public RunningModel {
  protected:
   static void SaveGlimos(int glimos) {
@@ -134,6 +156,25 @@ TEST_F(Saving, EveryDamagedSaveIsKeptAndPlayStartsAfresh) {
   EXPECT_EQ(StoredGlimos(), 1);
   EXPECT_EQ(Store().GetString("QuorvindelSavedamaged"), edited);
   EXPECT_EQ(Store().GetString("QuorvindelSavedamaged2"), "{checked, but no save");
+}
+
+TEST_F(Saving, LoadDataReadsTheSaveAndTheOnlineHooksTouchNothing) {
+  SaveGlimos(5);
+  Frame();
+  const std::string saved = Store().GetString(UserController::SAVE_NAME);
+  player().glimos = 0;
+  UserController::LoadData();
+  EXPECT_EQ(player().glimos, 5);
+  EXPECT_EQ(&GameVariables::Instance(), GameVariables::instance);
+
+  static_assert(!UserController::IsTestUser());
+  UserController::PostTimeToLeaderBoard(12.5f);
+  UserController::PostValueToLeaderboard(3, "w01");
+  UserController::IncrementAchievement("a", 1);
+  UserController::UnlockAchievement("a");
+  Frame();
+  EXPECT_EQ(Store().GetString(UserController::SAVE_NAME), saved);
+  EXPECT_THAT(toasts, testing::IsEmpty());
 }
 
 TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {

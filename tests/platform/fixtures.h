@@ -6,8 +6,10 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
@@ -39,6 +41,8 @@ inline void WriteBundle(const std::string& file, const std::map<std::string, std
 inline pid_t StartChild(const std::function<void()>& work) {
   std::fflush(nullptr);
   const pid_t child = fork();
+  // A failed fork leaves -1, and a signal to -1 would reach every process on the machine.
+  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
   if (child != 0) return child;
   EXPECT_NO_THROW(work());
   std::fflush(nullptr);

@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "driver/board_play.h"
 #include "driver/map_play.h"
+#include "model/json_util.h"
 #include "progression/lives_rules.h"
 #include "progression/shopping.h"
 
@@ -26,6 +29,9 @@ TEST(LivesRules, ItemsAndTheExtractorRaiseTheMaximumAndShortenTheWait) {
     EXPECT_EQ(LivesRules::MaxLives(c.worn, c.slots, c.extractor), c.maximum);
     EXPECT_EQ(LivesRules::RefillSeconds(c.worn, c.extractor), c.interval);
   }
+  // A save may hold any number of slots, and only those there are to buy count.
+  EXPECT_EQ(LivesRules::MaxLives({}, INT_MAX, false), 12);
+  EXPECT_EQ(LivesRules::MaxLives({}, INT_MIN, false), 7);
 }
 
 TEST(LivesRules, WritesWaitsAndTimestamps) {
@@ -143,6 +149,18 @@ TEST_F(Lives, ThoseOfAnExpiredExtractorAreTakenBack) {
   EXPECT_EQ(profile().currentLives, 9);
   Restart(7200);
   EXPECT_EQ(profile().currentLives, 7);
+}
+
+// With no wait running, none come back at once, and so does a count below none.
+TEST_F(Lives, AStoredCountBelowNoneIsRefilledLikeNone) {
+  StartWith(0);
+  Profile stored = profile();
+  stored.currentLives = INT_MIN;
+  stored.regenerationTimestamp = LivesRules::kNoTimestamp;
+  CheckedPrefs::SetString(UserController::SAVE_NAME, JsonUtil::WriteProfile(stored));
+  Restart();
+  EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
+  EXPECT_FALSE(lives().canRefillLives());
 }
 
 TEST_F(Lives, TheUnlimitedWindowFillsTheLivesOnceAndLastsTwoHoursEvenWhileTheyComeBack) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -107,6 +108,24 @@ TEST_F(QuestRules, AWinCountsWhenItAddsAStarOrRepeatsAHardOne) {
       EXPECT_EQ(CountsForLevelQuest(status, DifficultyCode::All[i]), counts[i]) << status << i;
     }
   }
+}
+
+TEST(Quest, AdvancesUpToItsTargetFromAnyStoredProgress) {
+  const struct {
+    int progress, target, quantity, after;
+  } cases[] = {{0, 5, 2, 2},
+               {3, 5, INT_MAX, 5},
+               {INT_MIN, INT_MAX, INT_MAX, -1},
+               {INT_MIN, 5, 1, INT_MIN + 1},
+               {INT_MAX - 1, INT_MAX, INT_MAX, INT_MAX}};
+  for (const auto& c : cases) {
+    Quest quest{.questProgress = c.progress, .questTarget = c.target};
+    EXPECT_TRUE(quest.Advance(c.quantity));
+    EXPECT_EQ(quest.questProgress, c.after) << c.progress << " + " << c.quantity;
+  }
+  Quest done{.questProgress = 7, .questTarget = 5};
+  EXPECT_FALSE(done.Advance(1));
+  EXPECT_EQ(done.questProgress, 7);
 }
 
 }  // namespace

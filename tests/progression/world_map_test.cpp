@@ -4,6 +4,7 @@
 #include "engine/localization.h"
 #include "game_test.h"
 #include "model/checked_prefs.h"
+#include "platform/preferences.h"
 #include "progression/maps/ray_caster_world.h"
 #include "progression/maps/world_map_object_controller.h"
 #include "progression/rewards/unified_ad_controller.h"
@@ -54,6 +55,12 @@ TEST_F(WorldMapTest, TheFirstVisitFliesToTheFirstWorldAndStartsSaving) {
   EXPECT_TRUE(Heard("warpin"));
   Restart();
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::WorldWelcome));
+  EXPECT_EQ(Preferences::instance->GetString("Quellon.world_map.Global"), "Done");
+
+  // The welcome is done with, and the rest of the map's story is told all the same.
+  GoTo(SceneName::World);
+  EventManager::TriggerEvent(TutorialEventName::GameComplete);
+  EXPECT_EQ(LessonPlay::Answer(*this), Localize("Story.Ending.1"));
 }
 
 TEST_F(WorldMapTest, ATripTakesItsTimeIgnoresTapsAndIsSaved) {

@@ -15,6 +15,31 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+TEST(EventBus, HearsNothingUntilATutorialStartsItAndEachStartDropsTheListenersBefore) {
+  if (EventManager::IsInitialized()) GTEST_SKIP() << "a tutorial has run in this process";
+  std::vector<std::string> logged;
+  const LogCapture capture([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+  std::vector<std::string> heard;
+  const auto note = [&](std::string tag) {
+    return [&heard, tag](std::string_view name) { heard.push_back(tag + std::string(name)); };
+  };
+  Subscription early = EventManager::AddListener(note("early:"));
+  EXPECT_THAT(logged, ElementsAre("EventManager was not initialized"));
+  const Subscription watching = EventManager::EventListeners.Subscribe(note("watch:"));
+  EventManager::TriggerEvent("Lost");
+  EXPECT_THAT(heard, IsEmpty()) << "an event raised before any tutorial is lost";
+
+  EventManager::Initialize();
+  Subscription first = EventManager::AddListener(note("first:"));
+  Subscription removed = EventManager::AddListener(note("removed:"));
+  EventManager::RemoveListener(removed);
+  EventManager::TriggerEvent("A");
+  EventManager::Initialize();
+  const Subscription second = EventManager::AddListener(note("second:"));
+  EventManager::TriggerEvent("B");
+  EXPECT_THAT(heard, ElementsAre("watch:A", "first:A", "watch:B", "second:B"));
+}
+
 // Runs graphs on the About screen, which has none of its own. "Note n" writes n down.
 class Graph : public GameTest {
  protected:
@@ -92,8 +117,14 @@ TEST_F(Graph, AOneTimeTutorialIsDoneOnlyInItsScene) {
   Raise({"Go"});
   EXPECT_EQ(Preferences::instance->GetString("Quellon.Intro.About"), "Done");
   GoTo(SceneName::Welcome);
-  Run(kOnce);
-  EXPECT_THAT(notes, ElementsAre(1, 2, 1));
+  SavePoint& savePoint = Run(kOnce);
+  savePoint.UnsetTutorialDone(true);
+  savePoint.Reactivate();
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 2)) << "only the scene's own key was written";
+  savePoint.UnsetTutorialDone(false);
+  EXPECT_FALSE(savePoint.IsTutorialDone());
+  savePoint.Reactivate();
+  EXPECT_THAT(notes, ElementsAre(1, 2, 1, 2, 1));
 
   notes.clear();
   Run(Replace(kOnce, "\"oneTimeTutorial\": true,",
@@ -117,6 +148,46 @@ TEST_F(Graph, AnImportantMessageWaitsAndAPauseEndsWithItsAnswer) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_THAT(notes, ElementsAre(1));
   EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, AnEventNodeShowsItsCountsAndTheFileItsDescriptions) {
+  SavePoint& savePoint = Run(R"({"about": "Two ways.",
+    "start": [{"wait": {"A": "next", "B": "next"}, "times": {"A": 3}}, {"do": ["Note 1"]}],
+    "scripts": [{"on": "C", "about": "The third.", "steps": [{"do": ["Note 3"]}]},
+                {"on": "D", "steps": [{"do": ["Note 4"]}]}]})");
+  EXPECT_EQ(savePoint.graph.asset.customDescription, "Two ways.");
+  EXPECT_THAT(savePoint.graph.asset.NodeDescriptions, ElementsAre("The third."));
+  const auto* waiting = dynamic_cast<const EventNode*>(savePoint.graph.startNode);
+  ASSERT_NE(waiting, nullptr);
+  Raise({"A"});
+  EXPECT_EQ(waiting->EventsToString(), "Event\n\rA: 1\n\rB: 0");
+
+  const EventNode idle;
+  EXPECT_EQ(idle.EventsToString(), "Event\n\r");
+}
+
+TEST_F(Graph, ADelayedCallAndADelayedHidingWaitTheirTime) {
+  SavePoint& savePoint = Run(R"({"start": [{"tip": "Lesson.Bot.1"}, {"wait": {"Never": "end"}}]})");
+  const std::string line = LessonPlay::Line(*this);
+  ASSERT_FALSE(line.empty());
+  auto* step = dynamic_cast<StepNode*>(savePoint.graph.startNode);
+  ASSERT_NE(step, nullptr);
+  savePoint.StartRoutine(savePoint.FunctionCall([this] { notes.push_back(9); }, 1));
+  savePoint.StartRoutine(savePoint.DeactivateWithDelay(&step->dialogue, 1.5f));
+  Wait(0.8f);
+  EXPECT_THAT(notes, IsEmpty());
+  Wait(0.4f);
+  EXPECT_THAT(notes, ElementsAre(9));
+  EXPECT_EQ(LessonPlay::Line(*this), line);
+  Wait(0.5f);
+  EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
+  SavePoint& savePoint = Run(R"({"start": [{"do": ["SetMinMaxGlimosPerAd 5 20"]},
+                                             {"do": ["SetMinMaxGlimosPerAd 6 30"]}]})");
+  EXPECT_EQ(savePoint.variables().at("MinGlimosPerAd"), "6");
+  EXPECT_EQ(savePoint.variables().at("MaxGlimosPerAd"), "30");
 }
 
 TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {

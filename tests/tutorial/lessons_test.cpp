@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "game_test.h"
 #include "model/level_catalogue.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "shell/game_controller.h"
 #include "shell/top_bar/options_controller.h"
 #include "tutorial/event_manager.h"
@@ -206,6 +207,27 @@ TEST_F(Lessons, ResettingHintsAsksFirst) {
     Wait(2);
     EXPECT_EQ(ActiveBoard::instance->GetActiveHintBombsNumber(), willing ? 0 : 1);
     EXPECT_FALSE(LessonPlay::IsAsking(*this));
+  }
+}
+
+TEST_F(Lessons, TheTelevisionOffersTheRewardsWhereverItIsAskedFor) {
+  StartAs(Profiles::Veteran);
+  for (const char* scene : {SceneName::World, SceneName::Level, SceneName::Shop,
+                            SceneName::Developer, SceneName::Board}) {
+    SCOPED_TRACE(scene);
+    if (scene == SceneName::Board) {
+      Open(1, 9);
+    } else {
+      GoTo(scene);
+    }
+    for (const bool willing : {false, true}) {
+      EventManager::TriggerEvent(TutorialEventName::SeeAd);
+      EXPECT_EQ(LessonPlay::Answer(*this, willing), Localize("Confirm.SeeAd"));
+      Wait(1);
+      EXPECT_EQ(UnifiedAdController::instance->adPanelIn, willing);
+    }
+    UnifiedAdController::instance->HideAdPanel();
+    Wait(1);
   }
 }
 

@@ -1,4 +1,6 @@
 // What the game costs in its real window: the wait for it, its memory and its use of the processor.
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -187,7 +189,9 @@ void MeasureProcessorUse() {
   watch("the About screen, untouched", kProcessorTarget);
 
   // With no window manager to ask, the window is taken off the screen as one would do it.
-  if (std::system("xdotool search --name ^Quorvindel$ windowunmap --sync") != 0) {
+  const std::string ourWindow =
+      fmt::format("xdotool search --all --pid {} --name ^Quorvindel$ windowunmap --sync", getpid());
+  if (std::system(ourWindow.c_str()) != 0) {
     throw std::runtime_error("xdotool cannot minimise the window");
   }
   watch("minimised", kProcessorTarget);

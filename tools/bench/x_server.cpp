@@ -1,5 +1,6 @@
 #include "bench/x_server.h"
 
+#include <X11/Xauth.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <random>
 #include <thread>
 
 namespace qv {
@@ -19,6 +22,32 @@ using namespace std::chrono_literals;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr unsigned long kColorBits = 0xffffff;
+
+// Writes a file of one fresh cookie that serves any display, since the server picks its number
+// only once it runs. Returns the file's path.
+std::string WriteCookie(const std::string& folder) {
+  std::random_device entropy;
+  std::string secret(16, '\0');
+  for (char& byte : secret) byte = static_cast<char>(entropy());
+  std::string protocol = "MIT-MAGIC-COOKIE-1";
+  std::string none;
+  Xauth entry{.family = FamilyWild,
+              .address_length = 0,
+              .address = none.data(),
+              .number_length = 0,
+              .number = none.data(),
+              .name_length = static_cast<unsigned short>(protocol.size()),
+              .name = protocol.data(),
+              .data_length = static_cast<unsigned short>(secret.size()),
+              .data = secret.data()};
+  const std::string path = folder + "/cookie";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const bool written = file && XauWriteAuth(file, &entry) == 1;
+  if (!file || std::fclose(file) != 0 || !written) {
+    throw std::runtime_error("Cannot write the X server's cookie");
+  }
+  return path;
+}
 
 }  // namespace
 
@@ -42,16 +71,18 @@ Process::~Process() {
 }
 
 XServer::XServer()
-    : server_({"sh", "-c",
-               "exec Xvfb -displayfd 1 -screen 0 $1x$2x24 -br -nocursor -noreset "
+    : cookie_(WriteCookie(folder_.path())),
+      server_({"sh", "-c",
+               "exec Xvfb -displayfd 1 -auth \"$3\" -screen 0 $1x$2x24 -br -nocursor -noreset "
                ">\"$0/display\"",
-               folder_.path(), std::to_string(kWidth), std::to_string(kHeight)}) {
+               folder_.path(), std::to_string(kWidth), std::to_string(kHeight), cookie_}) {
   std::string number;
   MillisecondsUntil(
       [&] { return (number = ReadFile(folder_.path() + "/display").value_or("")).ends_with('\n'); },
       "Xvfb");
   number.pop_back();
   setenv("DISPLAY", (":" + number).c_str(), true);
+  setenv("XAUTHORITY", cookie_.c_str(), true);
   setenv("SDL_VIDEODRIVER", "x11", true);
   setenv("SDL_AUDIODRIVER", "dummy", true);
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);

@@ -27,7 +27,8 @@ class Process {
 };
 
 // From now on this process and its children open their windows here, draw with software OpenGL
-// and play to a sound card that nobody hears.
+// and play to a sound card that nobody hears. The server admits only those who hold its fresh
+// cookie: no other program's windows come here, and ours go to no other server.
 class XServer {
  public:
   XServer();
@@ -38,6 +39,7 @@ class XServer {
 
  private:
   TemporaryFolder folder_;
+  std::string cookie_;
   Process server_;
   _XDisplay* connection_ = nullptr;
 };

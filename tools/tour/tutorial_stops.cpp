@@ -61,7 +61,7 @@ const TourStop kDialogues("dialogue", [](Tour& tour) {
       {"Tutorial_6_14", "cannon"},        {"Tutorial_7_15", "boiler"},
       {"Tutorial_8_14", "station"},       {"EventAfterBossW11L30", "boss"},
       {"EventUnlockHat01", "style-item"}, {"EventGiveGlimos01", "glimos"},
-      {"EventResetHints", "reset-hints"}};
+      {"EventResetHints", "reset-hints"}, {"SeeAd", "television"}};
   tour.StartAs(Profiles::Veteran);
   for (const auto& [event, name] : kOnBoard) {
     BoardPlay::OpenLevel(tour, 1, 14);

@@ -42,6 +42,7 @@ class AmmoRackController : public Component {
 
   void setRackActive(bool active);
   void SetRackLockedForRaycast(bool locked) { rackLockedForRaycast = locked; }
+  bool IsRackLockedForRaycast() const { return rackLockedForRaycast; }
 
   void InitEmptyRack();
   void InitFullRack();

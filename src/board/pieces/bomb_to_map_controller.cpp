@@ -1,5 +1,6 @@
 #include "board/pieces/bomb_to_map_controller.h"
 
+#include "board/board_controller.h"
 #include "board/pieces/ammo_rack_controller.h"
 #include "board/pieces/flight.h"
 #include "board/pieces/particle_controller.h"
@@ -59,7 +60,7 @@ void BombToMapController::SetValues(Vec2 start, Vec2 end, int type, int strength
   sign_ = Random::Sign();
   reverseStart_ = SmallestScale();
 
-  bomb_->sprite = ui::BombSprite(type, strength, ColorsController::CurrentEggType());
+  bomb_->sprite = BoardController::GetBombToMapImage(type, strength);
   bomb_->color = ColorsController::GetColor(type);
   bomb_->object().SetActive(true);
   fuseEffect_->SetActive(!reverse);
@@ -70,6 +71,7 @@ void BombToMapController::SetValues(Vec2 start, Vec2 end, int type, int strength
 
 void BombToMapController::OnEnable() {
   if (reverse_) {
+    Listen(BoardController::RackScrolling, [this] { UpdateEnd(); });
     After(kReverseSeconds, [this] { object().SetActive(false); });
     FlyToRack();
   } else {
@@ -105,11 +107,16 @@ void BombToMapController::FlyToBoard() {
   sparks_->object().SetWorldPosition(fuseEffect_->WorldPosition());
 }
 
+void BombToMapController::UpdateEnd() {
+  if (reverse_ && parentRack_) pointP2_ = parentRack_->getBombButton().LocalToWorld().origin;
+}
+
 void BombToMapController::FlyToRack() {
   if (!parentRack_) return object().SetActive(false);
-  // The rack moves as the strip scrolls, as it opens up, and in the world as the camera pans.
+  // The rack moves as the strip scrolls, as it opens up, and in the world as the camera pans, so
+  // the end is taken anew every frame as well.
+  UpdateEnd();
   const Affine button = parentRack_->getBombButton().LocalToWorld();
-  pointP2_ = button.origin;
   MoveAlongCurve(Lerp(reverseStart_, Length(button.y) / kBombUnit, count_), Lerp(0, 360, count_));
 }
 

@@ -19,6 +19,9 @@ class BombToMapController : public Component {
   // The points are in the world. The flight begins when the object is shown.
   void SetValues(Vec2 start, Vec2 end, int type, int strength, bool reverse,
                  AmmoRackController& rack);
+  int GetBombType() const { return bombType_; }
+  // On its way back to a rack, it makes for where the rack is now.
+  void UpdateEnd();
 
  private:
   void OnEnable() override;

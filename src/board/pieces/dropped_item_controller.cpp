@@ -1,5 +1,6 @@
 #include "board/pieces/dropped_item_controller.h"
 
+#include "board/board_controller.h"
 #include "board/pieces/ammo_rack_controller.h"
 #include "board/pieces/bomb_to_map_controller.h"
 #include "board/pieces/flight.h"
@@ -44,7 +45,7 @@ void DroppedItemController::ShowDroppedItem(int row, int column, Vec2 at, AmmoRa
                                             bool doAnimation) {
   parentRack_ = &rack;
   isEgg_ = rack.type == BombTypeCode::SurpriseEgg;
-  SetImage(ui::BombSprite(rack.type, rack.strength, ColorsController::CurrentEggType()));
+  SetImage(BoardController::GetBombToMapImageCatalog(rack.type, rack.strength));
   droppedItem_->color = ColorsController::GetColor(rack.type);
   droppedItem_->sorting = BoardSorting::At(row, column, BoardSorting::DroppedItem);
   droppedItem_->SetEnabled(true);

@@ -24,7 +24,7 @@ ObjectDestroyer& Place(ObjectPooler& pool, int poolCode, Vec2 at) {
 
 }  // namespace
 
-void ShowTapMark(ObjectPooler& pool, Vec2 at, int rackType) {
+void ScreenTap(ObjectPooler& pool, Vec2 at, int rackType) {
   ObjectDestroyer& mark = Place(pool, PoolCode::TapMark, at);
   ParticleController::SetBombType(mark.object(), rackType);
   mark.object().GetInChildren<SpriteRenderer>()->color = ColorsController::GetColor(rackType);

@@ -9,7 +9,7 @@ class ObjectPooler;
 class TileController;
 
 // `rackType` colours the ring: the BombTypeCode thrown, or ColorCode::Grey6 for none.
-void ShowTapMark(ObjectPooler& pool, Vec2 at, int rackType);
+void ScreenTap(ObjectPooler& pool, Vec2 at, int rackType);
 void ShowPuff(ObjectPooler& pool, Vec2 at);
 // Throws off the piece that `obstacle` loses at that display level (1 is its body). For a big
 // obstacle pass the anchor's tile, not one of its parts.

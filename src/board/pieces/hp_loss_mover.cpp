@@ -49,7 +49,8 @@ void HpLossMover::SetValues(int tileBaseType, int displayLevel, int tileColor, b
   const Vec2 size = flyingObject_.bounds.size();
   const float drawn = DrawnUnit(tileBaseType);
   unit_ = facing * std::max(drawn, kSmallestPiece / std::max(size.x, size.y));
-  pointP0_ = object().position + flyingObject_.bounds.center() * facing * drawn;
+  const OffsetController& offset = flyingObject_.offset;
+  pointP0_ = object().position + Vec2(offset.offsetX, offset.offsetY) * facing * drawn;
   pointP2_ = pointP0_ + RandomWayOut();
   Move();
 }

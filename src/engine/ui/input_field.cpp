@@ -50,13 +50,16 @@ void InputField::Awake() {
 
 void InputField::OnEnable() {
   Listen(EventSystem::instance->Pressed, [this](const Object* pressed) {
-    if (pressed != &object()) Blur();
+    if (pressed == &object()) return;
+    // A frame's input ends at a press, so what it typed came first and belongs here.
+    TypeThisFrame();
+    Blur();
   });
 }
 
 void InputField::Update() {
   if (!interactable) Blur();
-  if (focused_) Type(Input::instance->typed());
+  TypeThisFrame();
   if (placeholder_) placeholder_->SetActive(text().empty() && !focused_);
 
   const bool blinkOn = std::fmod(Time::UnscaledNow() - lastKeyTime_, 1.0) < 0.5;
@@ -71,6 +74,11 @@ void InputField::Update() {
   caret_->size.x = layout.extent().x + 6;
   caret_->position.x -= caret_->size.x;
   caret_->alpha = 0.25f;
+}
+
+void InputField::TypeThisFrame() {
+  if (!focused_ || std::exchange(typedFrame_, Time::Frame()) == Time::Frame()) return;
+  Type(Input::instance->typed());
 }
 
 void InputField::Type(std::string_view keys) {

@@ -1,6 +1,8 @@
 // One line to type in. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/hit_area.h"
 #include "engine/ui/text.h"
 
@@ -37,6 +39,8 @@ class InputField : public HitArea {
   void OnDisable() override { DropKeyboard(); }
   void OnClick() override { Focus(); }
 
+  // Once a frame, whether at a press elsewhere or in the update.
+  void TypeThisFrame();
   void Type(std::string_view keys);
   void DropKeyboard();
 
@@ -46,6 +50,7 @@ class InputField : public HitArea {
   bool focused_ = false;
   bool selected_ = false;
   double lastKeyTime_ = 0;
+  std::int64_t typedFrame_ = -1;
 };
 
 }  // namespace qv

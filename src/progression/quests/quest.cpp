@@ -1,6 +1,7 @@
 #include "progression/quests/quest.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/localization.h"
 #include "platform/log.h"
@@ -104,7 +105,9 @@ Quest DrawLevelQuest(const Profile& profile) {
 
 bool Quest::Advance(int quantity) {
   if (IsQuestComplete() || quantity <= 0) return false;
-  questProgress += std::min(quantity, questTarget - questProgress);
+  // A stored progress may be any int, so the sum is taken wide before it stops at the target.
+  questProgress =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{questProgress} + quantity, questTarget));
   return true;
 }
 

@@ -20,12 +20,12 @@ constexpr std::array<std::string Profile::*, TimerButtonIDs::Names.size()> kSave
 std::string_view NameOf(int id) { return TimerButtonIDs::Names.at(id); }
 
 std::optional<DailyRewardsSettings> ReadSettings() {
-  const auto text = Assets::instance->bundle().Read(kSettingsFile);
-  if (!text) {
+  const Bundle& bundle = Assets::instance->bundle();
+  if (!bundle.Has(kSettingsFile)) {
     LogError("{}", kNotSetUp);
     return std::nullopt;
   }
-  return DailyRewardsSettings::Parse(*text);
+  return bundle.Decode(kSettingsFile, DailyRewardsSettings::Parse);
 }
 
 }  // namespace
