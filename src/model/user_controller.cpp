@@ -1,5 +1,7 @@
 #include "model/user_controller.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/application.h"
@@ -14,6 +16,12 @@ namespace {
 
 constexpr char kBackupScore[] = "BackupScore";
 constexpr float kNoticeSeconds = 8;
+
+// Digits read the same in every language, where a month's name would not.
+std::string DateText(const DateTime& moment) {
+  const CivilTime t = moment.Local();
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute);
+}
 
 bool Reads(std::string_view save) {
   Profile trial;
@@ -102,6 +110,8 @@ void UserController::LoadLocal() {
   }
   // Play starts afresh, and may in time earn a backup of its own; the old one must survive that.
   if (const std::string unsound = store.GetString(BACKUP_NAME); !unsound.empty()) SetAside(unsound);
+  CheckedPrefs::DeleteKey(BACKUP_NAME);
+  CheckedPrefs::DeleteKey(kBackupScore);
   StringToGameData("");
   if (damaged.empty()) return;
   CheckedPrefs::DeleteKey(SAVE_NAME);
@@ -111,8 +121,8 @@ void UserController::LoadLocal() {
 void UserController::ShowLoadNotice() {
   if (!instance || !instance->loadNotice_) return;
   const LoadNotice notice = *std::exchange(instance->loadNotice_, std::nullopt);
-  ShowMessage(Replace(Localize(notice.key), "{%Date%}", notice.restored.ToDisplayText()),
-              notice.mode, kNoticeSeconds);
+  ShowMessage(Replace(Localize(notice.key), "{%Date%}", DateText(notice.restored)), notice.mode,
+              kNoticeSeconds);
 }
 
 bool UserController::StringToGameData(std::string_view stringData) {

@@ -1,4 +1,6 @@
 // A save that the game wrote, then damaged by hand, as a player's disk or a curious player might.
+#include <fmt/core.h>
+
 #include <regex>
 
 #include "driver/board_play.h"
@@ -56,7 +58,9 @@ TEST_F(DamagedSave, GivesWayToTheBackupAndThePlayerIsTold) {
   Arrive(SceneName::Level);
   ASSERT_TRUE(Shows(kWonBadge));
   Tap(MapPlay::LevelButton(*this, 1));
-  const std::string backedUp = DateTime::Now().ToDisplayText();
+  const CivilTime now = DateTime::Now().Local();
+  const std::string backedUp = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", now.year, now.month,
+                                           now.day, now.hour, now.minute);
   const int glimos = profile().glimos;
   WaitForScene(SceneName::Board);
   Quit();

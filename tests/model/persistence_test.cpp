@@ -213,7 +213,7 @@ TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
     UserController::ShowLoadNotice();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text,
-              Replace(Localize("Msg.SaveRestored"), "{%Date%}", "Feb 14, 2026 09:30"));
+              Replace(Localize("Msg.SaveRestored"), "{%Date%}", "2026-02-14 09:30"));
 
     lines.clear();
     toasts.clear();
@@ -225,8 +225,9 @@ TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
   }
 }
 
+// The unsound backup's score goes with it, so the fresh profile's first backup need not beat it.
 TEST_F(Saving, WithNoSoundBackupPlayStartsAfreshAndTheDamagedBackupIsKeptToo) {
-  player().levelStatus[0][0] = LevelStatus::WonEasy;
+  player().levelStatus[0][0] = LevelStatus::WonHard;
   SaveGlimos(5);
   Frame();
   UserController::SaveLocalLoggedUserBackup();

@@ -478,8 +478,9 @@ TEST_F(TopBarTest, TheRewardButtonsTapIsCountedOnceAndToldToTheLessons) {
     profile.messagesStatus[MessageFlag::AdButtonUsed] = 0;
   });
   Names events;
-  const Subscription listening = EventManager::EventListeners.Subscribe(
-      [&](std::string_view name) { events.emplace_back(name); });
+  EventManager::Initialize();
+  const Subscription listening =
+      EventManager::AddListener([&](std::string_view name) { events.emplace_back(name); });
   sounds.clear();
   bar().TriggerShowRewardedVideo();
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
