@@ -26,7 +26,7 @@ NotificationManager NotificationManager::CreateFromJSON(std::string_view text) t
       Notification badge;
       Read(Require(entry, kCategoryKey), badge.notificationShopCategory);
       Read(Require(entry, kIndexKey), badge.notificationShopItemIndex);
-      Util::AppendToNotificationsArray(list.notifications, badge);
+      list.AppendNotification(badge);
     } catch (const BadDocument&) {
       LogWarning("An unreadable badge is left out.");
     }
@@ -45,6 +45,10 @@ NotificationListJson NotificationManager::SaveToString() const {
   return Document::Write({{kListKey, entries}});
 }
 
+bool NotificationManager::CategoryHasUnreadNotifications(int category) const {
+  return std::ranges::count(notifications, category, &Notification::notificationShopCategory);
+}
+
 void NotificationController::ReadAndDisplayNotifications() {
   notificationManager_.reset();
   List();
@@ -52,17 +56,17 @@ void NotificationController::ReadAndDisplayNotifications() {
 }
 
 void NotificationController::AppendNotification(int category, int index) {
-  Util::AppendToNotificationsArray(List().notifications, {category, index});
+  List().AppendNotification({category, index});
   SaveNotifications();
 }
 
 void NotificationController::RemoveNotification(int category, int index) {
-  Util::RemoveFromNotificationsArray(List().notifications, {category, index});
+  List().RemoveNotification({category, index});
   SaveNotifications();
 }
 
 bool NotificationController::CategoryHasUnreadNotifications(int category) const {
-  return std::ranges::count(GetNotifications(), category, &Notification::notificationShopCategory);
+  return notificationManager_ && notificationManager_->CategoryHasUnreadNotifications(category);
 }
 
 bool NotificationController::IsUnread(int category, int index) const {

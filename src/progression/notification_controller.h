@@ -24,6 +24,16 @@ struct NotificationManager {
   // Empty for a text that is no such list.
   static NotificationManager CreateFromJSON(std::string_view text);
   NotificationListJson SaveToString() const;
+
+  // Nothing when the item has a badge already, or none to take off.
+  void AppendNotification(Notification badge) {
+    Util::AppendToNotificationsArray(notifications, badge);
+  }
+  void RemoveNotification(Notification badge) {
+    Util::RemoveFromNotificationsArray(notifications, badge);
+  }
+  bool HasUnreadNotifications() const { return !notifications.empty(); }
+  bool CategoryHasUnreadNotifications(int category) const;
 };
 
 // Marks what shows a badge; it does nothing itself.
@@ -41,7 +51,9 @@ class NotificationController : public SingletonComponent<NotificationController>
   void AppendNotification(int category, int index = 0);
   void RemoveNotification(int category, int index = 0);
 
-  bool HasUnreadNotifications() const { return !GetNotifications().empty(); }
+  bool HasUnreadNotifications() const {
+    return notificationManager_ && notificationManager_->HasUnreadNotifications();
+  }
   bool CategoryHasUnreadNotifications(int category) const;
   bool IsUnread(int category, int index) const;
   std::span<const Notification> GetNotifications() const;

@@ -1,8 +1,12 @@
 #include "driver/lesson_play.h"
+#include "progression/maps/level_controller.h"
+#include "progression/maps/world_map_object_controller.h"
 #include "progression/rewards/ads_controller.h"
 #include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
+#include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
+#include "progression/timer_button.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -104,6 +108,23 @@ TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
   EXPECT_EQ(profile().noAds, Profile::kAdsRemoved);
 }
 
+// The scenes' tutorials hand what a lesson counted out to the top bar, which clears it.
+TEST_F(Market, EachSceneClearsTheGlimosALessonCountedOut) {
+  StartWith(40);
+  using Hook = void (*)();
+  for (const auto& [scene, hook] :
+       {std::pair<const char*, Hook>{SceneName::World, &WorldMapObjectController::AddADGlimos},
+        {SceneName::Level, &LevelController::AddADGlimos},
+        {SceneName::Shop, &ShopController::AddADGlimos},
+        {SceneName::Developer, &DeveloperController::AddADGlimos}}) {
+    GoTo(scene);
+    profile().earnedGlimos = 5;
+    hook();
+    EXPECT_EQ(profile().earnedGlimos, 0) << scene;
+    EXPECT_EQ(profile().glimos, 40) << scene;
+  }
+}
+
 class RewardOffers : public ShoppingTest {
  protected:
   void OpenOnTheBoard(int glimos, bool botArrived = true) {
@@ -186,6 +207,43 @@ TEST_F(RewardOffers, ThePanelDoesNotFollowThePlayerToAnotherScene) {
   GoTo(SceneName::Level);
   EXPECT_FALSE(Shows("PanelAdButtons"));
   EXPECT_FALSE(OptionsController::instance->RacksBlockingEnabled);
+}
+
+// Lit when the reward may be taken, pale while it is on its way, as in the top bar.
+TEST_F(RewardOffers, TheEggAndCalendarPicturesFollowTheirCountdowns) {
+  const auto picture = [this](std::string_view name) {
+    return Get("UnifiedAdCanvas").Find("TimedRewards/" + std::string(name))->Get<Image>();
+  };
+  for (const auto& [kind, drawn] : {std::pair{SurpriseEggType::Egg1, "board/bombs/egg1"},
+                                    {SurpriseEggType::Egg2, "board/bombs/egg2"},
+                                    {SurpriseEggType::Egg3, "board/bombs/egg3"},
+                                    {7, "board/bombs/egg3"}}) {
+    StartWith(0, [kind](Profile& p) {
+      p.kinder = 0;
+      p.kinderType = kind;
+      p.kinderReward = "0,0,0,0,5,0";
+      p.kinderDontAutoOpen = true;
+    });
+    GoTo(SceneName::Level);
+    UnifiedAdController& panel = *UnifiedAdController::instance;
+    TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+    panel.SetKinderImage();
+    panel.SetCalendarImage();
+    const Image& egg = *picture("KinderButton");
+    const Image& calendar = *picture("CalendarButton");
+    EXPECT_EQ(egg.sprite, LoadSprite(drawn)) << kind;
+    EXPECT_LT(egg.object().alpha, 1) << kind;
+    EXPECT_LT(calendar.object().alpha, 1) << kind;
+
+    SkipTime(20 * 60 + 1);
+    panel.SetKinderImage();
+    EXPECT_EQ(egg.object().alpha, 1) << kind;
+    EXPECT_LT(calendar.object().alpha, 1) << "a calendar day is longer than an egg's wait";
+    SkipTime(24 * 60 * 60);
+    panel.SetCalendarImage();
+    EXPECT_EQ(calendar.object().alpha, 1) << kind;
+    EXPECT_EQ(calendar.sprite, LoadSprite("ui/icons/calendar"));
+  }
 }
 
 }  // namespace

@@ -203,6 +203,23 @@ TEST_F(Shop, EachCategoryShowsItsItemsOnTheCardAndReopeningKeepsWhatIsTriedOn) {
 
 using Badges = ShoppingTest;
 
+TEST(BadgeList, KeepsOneBadgeAnItemAndTakesOffOnlyThatItem) {
+  NotificationManager list;
+  EXPECT_FALSE(list.HasUnreadNotifications());
+  list.AppendNotification({NotificationCategory::Market, 0});
+  list.AppendNotification({NotificationCategory::Market, 0});
+  EXPECT_EQ(list.SaveToString(),
+            R"({"notifications":[{"notificationShopCategory":12,"notificationShopItemIndex":0}]})");
+
+  list = {{{Hat, 4}, {Hat, 5}}};
+  list.RemoveNotification({Hat, 4});
+  list.RemoveNotification({Hat, 9});
+  EXPECT_THAT(list.notifications, testing::ElementsAre(Notification{Hat, 5}));
+  EXPECT_TRUE(list.HasUnreadNotifications());
+  EXPECT_TRUE(list.CategoryHasUnreadNotifications(Hat));
+  EXPECT_FALSE(list.CategoryHasUnreadNotifications(NotificationCategory::Market));
+}
+
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
   StartWith(0);
   const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };

@@ -3,9 +3,9 @@
 #include "engine/camera.h"
 #include "engine/ui/canvas.h"
 #include "model/checked_prefs.h"
-#include "progression/rewards/ads_controller.h"
 #include "shell/canvas_order.h"
 #include "shell/game_controller.h"
+#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
 
 namespace qv {
@@ -41,7 +41,8 @@ void MapController::HideTutorialArrow() { tutorialCanvasArrow_.SetActive(false);
 
 void MapController::SetBlockingPanel(bool active) { blockingPanel_.SetActive(active); }
 
-void MapController::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
+void MapController::AddADGlimos() { OptionsController::instance->AddADGlimos(); }
+void MapController::ShowRewardedVideo() { OptionsController::instance->ShowRewardedVideo(); }
 
 void MapController::UpdateCameraSize() {
   CheckedPrefs::SetFloat(keyName_, camera_.orthographicSize());

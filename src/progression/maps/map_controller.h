@@ -28,7 +28,8 @@ class MapController : public Component {
   void HideTutorialArrow();
   // Keeps every tap from the map while a dialogue asks something.
   void SetBlockingPanel(bool active);
-  // The empty advertisement hook, for the scene's tutorial.
+  // The top bar's, for the scene's tutorial.
+  static void AddADGlimos();
   static void ShowRewardedVideo();
   void UpdateCameraSize();
 

@@ -36,9 +36,10 @@ Animator& AddClips(Object& canvas) {
 }
 
 // Below the board's own, where the tallest dialog ends.
-Animator& AddAdButton(Object& canvas, const std::function<void()>& open) {
+Animator& AddAdButton(RewardPanel& panel, Object& canvas, const std::function<void()>& open) {
   constexpr float kOffScreen = 300;
   Object& button = ui::IconButton(canvas, "AdButton", "tv", {468, -790}, open).object().Hidden();
+  panel.AdButtonImage = button.Find("Icon")->Get<Image>();
   auto& animator = button.Add<Animator>();
   animator.unscaledTime = true;
   return animator
@@ -58,7 +59,7 @@ RewardPanel RewardPanel::Build(Object& parent, const std::function<void(int)>& b
                                const std::function<void()>& open) {
   RewardPanel panel;
   Object& canvas = Canvas::Create(parent, "UnifiedAdCanvas", CanvasOrder::RewardPanel).object();
-  panel.adButtonAnimator = &AddAdButton(canvas, open);
+  panel.adButtonAnimator = &AddAdButton(panel, canvas, open);
   panel.content = &canvas.AddChild("RewardPanel").Hidden();
   ui::Blocker(*panel.content, "BlockingPanelAdButtons");
   Object& sheet =
@@ -83,6 +84,9 @@ RewardPanel RewardPanel::Build(Object& parent, const std::function<void(int)>& b
 
   panel.WatchAd = &ui::Group(sheet, "WatchAd").Hidden();
   panel.AdArrow = &ui::Group(sheet, "AdArrow").Hidden();
+  Object& timed = ui::Group(canvas, "TimedRewards").Hidden();
+  panel.kinderButton = &ui::Picture(timed, "KinderButton", "board/bombs/egg1", {0, 0, 96, 96});
+  panel.calendarButton = &ui::Picture(timed, "CalendarButton", "ui/icons/calendar", {0, 0, 96, 96});
 
   panel.canvasAnimator = &AddClips(canvas);
   return panel;

@@ -24,10 +24,14 @@ struct RewardPanel {
 
   Animator* canvasAnimator = nullptr;
   Animator* adButtonAnimator = nullptr;
-  Object* content = nullptr;  // the panel with its close button and its blocker
+  Image* AdButtonImage = nullptr;  // the picture on that button
+  Object* content = nullptr;       // the panel with its close button and its blocker
   Object* offers = nullptr;
   Object* nothingOnSale = nullptr;
   Image* extractorButton = nullptr;
+  // The egg's and the calendar's state, kept in step with the top bar's buttons; not on show.
+  Image* kinderButton = nullptr;
+  Image* calendarButton = nullptr;
   Text* extractorText = nullptr;
   Text* balance = nullptr;
   // An advertisement's button and the arrow to it, which never come on screen.

@@ -1,7 +1,9 @@
 #include "progression/rewards/unified_ad_controller.h"
 
 #include "engine/animator.h"
+#include "engine/assets.h"
 #include "engine/localization.h"
+#include "engine/ui/image.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "shell/active_board.h"
@@ -12,6 +14,17 @@
 #include "shell/ui.h"
 
 namespace qv {
+namespace {
+
+// As the top bar draws a reward that is still on its way.
+constexpr float kWaitingAlpha = 0.6f;
+
+void ShowReady(Image& image, const Sprite* sprite, bool ready) {
+  image.sprite = sprite;
+  image.object().alpha = ready ? 1 : kWaitingAlpha;
+}
+
+}  // namespace
 
 void UnifiedAdController::Awake() {
   const auto buy = [this](int caller) {
@@ -93,6 +106,19 @@ void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()
                                        ? OptionsController::statusExtractorOn()
                                        : OptionsController::statusExtractorOff();
+}
+
+void UnifiedAdController::SetKinderImage() {
+  const int type = GameVariables::instance->kinderType;
+  const bool named = type == SurpriseEggType::Egg1 || type == SurpriseEggType::Egg2;
+  ShowReady(*panel_.kinderButton,
+            ui::BombSprite(BombTypeCode::SurpriseEgg, 1, named ? type : SurpriseEggType::Egg3),
+            OptionsController::instance->IsKinderReady());
+}
+
+void UnifiedAdController::SetCalendarImage() {
+  ShowReady(*panel_.calendarButton, LoadSprite("ui/icons/calendar"),
+            OptionsController::instance->IsCalendarRewardReady());
 }
 
 void AdCanvasController::PanelIsOut() {

@@ -23,6 +23,10 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   void SetWatchAdButtonActive(bool active);
   void SetAddArrowActive(bool active);
   void SetExtractorImage();
+  // The egg of the pending kind (the third for any other), lit when it may be opened.
+  void SetKinderImage();
+  // Lit when the calendar has a reward ready.
+  void SetCalendarImage();
   // Plays a clip of RewardPanel's on the button beside a dialog or the calendar. Only on the board,
   // and only while this panel is not on show.
   void PlayAdButton(std::string_view clip);

@@ -2,9 +2,9 @@
 
 #include "engine/animator.h"
 #include "engine/sprite_renderer.h"
-#include "progression/rewards/ads_controller.h"
 #include "shell/game_controller.h"
 #include "shell/title_art.h"
+#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
 #include "tutorial/event_manager.h"
 
@@ -12,7 +12,8 @@ namespace qv {
 
 void Storefront::SetBlockingPanel(bool active) { blockingPanel_->SetActive(active); }
 void Storefront::HideLastDialogue() { EventManager::HideLastDialogue(); }
-void Storefront::ShowRewardedVideo() { AdsController::instance->ShowRewardedVideo(); }
+void Storefront::AddADGlimos() { OptionsController::instance->AddADGlimos(); }
+void Storefront::ShowRewardedVideo() { OptionsController::instance->ShowRewardedVideo(); }
 
 Object& Storefront::AddRoom(Object& root, std::string_view canvasName, std::string_view room) {
   Object& canvas = TitleArt::AddBackdrop(root, canvasName, GameController::StarImage(false));

@@ -16,7 +16,8 @@ class Storefront {
   // Keeps taps from the scene's own buttons while a dialogue asks something.
   void SetBlockingPanel(bool active);
   static void HideLastDialogue();
-  // The empty advertisement hook.
+  // The top bar's, for the scene's tutorial.
+  static void AddADGlimos();
   static void ShowRewardedVideo();
 
  protected:
