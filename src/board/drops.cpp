@@ -60,7 +60,7 @@ int DrawBombType(Play& play) {
 }
 
 void GenerateEgg(Play& play) {
-  const int bonus = GameVariables::instance->EggQualityBonus();
+  const int bonus = GameVariables::instance->getEggQualityBonus();
   LogInfo("limits: {} {}", kBetterEggRoll - bonus, kBestEggRoll - bonus);
   play.generatedKinderType = EggQuality(Random::Range(0, 100), bonus);
   play.racks.RefreshEgg();

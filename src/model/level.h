@@ -21,6 +21,9 @@ struct Bomb {
   Bomb() = default;
   Bomb(int strength, int type, int supply) : supply(supply), bombtype(type), strength(strength) {}
 
+  int getStrength() const { return strength; }
+  int getType() const { return bombtype; }
+  int getSupply() const { return supply; }
   void setSupply(int value) { supply = value; }
   bool operator==(const Bomb&) const = default;
 };
@@ -106,6 +109,11 @@ class Level {
   bool IsPlayable() const { return board_.Contains(0, 0); }
   const BoardMatrix& GetBoard() const { return board_; }
   const std::vector<Bomb>& GetSupplies() const { return bombs; }
+  // Loaded levels have no creator; the field is not in the file.
+  int getCreator() const { return creator_; }
+  bool hasCreator() const { return creator_ > 0; }
+  // No level has a leaderboard, whatever its file says.
+  bool hasLeaderboard() const { return false; }
   bool hasLimitedTime() const { return limitedTimeValue > 0; }
   // The countdown with the bonus of what the mascot wears.
   float getLimitedTimeValue() const;
@@ -118,6 +126,7 @@ class Level {
 
  private:
   BoardMatrix board_;
+  int creator_ = 0;
 };
 
 namespace Util {

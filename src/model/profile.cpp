@@ -129,7 +129,7 @@ void Profile::IncreaseExtraDropChance() {
   extraDropChance = std::min(extraDropChance + 1, kMaxExtraDropChance);
 }
 
-int Profile::EggQualityBonus() const {
+int Profile::getEggQualityBonus() const {
   int steps = EquippedAbilities().Count(StyleItemAbility::BetterEggs);
   if (selectedDifficulty == DifficultyCode::Normal) steps += 1;
   if (selectedDifficulty == DifficultyCode::Hard) steps += 2;

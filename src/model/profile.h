@@ -156,7 +156,7 @@ struct Profile : KeptFields {
   int GetDropChance() const;
   void IncreaseExtraDropChance();
   void ResetExtraDropChance() { extraDropChance = 0; }
-  int EggQualityBonus() const;
+  int getEggQualityBonus() const;
   // What the countdown of a timed level is multiplied by.
   float TimeBonusFactor() const;
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/boards.h"
+#include "model/tile_codes.h"
+#include "platform/random.h"
 
 namespace qv {
 namespace {
@@ -122,6 +124,17 @@ TEST(Tiles, BaseObstacleOfALevel) {
                           {8, 29, 535}, {9, 29, 505}, {10, 0, 535}, {10, 30, 513}, {11, 0, 513}};
   for (const auto [world, level, code] : cases)
     EXPECT_EQ(Util::GetBaseObstacle(world, level), code) << world << " " << level;
+}
+
+TEST(Tiles, JitterLiesOnAnEllipseTallerThanWide) {
+  const Random random(7);
+  bool quadrants[2][2] = {};
+  for (int draw = 0; draw < 200; ++draw) {
+    const Vec2 point = Util::RandomPointOnUnitCircle(2);
+    EXPECT_NEAR(point.x * point.x / 4 + point.y * point.y / (2.6f * 2.6f), 1, 1e-4);
+    quadrants[point.x > 0][point.y > 0] = true;
+  }
+  EXPECT_TRUE(quadrants[0][0] && quadrants[0][1] && quadrants[1][0] && quadrants[1][1]);
 }
 
 }  // namespace

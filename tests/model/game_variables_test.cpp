@@ -126,7 +126,7 @@ TEST_F(Player, BonusesAddUpWithJestersResolved) {
 
   player().selectedDifficulty = DifficultyCode::Hard;
   player().glimoGlasses = player().glimoWeapon = StyleItemAbility::BetterEggs;
-  EXPECT_EQ(player().EggQualityBonus(), 20);
+  EXPECT_EQ(player().getEggQualityBonus(), 20);
 }
 
 TEST_F(Player, DropChance) {
@@ -178,6 +178,14 @@ TEST_F(Player, ThePaletteFollowsTheTheme) {
       player().isDarkMode = dark;
       EXPECT_EQ(ColorsController::GetColor(c.code, c.subCode), dark ? c.dark : c.light) << c.code;
     }
+  }
+  // Any colour is multiplied by the theme's paper and comes out opaque.
+  for (const bool dark : {false, true}) {
+    player().isDarkMode = dark;
+    const Color paper = ColorsController::GetColor(999);
+    EXPECT_EQ(ColorsController::GetAdjustedColor({255, 255, 255, 0}), paper);
+    EXPECT_EQ(ColorsController::GetAdjustedColor({0, 0, 0, 40}), Color(0, 0, 0, 255));
+    EXPECT_EQ(paper, (dark ? Color(146, 146, 131) : Color(240, 240, 215)));
   }
 }
 

@@ -98,6 +98,21 @@ TEST(LevelRecords, NamesAndHints) {
   const Hint fly(BombTypeCode::Fly, 5, 2, 3, 7);
   EXPECT_EQ(fly.bombStrength, 1);
   EXPECT_EQ(Vec2(fly.positionX, fly.positionY), Vec2(3, 5));
+
+  Bomb rack(3, BombTypeCode::Red, 2);
+  rack.setSupply(4);
+  EXPECT_EQ(std::tuple(rack.getStrength(), rack.getType(), rack.getSupply()),
+            std::tuple(3, BombTypeCode::Red, 4));
+}
+
+TEST_F(LevelFile, ALoadedLevelHasNoCreatorAndNoLeaderboard) {
+  Level level;
+  ASSERT_TRUE(level.CreateFromJSON(
+      std::string(kFile).insert(kFile.find("\"leaderboardId\":\"") + 17, "board-7")));
+  EXPECT_EQ(level.leaderboardId, "board-7");
+  EXPECT_FALSE(level.hasLeaderboard());
+  EXPECT_EQ(level.getCreator(), 0);
+  EXPECT_FALSE(level.hasCreator());
 }
 
 }  // namespace
