@@ -32,7 +32,7 @@ bool Pickups::isPickingItem(const AmmoRackController& rack) const {
 
 DroppedItemController& Pickups::Show(Racks target, Coords cell, Vec2 at, bool doAnimation) {
   auto& item = play_.parts.pool.Take<DroppedItemController>(PoolCode::DroppedItem);
-  item.ShowDroppedItem(cell.row, cell.col, at, *target.ammoRack, doAnimation);
+  item.ShowDroppedItem(cell.row, cell.col, at, *target.ammoRack, target.miniAmmoRack, doAnimation);
   return item;
 }
 

@@ -1,5 +1,7 @@
 #include "board/rack_shelf.h"
 
+#include <algorithm>
+
 #include "board/rack_strip.h"
 #include "engine/ui/image.h"
 #include "model/colors_controller.h"
@@ -71,6 +73,11 @@ int RackShelf::GetNumberOfNonSpecialBombs() const {
     if (!BombTypeCode::IsSpecial(pair.ammoRack->type)) bombs += pair.ammoRack->supply;
   }
   return bombs;
+}
+
+int RackShelf::getNumberOfActiveRacks() const {
+  return static_cast<int>(
+      std::ranges::count_if(racks_, [](const Racks& pair) { return pair.ammoRack->supply > 0; }));
 }
 
 void RackShelf::Toggle(int index) {

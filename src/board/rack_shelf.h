@@ -40,6 +40,8 @@ class RackShelf {
     return rack ? rack->index : kNoRack;
   }
   int GetNumberOfNonSpecialBombs() const;
+  // Racks that still hold a bomb.
+  int getNumberOfActiveRacks() const;
 
   // Null while no rack is.
   AmmoRackController* selected() const { return selected_; }

@@ -82,6 +82,15 @@ TEST_F(FrontTest, EachSpecialBombOfTheCalendarReachesItsOwnStock) {
   EXPECT_EQ(profile().clocks + profile().vitamins + profile().hints + profile().eggs, 4);
 }
 
+TEST_F(FrontTest, OnlyRacksThatHoldABombAreActive) {
+  StartVeteran([](Profile& p) { p.clocks = p.vitamins = p.hints = p.eggs = 0; });
+  Open(Drawn(". . g", {Plain(2), Plain(0, 2)}));
+  EXPECT_EQ(play().racks.getNumberOfActiveRacks(), 1);
+  Front().AddAndPickupHintBomb(StoryMode::None);
+  Wait(2);
+  EXPECT_EQ(play().racks.getNumberOfActiveRacks(), 2);
+}
+
 TEST_F(FrontTest, ABombIsDrawnAsOnItsRackWhereverItIs) {
   Open(Drawn(". . g", {Plain(2)}));
   const std::vector<const Sprite*> plain = BoardController::GetBombImagesArray(B::Plain);

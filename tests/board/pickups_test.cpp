@@ -40,6 +40,11 @@ TEST_F(PickupsTest, AnItemOpensItsEmptyRackAtOnceAndFillsItWhenItLands) {
   AmmoRackController& rack = Rack(BombTypeCode::Hint);
   ASSERT_EQ(rack.supply, 0);
   Drop(BombTypeCode::Hint, 1);
+  ASSERT_EQ(Items().size(), 1u);
+  EXPECT_EQ(Items().front()->getParentRack(), &rack);
+  EXPECT_EQ(Items().front()->getParentMiniRack(),
+            play().racks.getSpecialRacks(BombTypeCode::Hint).miniAmmoRack);
+  EXPECT_NE(Items().front()->getParentMiniRack(), nullptr);
   TapCell(0, 1);
   Wait(0.6f);
   EXPECT_GT(rack.object().size.x, 0);

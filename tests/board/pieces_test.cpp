@@ -53,9 +53,10 @@ class PiecesTest : public GameTest {
     return rack;
   }
 
-  DroppedItemController& Drop(AmmoRackController& rack, bool doAnimation) {
+  DroppedItemController& Drop(AmmoRackController& rack, bool doAnimation,
+                              MiniAmmoRackController* mini = nullptr) {
     auto& item = pool_->Take<DroppedItemController>(PoolCode::DroppedItem);
-    item.ShowDroppedItem(0, 0, {1, 2}, rack, doAnimation);
+    item.ShowDroppedItem(0, 0, {1, 2}, rack, mini, doAnimation);
     return item;
   }
 
@@ -110,6 +111,18 @@ TEST_F(PiecesTest, ATileCentresItsViewAndCountsItsLayers) {
   EXPECT_FALSE(counter.object().activeSelf());
 }
 
+TEST_F(PiecesTest, ABigObstacleKnowsTheDummiesOnItsOtherCells) {
+  TileController& tile = AddTile({TileCode::Floor, TileCode::Colored(TileCode::Cannon, 1)});
+  auto& dummy = pool_->Take<TileController>(PoolCode::Tile);
+  dummy.SetBoardCoords(0, 1, 1, 1);
+  dummy.SetSprite(TileController::kDummyCode, 0, 0, false, {TileCode::Floor}, 0);
+  tile.addChild(dummy);
+  EXPECT_THAT(tile.getChildren(), ElementsAre(&dummy));
+  EXPECT_EQ(dummy.parent, &tile);
+  EXPECT_TRUE(dummy.isDummy);
+  EXPECT_TRUE(dummy.getChildren().empty());
+}
+
 TEST_F(PiecesTest, AThrownBombArcsExplodesOnItsCellAndLeavesNothingBehind) {
   AmmoRackController& rack = AddRack(BombTypeCode::Red);
   const Vec2 cell(2, 1);
@@ -162,9 +175,11 @@ TEST_F(PiecesTest, ARackClosesUpWhenEmptyAndOpensForAnItem) {
   EXPECT_EQ(strip_->size.x, 360);
   rack.setRackActive(true);
   EXPECT_TRUE(Shows("Fuse"));
+  EXPECT_TRUE(rack.getRackActive());
 
   rack.setSupply(0);
   rack.playDissapearAnimation();
+  EXPECT_FALSE(rack.getRackActive());
   Wait(0.35f);
   EXPECT_EQ(TextOf("BombCount"), "1");
   EXPECT_EQ(strip_->size.x, 180);
@@ -177,6 +192,20 @@ TEST_F(PiecesTest, ARackClosesUpWhenEmptyAndOpensForAnItem) {
   rack.playFuse();
   EXPECT_TRUE(CanTap(rack.getBombButton()));
   EXPECT_FALSE(Shows("Fuse"));
+}
+
+TEST_F(PiecesTest, ARackHidesAndShowsBothItsTexts) {
+  AmmoRackController& rack = AddRack(BombTypeCode::Red);
+  AmmoRackController& other = AddRack(BombTypeCode::Blue);
+  const auto shown = [](const AmmoRackController& r) {
+    return std::pair(r.object().Find("BombCount")->activeSelf(),
+                     r.object().Find("BombStrength")->activeSelf());
+  };
+  rack.setSupplyTextVisible(false);
+  EXPECT_EQ(shown(rack), std::pair(false, false));
+  EXPECT_EQ(shown(other), std::pair(true, true));
+  rack.setSupplyTextVisible(true);
+  EXPECT_EQ(shown(rack), std::pair(true, true));
 }
 
 TEST_F(PiecesTest, TheLaterOfEmptyingAndRefillingWins) {

@@ -130,6 +130,11 @@ void AmmoRackController::setSupplyColor(bool enabled) {
       (enabled ? Tint(ColorCode::SupplyUsable) : kUnusable).Resolve();
 }
 
+void AmmoRackController::setSupplyTextVisible(bool visible) {
+  bombCount_->object().SetActive(visible);
+  bombStrength_->object().SetActive(visible);
+}
+
 void AmmoRackController::setType(int newType) {
   type = newType;
   maxSupply = type == BombTypeCode::SurpriseEgg ? kMaxEggs : kMaxSupply;

@@ -36,6 +36,8 @@ class AmmoRackController : public Component {
 
   void setSupply(int newSupply);
   void setSupplyColor(bool enabled);
+  // The number and the strength beside it.
+  void setSupplyTextVisible(bool visible);
   void setType(int newType);
   // Also takes the picture anew, which for an egg follows the egg on its way.
   void setStrength(int newStrength);
@@ -43,6 +45,7 @@ class AmmoRackController : public Component {
   void setRackActive(bool active);
   void SetRackLockedForRaycast(bool locked) { rackLockedForRaycast = locked; }
   bool IsRackLockedForRaycast() const { return rackLockedForRaycast; }
+  bool getRackActive() const { return active_; }
 
   void InitEmptyRack();
   void InitFullRack();

@@ -42,8 +42,9 @@ DroppedItemController::DroppedItemController(Object& object, ObjectPooler& pool)
 }
 
 void DroppedItemController::ShowDroppedItem(int row, int column, Vec2 at, AmmoRackController& rack,
-                                            bool doAnimation) {
+                                            MiniAmmoRackController* miniRack, bool doAnimation) {
   parentRack_ = &rack;
+  parentMiniRack_ = miniRack;
   isEgg_ = rack.type == BombTypeCode::SurpriseEgg;
   SetImage(BoardController::GetBombToMapImageCatalog(rack.type, rack.strength));
   droppedItem_->color = ColorsController::GetColor(rack.type);

@@ -8,6 +8,7 @@ namespace qv {
 
 class AmmoRackController;
 class BoxCollider;
+class MiniAmmoRackController;
 class ObjectPooler;
 class ParticleSystem;
 class SpriteRenderer;
@@ -22,7 +23,7 @@ class DroppedItemController : public Component {
 
   // All points are in the world. The rack's type and strength choose the picture.
   void ShowDroppedItem(int row, int column, Vec2 at, AmmoRackController& rack,
-                       bool doAnimation = false);
+                       MiniAmmoRackController* miniRack, bool doAnimation = false);
   void SetExtractorImage();
 
   void MapToBomb(Vec2 start);
@@ -31,6 +32,7 @@ class DroppedItemController : public Component {
   void Throw2(Vec2 start) { ThrowAway(start, true); }
 
   AmmoRackController* getParentRack() const { return parentRack_; }
+  MiniAmmoRackController* getParentMiniRack() const { return parentMiniRack_; }
 
  private:
   enum class State { Appearing, Lying, DueInRack, Thrown };
@@ -50,6 +52,7 @@ class DroppedItemController : public Component {
   BoxCollider* collider_;
 
   AmmoRackController* parentRack_ = nullptr;
+  MiniAmmoRackController* parentMiniRack_ = nullptr;
   State state_ = State::Lying;
   Vec2 pointP0_{0, 0};
   Vec2 pointP2_{0, 0};

@@ -46,6 +46,7 @@ class TileController : public Component {
   void SetCollider(bool enabled);
   bool IsColliderEnabled() const;
   void addChild(TileController& child);
+  const std::vector<TileController*>& getChildren() const { return children; }
 
   int GetTileSuperType() const { return Util::GetTileSuperType(tileConstType); }
   // Columns and rows.
