@@ -1,6 +1,8 @@
 #include "driver/lesson_play.h"
+#include "engine/assets.h"
 #include "engine/localization.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "game_test.h"
 #include "progression/shop/shop_controller.h"
 #include "tutorial/event_manager.h"
@@ -94,6 +96,16 @@ TEST_F(Graph, FollowsTheTriggerThatReachesItsCountFirst) {
   EXPECT_THAT(notes, ElementsAre(2, 1));
 }
 
+TEST_F(Graph, AnEventRaisedThroughTheSavePointReachesTheWaitingNode) {
+  Run(R"({"start": [{"wait": {"Go": "next"}}, {"do": ["Note 1"]}]})");
+  SavePoint::TriggerEvent("go");
+  Frames(2);
+  EXPECT_THAT(notes, IsEmpty()) << "names are matched exactly, case and all";
+  SavePoint::TriggerEvent("Go");
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(1));
+}
+
 TEST_F(Graph, AScriptCutsShortTheOneBeforeItButNotItself) {
   Run(R"({"scripts": [
     {"on": "Slow", "steps": [{"delay": 1, "do": ["Note 1"]}]},
@@ -181,6 +193,14 @@ TEST_F(Graph, ADelayedCallAndADelayedHidingWaitTheirTime) {
   EXPECT_EQ(LessonPlay::Line(*this), line);
   Wait(0.5f);
   EXPECT_EQ(LessonPlay::Line(*this), "");
+}
+
+TEST_F(Graph, ADialogueShowsThePictureItNames) {
+  Run(R"({"start": [{"say": "Sys.TV", "show": ["ui/lessons/covered"]}]})");
+  Frames(2);
+  const Image* picture = Get("TutorialCanvas/Image").Get<Image>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->sprite, Assets::instance->FindSprite("ui/lessons/covered"));
 }
 
 TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
