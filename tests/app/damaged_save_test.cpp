@@ -20,10 +20,6 @@ namespace {
 
 class DamagedSave : public GameTest {
  protected:
-  void WaitForTitle() {
-    WaitUntil([this] { return Shows("PlayButton") && !Shows("StartUpPanel"); }, "the title");
-  }
-
   // Waits for a scene, and does what its lessons ask.
   void Arrive(std::string_view scene) {
     WaitForScene(scene);

@@ -12,10 +12,6 @@ namespace {
 
 class WholeGame : public GameTest {
  protected:
-  void WaitForTitle() {
-    WaitUntil([this] { return Shows("PlayButton") && !Shows("StartUpPanel"); }, "the title");
-  }
-
   // Waits for a scene, puts away what opens by itself, and reads what is said there.
   void Arrive(std::string_view scene) {
     WaitForScene(scene);

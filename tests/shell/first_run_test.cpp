@@ -7,13 +7,10 @@ namespace {
 using FirstRunTest = GameTest;
 
 TEST_F(FirstRunTest, ANewPlayerWinsALevelGoesOnAndFindsItAllSaved) {
-  const auto waitForTitle = [this] {
-    WaitUntil([this] { return Shows("PlayButton") && !Shows("StartUpPanel"); }, "the title");
-  };
   Start();
   WaitFor("NameField");
   Type("Жанна\n");
-  waitForTitle();
+  WaitForTitle();
   Tap("PlayButton");
   WaitForScene(SceneName::World);
   LessonPlay::Follow(*this);
@@ -27,7 +24,7 @@ TEST_F(FirstRunTest, ANewPlayerWinsALevelGoesOnAndFindsItAllSaved) {
 
   Quit();
   Start();
-  waitForTitle();
+  WaitForTitle();
   EXPECT_TRUE(profile().IsSelected(0, 1));
   EXPECT_EQ(profile().levelStatus[0][1], LevelStatus::Open);
   EXPECT_EQ(profile().levelStatus[0][2], LevelStatus::Locked);

@@ -146,6 +146,10 @@ void Driver::WaitForScene(std::string_view scene) {
       scene);
 }
 
+void Driver::WaitForTitle() {
+  WaitUntil([this] { return Shows("PlayButton") && !Shows("StartUpPanel"); }, "the title");
+}
+
 void Driver::SkipTime(double seconds) {
   if (platform_) return Clock::instance->Advance(seconds);
   wallClock_ += std::llround(seconds * kMicroseconds);

@@ -55,6 +55,8 @@ class Driver {
   void WaitUntil(const std::function<bool()>& done, std::string_view what, float timeout = 20);
   void WaitFor(std::string_view path);
   void WaitForScene(std::string_view scene);
+  // Until the title screen is there to be tapped, with the start-up panel gone.
+  void WaitForTitle();
   // Moves the wall clock, backwards too, with no frame in between.
   void SkipTime(double seconds);
 

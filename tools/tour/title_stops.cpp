@@ -46,8 +46,7 @@ const TourStop damagedSave("damaged-save", [](Tour& tour) {
       if (backupToo) store.SetString(UserController::BACKUP_NAME, "{");
     }
     tour.Start();
-    tour.WaitUntil([&] { return tour.Shows("PlayButton") && !tour.Shows("StartUpPanel"); },
-                   "the title");
+    tour.WaitForTitle();
   };
   damageAndStart(false);
   tour.Shot("damaged-save-restored");
