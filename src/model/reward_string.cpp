@@ -4,22 +4,47 @@
 
 #include <vector>
 
+#include "model/bomb_codes.h"
 #include "model/const.h"
 #include "model/parsing.h"
 #include "platform/random.h"
 
 namespace qv {
 
-void AddRandomItems(Reward& reward, int count) {
+std::vector<int> ItemPool() {
   constexpr auto& entries = Const::droppableItemsPoolCount;
-  std::vector<int*> pool;
-  pool.insert(pool.end(), entries[0], &reward.winBombs);
-  pool.insert(pool.end(), entries[1], &reward.undoBombs);
-  pool.insert(pool.end(), entries[2], &reward.timeBombs);
-  pool.insert(pool.end(), entries[3], &reward.hintBombs);
-  pool.insert(pool.end(), Const::DROP_CHANCE_EXRACTOR, &reward.extractorDays);
-  for (int i = 0; i < count; ++i) ++*Random::Pick(pool);
+  std::vector<int> pool;
+  pool.insert(pool.end(), entries[0], BombTypeCode::Win);
+  pool.insert(pool.end(), entries[1], BombTypeCode::Undo);
+  pool.insert(pool.end(), entries[2], BombTypeCode::Time);
+  pool.insert(pool.end(), entries[3], BombTypeCode::Hint);
+  pool.insert(pool.end(), Const::DROP_CHANCE_EXRACTOR, BombTypeCode::Glimos);
+  return pool;
 }
+
+void AddRandomItems(Reward& reward, std::span<const int> pool, int count) {
+  for (int i = 0; i < count; ++i) {
+    switch (Random::Pick(pool)) {
+      case BombTypeCode::Win:
+        ++reward.winBombs;
+        break;
+      case BombTypeCode::Undo:
+        ++reward.undoBombs;
+        break;
+      case BombTypeCode::Time:
+        ++reward.timeBombs;
+        break;
+      case BombTypeCode::Hint:
+        ++reward.hintBombs;
+        break;
+      case BombTypeCode::Glimos:
+        ++reward.extractorDays;
+        break;
+    }
+  }
+}
+
+void AddRandomItems(Reward& reward, int count) { AddRandomItems(reward, ItemPool(), count); }
 
 Reward RewardString::Parse(std::string_view text) {
   Reward r;

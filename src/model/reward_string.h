@@ -2,8 +2,10 @@
 // joined by commas.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -18,7 +20,11 @@ struct Reward {
   bool operator==(const Reward&) const = default;
 };
 
-// Draws so many bombs and extractor days into it, from the pool that eggs and stories share.
+// The pool that eggs and stories draw their items from, one entry a chance, by BombTypeCode. Glimos
+// stand for a day of the extractor here: Glimos to pay come from a roll of their own.
+std::vector<int> ItemPool();
+// Each draw adds one item of the pool to `reward`.
+void AddRandomItems(Reward& reward, std::span<const int> pool, int count);
 void AddRandomItems(Reward& reward, int count);
 
 namespace RewardString {

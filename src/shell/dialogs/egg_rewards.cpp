@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/bomb_codes.h"
-#include "model/const.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -24,41 +22,6 @@ constexpr Quality QualityOf(int eggType) {
 }
 
 }  // namespace
-
-std::vector<int> InitializeItemPoolForKinder() {
-  constexpr auto& entries = Const::droppableItemsPoolCount;
-  std::vector<int> pool;
-  pool.insert(pool.end(), entries[0], BombTypeCode::Win);
-  pool.insert(pool.end(), entries[1], BombTypeCode::Undo);
-  pool.insert(pool.end(), entries[2], BombTypeCode::Time);
-  pool.insert(pool.end(), entries[3], BombTypeCode::Hint);
-  pool.insert(pool.end(), Const::DROP_CHANCE_EXRACTOR, BombTypeCode::Glimos);
-  return pool;
-}
-
-void GenerateRewardItem(Reward& reward, std::span<const int> pool) {
-  switch (pool[Random::Range(0, static_cast<int>(pool.size()))]) {
-    case BombTypeCode::Win:
-      ++reward.winBombs;
-      break;
-    case BombTypeCode::Undo:
-      ++reward.undoBombs;
-      break;
-    case BombTypeCode::Time:
-      ++reward.timeBombs;
-      break;
-    case BombTypeCode::Hint:
-      ++reward.hintBombs;
-      break;
-    case BombTypeCode::Glimos:
-      ++reward.extractorDays;
-      break;
-  }
-}
-
-void GenerateRewardItems(Reward& reward, std::span<const int> pool, int nrItems) {
-  for (int i = 0; i < nrItems; ++i) GenerateRewardItem(reward, pool);
-}
 
 Reward Roll(int eggType, const Abilities& abilities, std::span<const int> pool) {
   const auto bonus = [&](int slot) {

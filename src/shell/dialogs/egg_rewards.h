@@ -9,12 +9,14 @@
 
 namespace qv::EggRewards {
 
-// What an egg's items are drawn from, by BombTypeCode. Glimos stand for a day of the extractor
-// here: an egg's Glimos come from a roll of their own.
-std::vector<int> InitializeItemPoolForKinder();
-// Each draw adds one item of the pool to `reward`.
-void GenerateRewardItem(Reward& reward, std::span<const int> pool);
-void GenerateRewardItems(Reward& reward, std::span<const int> pool, int nrItems);
+// An egg's items come from the pool that stories share.
+inline std::vector<int> InitializeItemPoolForKinder() { return ItemPool(); }
+inline void GenerateRewardItem(Reward& reward, std::span<const int> pool) {
+  AddRandomItems(reward, pool, 1);
+}
+inline void GenerateRewardItems(Reward& reward, std::span<const int> pool, int nrItems) {
+  AddRandomItems(reward, pool, nrItems);
+}
 
 // For a SurpriseEggType. A hat and glasses with the egg bonus add Glimos; a beard and a weapon add
 // items.
