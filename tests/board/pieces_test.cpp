@@ -90,6 +90,26 @@ TEST_F(PiecesTest, ThePoolHandsOutOnlyWhatIsHiddenAndReusesIt) {
   EXPECT_LT(views.size(), 110u);
 }
 
+TEST_F(PiecesTest, AnEmptiedPoolForgetsItsCopiesAndLeavesThemWhereTheyAre) {
+  Object* shown = pool_->getPooledObject(PoolCode::Puff);
+  shown->SetActive(true);
+  Object* hidden = pool_->getPooledObject(PoolCode::Puff);
+  ASSERT_NE(hidden, shown);
+  Object& container = *shown->parent();
+  const int copies = container.childCount();
+
+  pool_->emptyPool(PoolCode::Puff);
+  pool_->emptyPool(511);
+  Object* fresh = pool_->getPooledObject(PoolCode::Puff);
+  EXPECT_NE(fresh, shown);
+  EXPECT_NE(fresh, hidden);
+  EXPECT_EQ(pool_->getPooledObject(PoolCode::Puff), fresh);
+  Frames();
+  EXPECT_EQ(container.childCount(), copies + 1);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(pool_->getPooledObject(PoolCode::Tile), pool_->getPooledObject(PoolCode::Tile));
+}
+
 TEST_F(PiecesTest, ATileCentresItsViewAndCountsItsLayers) {
   const auto cannon = [](int color) { return TileCode::Colored(TileCode::Cannon, color); };
   TileController& tile =

@@ -54,6 +54,13 @@ Object* ObjectPooler::getPooledObject(int objCode, bool forceNew) {
   return entry.objects[count];
 }
 
+void ObjectPooler::emptyPool(int objCode) {
+  const auto found = pooledObject_.find(objCode);
+  if (found == pooledObject_.end()) return;
+  found->second.objects.clear();
+  found->second.cursor = 0;
+}
+
 void ObjectPooler::HideEffects() {
   for (const auto& [code, entry] : pooledObject_) {
     if (entry.container == &object() || entry.container == spareViews_) continue;

@@ -33,6 +33,9 @@ class ObjectPooler : public Component {
     return *getPooledObject(objCode)->Get<T>();
   }
 
+  // Forgets every copy of the entry, shown or not, and leaves them where they are: the next request
+  // makes a new one.
+  void emptyPool(int objCode);
   // Ends every flight, burst and dropped item.
   void HideEffects();
   // Hides a view and takes it off its tile.
