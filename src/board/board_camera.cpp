@@ -35,8 +35,9 @@ float Overhang(int cells) {
 }  // namespace
 
 void CameraController::OnEnable() {
-  world_ = GameVariables::instance->selectedWorld;
-  level_ = GameVariables::instance->selectedLevel;
+  ppWorld_ = GameVariables::instance->selectedWorld;
+  ppLevel_ = GameVariables::instance->selectedLevel;
+  ppCameraSize_ = 0;
   if (ActiveEditor::instance) return;
   RecallZoom();
   Listen(camera_.Resized, [this](Vec2) { UpdateCameraSize(); });
@@ -48,7 +49,7 @@ void CameraController::Start() {
 
 void CameraController::RecallZoom() {
   if (!CheckedPrefs::HasKey(keyNameW)) return;
-  if (CheckedPrefs::GetInt(keyNameW) == world_ && CheckedPrefs::GetInt(keyNameL) == level_) {
+  if (CheckedPrefs::GetInt(keyNameW) == ppWorld_ && CheckedPrefs::GetInt(keyNameL) == ppLevel_) {
     ppCameraSize_ = CheckedPrefs::GetFloat(keyNameSize);
   } else {
     for (const char* key : {keyNameW, keyNameL, keyNameSize}) CheckedPrefs::DeleteKey(key);
@@ -56,13 +57,13 @@ void CameraController::RecallZoom() {
 }
 
 void CameraController::UpdateCameraSize() {
-  CheckedPrefs::SetInt(keyNameW, world_);
-  CheckedPrefs::SetInt(keyNameL, level_);
+  CheckedPrefs::SetInt(keyNameW, ppWorld_);
+  CheckedPrefs::SetInt(keyNameL, ppLevel_);
   CheckedPrefs::SetFloat(keyNameSize, camera_.orthographicSize());
 }
 
 void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
-  if (std::exchange(framed_, content) == content) return;
+  if (std::exchange(cameraAdjusted_, content) == content) return;
   camera_.limits.reset();
   camera_.Fit({content, kWindow}, kClosestStart);
 
@@ -82,8 +83,8 @@ Routine CameraController::OnStartUpdateScreenSize() {
 
 void CameraController::SetLevelBackgroundPosition() {
   const Vec2 offset =
-      GameVariables::instance->levelButtonCoords[level_] / -kMapUnitsPerCell * kSceneryZoom;
-  background_.sprite = GameController::LevelBackground(world_);
+      GameVariables::instance->levelButtonCoords[ppLevel_] / -kMapUnitsPerCell * kSceneryZoom;
+  background_.sprite = GameController::LevelBackground(ppWorld_);
   background_.unit = kSceneryZoom / kMapUnitsPerCell;
   background_.object().At(std::clamp(offset.x, -kSceneryReach, kSceneryReach),
                           std::clamp(offset.y, -kSceneryReach, kSceneryReach));

@@ -37,9 +37,9 @@ class CameraController : public Component {
 
   Camera& camera_;
   SpriteRenderer& background_;
-  std::optional<Rect> framed_;
-  int world_ = 0;
-  int level_ = 0;
+  std::optional<Rect> cameraAdjusted_;  // for this content
+  int ppWorld_ = 0;
+  int ppLevel_ = 0;
   float ppCameraSize_ = 0;
 };
 
