@@ -101,9 +101,8 @@ void RackShelf::Reopen(AmmoRackController& rack) {
 }
 
 void RackShelf::RefreshEgg() {
-  const Racks egg = getSpecialRacks(BombTypeCode::SurpriseEgg);
-  egg.ammoRack->setStrength(1);
-  egg.miniAmmoRack->getImage().color =
+  kinderRack().setStrength(1);
+  miniKinderRack().getImage().color =
       ColorsController::GetColor(ColorCode::SurpriseEgg, ColorCode::RackView);
 }
 

@@ -39,6 +39,43 @@ class RackShelf {
     const AmmoRackController* rack = GetRackByType(type, strength);
     return rack ? rack->index : kNoRack;
   }
+  // The special racks, which the set-up always puts on the shelf, and their mini racks.
+  AmmoRackController& clockRack() const { return *getSpecialRacks(BombTypeCode::Undo).ammoRack; }
+  AmmoRackController& eggRack() const { return *getSpecialRacks(BombTypeCode::Win).ammoRack; }
+  AmmoRackController& vitaminsRack() const { return *getSpecialRacks(BombTypeCode::Time).ammoRack; }
+  AmmoRackController& hintsRack() const { return *getSpecialRacks(BombTypeCode::Hint).ammoRack; }
+  AmmoRackController& kinderRack() const {
+    return *getSpecialRacks(BombTypeCode::SurpriseEgg).ammoRack;
+  }
+  MiniAmmoRackController& miniClockRack() const {
+    return *getSpecialRacks(BombTypeCode::Undo).miniAmmoRack;
+  }
+  MiniAmmoRackController& miniEggRack() const {
+    return *getSpecialRacks(BombTypeCode::Win).miniAmmoRack;
+  }
+  MiniAmmoRackController& miniVitaminsRack() const {
+    return *getSpecialRacks(BombTypeCode::Time).miniAmmoRack;
+  }
+  MiniAmmoRackController& miniHintsRack() const {
+    return *getSpecialRacks(BombTypeCode::Hint).miniAmmoRack;
+  }
+  MiniAmmoRackController& miniKinderRack() const {
+    return *getSpecialRacks(BombTypeCode::SurpriseEgg).miniAmmoRack;
+  }
+  // The hidden two, which only receive what is picked up.
+  AmmoRackController& dummyGlimosRack() const {
+    return *getSpecialRacks(BombTypeCode::Glimos).ammoRack;
+  }
+  MiniAmmoRackController& dummyGlimosMiniRack() const {
+    return *getSpecialRacks(BombTypeCode::Glimos).miniAmmoRack;
+  }
+  AmmoRackController& dummyLivesRack() const {
+    return *getSpecialRacks(BombTypeCode::Life).ammoRack;
+  }
+  MiniAmmoRackController& dummyLivesMiniRack() const {
+    return *getSpecialRacks(BombTypeCode::Life).miniAmmoRack;
+  }
+
   int GetNumberOfNonSpecialBombs() const;
   // Racks that still hold a bomb.
   int getNumberOfActiveRacks() const;

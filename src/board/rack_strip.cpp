@@ -37,15 +37,20 @@ void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
   const int change = activeRacks_ - activeRacks;
   activeRacks_ = activeRacks;
   SetSliderWidth(static_cast<float>(change) * AmmoRackController::kWidth);
+  if (Overflows()) return reactivateSlider();
   Slider& slider = parts_.ammoSlider;
-  if (Overflows()) {
-    StopRoutine(sliderGlide_);
-  } else if (slider.interactable) {
-    SetSliderInactive();
-  }
-  slider.interactable = Overflows();
+  if (slider.interactable) SetSliderInactive();
   // While it is off it shrinks to nothing, and leaves the racks' counts to the racks.
-  slider.padding = Overflows() ? 0 : -slider.object().size.y;
+  slider.padding = -slider.object().size.y;
+  UpdateArrows();
+}
+
+void RackStrip::reactivateSlider() {
+  if (!Overflows()) return;
+  Slider& slider = parts_.ammoSlider;
+  StopRoutine(slideSlider_);
+  slider.interactable = true;
+  slider.padding = 0;
   SetSlider();
   UpdateArrows();
 }
@@ -64,7 +69,7 @@ void RackStrip::SetSliderWidth(float offset) {
 void RackStrip::SetSliderInactive() {
   Slider& slider = parts_.ammoSlider;
   slider.interactable = false;
-  sliderGlide_ =
+  slideSlider_ =
       StartRoutine(Glide(slider.value(), 0.5f, [&slider](float value) { slider.SetValue(value); }));
 }
 

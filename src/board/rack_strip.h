@@ -50,6 +50,8 @@ class RackStrip : public Component {
   void SetSliderWidth(float offset);
   // Switches the slider off and glides it to the middle.
   void SetSliderInactive();
+  // Switches the slider back on, once more racks hold a bomb than the strip shows at once.
+  void reactivateSlider();
   void SetSlider();
   // Lets whatever flies to a rack follow it while the strip moves.
   void RaiseSliding();
@@ -62,7 +64,7 @@ class RackStrip : public Component {
   int activeRacks_ = 0;
   float sliderTargetWidth_ = kNarrowestSlider;
   bool mirroring_ = false;
-  RoutineId sliderGlide_ = RoutineId::None;
+  RoutineId slideSlider_ = RoutineId::None;
   RoutineId stripGlide_ = RoutineId::None;
 };
 

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-constexpr float kMaxVelocity = 100;
 constexpr double kBubbleSeconds = 0.75;
 constexpr double kToastSeconds = 1.35;
 
@@ -46,9 +45,11 @@ bool IsBoardListening() {
   const auto isDialogue = [](const HitArea* hit) {
     return hit->object().name.find("Vertical") != std::string::npos;
   };
+  const Vec2 centerPosition = Screen::Size() / 2.0f;
+  const std::vector<HitArea*> resultsUITutorial = RaycastInterface(centerPosition);
   return !LoaderController::instance->IsLeavingScene() &&
          (!ActiveEditor::instance || ActiveEditor::instance->isPlaymode()) &&
-         std::ranges::none_of(RaycastInterface(Screen::Size() / 2.0f), isDialogue);
+         std::ranges::none_of(resultsUITutorial, isDialogue);
 }
 
 template <class T>
@@ -86,7 +87,7 @@ void RayCaster::Update() {
   if (pointer.IsTap() && IsBoardListening()) Tap(pointer.pressPosition);
 }
 
-bool RayCaster::IsStripAtRest() const { return std::abs(scrollRect_.velocity()) < kMaxVelocity; }
+bool RayCaster::IsStripAtRest() const { return std::abs(scrollRect_.velocity()) < maxVelocity; }
 
 void RayCaster::TrackLongPress(const Pointer& pointer) {
   const bool mayArm =
@@ -128,10 +129,10 @@ void RayCaster::Tap(Vec2 point) {
 }
 
 void RayCaster::TapBoard(Vec2 point) {
-  const std::vector<Object*> hits = RaycastColliders(point);
-  if (auto* item = FirstOf<DroppedItemController>(hits)) {
+  const std::vector<Object*> resultsBoard = RaycastColliders(point);
+  if (auto* item = FirstOf<DroppedItemController>(resultsBoard)) {
     board_.pickupItem(*item);
-  } else if (const auto* tile = FirstOf<TileController>(hits)) {
+  } else if (const auto* tile = FirstOf<TileController>(resultsBoard)) {
     board_.launchBomb(tile->row, tile->column);
   }
 }

@@ -13,6 +13,9 @@ class ScrollView;
 
 class RayCaster : public Component {
  public:
+  // The strip's horizontal speed, in units a second, below which a press is not a scroll.
+  static constexpr float maxVelocity = 100;
+
   RayCaster(BoardController& board, const ScrollView& scrollRect)
       : board_(board), scrollRect_(scrollRect) {}
 

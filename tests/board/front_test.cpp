@@ -82,6 +82,40 @@ TEST_F(FrontTest, EachSpecialBombOfTheCalendarReachesItsOwnStock) {
   EXPECT_EQ(profile().clocks + profile().vitamins + profile().hints + profile().eggs, 4);
 }
 
+TEST_F(FrontTest, EachNamedSpecialRackIsTheShelfsRackOfItsType) {
+  Open(Drawn(". . g", {Plain(2)}));
+  const RackShelf& shelf = play().racks;
+  const struct {
+    AmmoRackController& rack;
+    MiniAmmoRackController& miniRack;
+    int type;
+    bool onShelf;
+  } named[] = {
+      {shelf.clockRack(), shelf.miniClockRack(), B::Undo, true},
+      {shelf.eggRack(), shelf.miniEggRack(), B::Win, true},
+      {shelf.vitaminsRack(), shelf.miniVitaminsRack(), B::Time, true},
+      {shelf.hintsRack(), shelf.miniHintsRack(), B::Hint, true},
+      {shelf.kinderRack(), shelf.miniKinderRack(), B::SurpriseEgg, true},
+      {shelf.dummyGlimosRack(), shelf.dummyGlimosMiniRack(), B::Glimos, false},
+      {shelf.dummyLivesRack(), shelf.dummyLivesMiniRack(), B::Life, false},
+  };
+  for (const auto& [rack, miniRack, type, onShelf] : named) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(rack.type, type);
+    EXPECT_EQ(rack.object().activeSelf(), onShelf);
+    EXPECT_EQ(rack.maxSupply, type == B::SurpriseEgg ? 1 : 99);
+    if (onShelf) {
+      const Racks& pair = shelf.ammoRackControllers().at(rack.index);
+      EXPECT_EQ(pair.ammoRack, &rack);
+      EXPECT_EQ(pair.miniAmmoRack, &miniRack);
+    } else {
+      EXPECT_FALSE(miniRack.object().activeSelf());
+      EXPECT_TRUE(std::ranges::none_of(shelf.ammoRackControllers(),
+                                       [&](const Racks& pair) { return pair.ammoRack == &rack; }));
+    }
+  }
+}
+
 TEST_F(FrontTest, OnlyRacksThatHoldABombAreActive) {
   StartVeteran([](Profile& p) { p.clocks = p.vitamins = p.hints = p.eggs = 0; });
   Open(Drawn(". . g", {Plain(2), Plain(0, 2)}));

@@ -107,7 +107,7 @@ AmmoRackController::AmmoRackController(Object& object) {
   Object& picture = bomb_->AddChild("Picture").Sized(kBombSize, kBombSize);
   bombImage_ = &picture.Add<Image>();
   bombFuse_ = &Particles::AddFuse(picture);
-  sparks_ = &Particles::AddSparks(*bombFuse_, 110, false);
+  ps_ = &Particles::AddSparks(*bombFuse_, 110, false);
 
   Object& info = object.AddChild("Info").At(kBubbleTip);
   info.Add<Unclipped>();
@@ -180,7 +180,7 @@ void AmmoRackController::playReappearAnimation() {
 
 void AmmoRackController::playFuse() {
   bombFuse_->SetActive(active_);
-  if (active_) sparks_->Play();
+  if (active_) ps_->Play();
 }
 
 void AmmoRackController::EnableInfoBar() { infoBar_->Open(); }

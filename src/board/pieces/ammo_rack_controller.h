@@ -73,7 +73,7 @@ class AmmoRackController : public Component {
   Image* bombImage_;
   Text* bombCount_;
   Text* bombStrength_;
-  ParticleSystem* sparks_;
+  ParticleSystem* ps_;
   InfoBubble* infoBar_;
   Object* infoExplosion_;
   Animator* animator_;

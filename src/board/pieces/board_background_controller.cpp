@@ -46,9 +46,9 @@ void BoardBackgroundController::Build(Object& object) {
 void BoardBackgroundController::SetValues(int spriteName, int spriteIndex, int row, int column,
                                           const CellStack& stack, int hintTileBomb) {
   const Color paper = ColorsController::GetColor(ColorCode::Theme);
-  tileSprite_.color = tileBorder_.color = decoration_.color = paper;
+  tileSprite_.color = tileBorder_.color = decorationSpriteObj_.color = paper;
   tileBorder_.SetEnabled(false);
-  decoration_.object().SetActive(false);
+  decorationSpriteObj_.object().SetActive(false);
 
   if (spriteName == TileCode::FloorTile) {
     SetFloor(hintTileBomb);
@@ -70,12 +70,14 @@ void BoardBackgroundController::SetFloor(int hintTileBomb) {
 }
 
 void BoardBackgroundController::SetDecoration(int decoType, int row, int column) {
-  decoration_.sprite = RandomDecoSprite(decoType, "Decoration");
-  decoration_.sorting = BoardSorting::At(row, column, BoardSorting::Decoration);
-  decoration_.flipX = Random::Coin();
-  const Vec2 size = decoration_.sprite->size * kCellUnit;
+  decorationSpriteObj_.sprite = RandomDecoSprite(decoType, "Decoration");
+  decorationSpriteObj_.sorting = BoardSorting::At(row, column, BoardSorting::Decoration);
+  decorationSpriteObj_.flipX = Random::Coin();
+  const Vec2 size = decorationSpriteObj_.sprite->size * kCellUnit;
   const float play = (1 - size.x) / 2;
-  decoration_.object().At(Random::Range(-play, play), -(0.9f - size.y) / 2).SetActive(true);
+  decorationSpriteObj_.object()
+      .At(Random::Range(-play, play), -(0.9f - size.y) / 2)
+      .SetActive(true);
 }
 
 }  // namespace qv

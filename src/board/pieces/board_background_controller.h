@@ -13,7 +13,7 @@ class BoardBackgroundController : public Component {
 
   BoardBackgroundController(SpriteRenderer& ground, SpriteRenderer& border,
                             SpriteRenderer& decoration)
-      : tileSprite_(ground), tileBorder_(border), decoration_(decoration) {}
+      : tileSprite_(ground), tileBorder_(border), decorationSpriteObj_(decoration) {}
 
   // `spriteName` is TileCode::FloorTile, WallTile or CornerTile.
   void SetValues(int spriteName, int spriteIndex, int row, int column, const CellStack& stack,
@@ -25,7 +25,7 @@ class BoardBackgroundController : public Component {
 
   SpriteRenderer& tileSprite_;
   SpriteRenderer& tileBorder_;
-  SpriteRenderer& decoration_;
+  SpriteRenderer& decorationSpriteObj_;
 };
 
 }  // namespace qv

@@ -40,9 +40,9 @@ BombToMapController::BombToMapController(Object& object) {
 
   smoke_ = &Particles::AddSmokeTrail(object);
   sparks_ = &Particles::AddSparks(object, 1.3f, true);
-  bomb_ = &object.AddChild("Bomb").Add<SpriteRenderer>();
-  fuseEffect_ = &Particles::AddFuse(bomb_->object());
-  fuseSound_ = fuseEffect_->Get<AudioSource>();
+  bombImage_ = &object.AddChild("Bomb").Add<SpriteRenderer>();
+  fuseEffect_ = &Particles::AddFuse(bombImage_->object());
+  fuseAS_ = fuseEffect_->Get<AudioSource>();
   explosion_ = &Particles::AddExplosion(object, "Explosion", 1);
   // Over the puffs along its way, but under the racks.
   explosion_->Add<SortingGroup>(BoardSorting::Explosion);
@@ -56,13 +56,13 @@ void BombToMapController::SetValues(Vec2 start, Vec2 end, int type, int strength
   pointP0_ = start;
   pointP2_ = end;
   count_ = 0;
-  exploded_ = false;
+  deact_ = false;
   sign_ = Random::Sign();
   reverseStart_ = SmallestScale();
 
-  bomb_->sprite = BoardController::GetBombToMapImage(type, strength);
-  bomb_->color = ColorsController::GetColor(type);
-  bomb_->object().SetActive(true);
+  bombImage_->sprite = BoardController::GetBombToMapImage(type, strength);
+  bombImage_->color = ColorsController::GetColor(type);
+  bombImage_->object().SetActive(true);
   fuseEffect_->SetActive(!reverse);
   explosion_->SetActive(false);
   flightSound_->clip =
@@ -87,7 +87,7 @@ void BombToMapController::Update() {
     FlyToRack();
   } else if (count_ < kExplosionCount) {
     FlyToBoard();
-  } else if (!exploded_) {
+  } else if (!deact_) {
     Explode();
   } else if (count_ >= kFinalCount) {
     object().SetActive(false);
@@ -96,13 +96,13 @@ void BombToMapController::Update() {
 
 void BombToMapController::MoveAlongCurve(float scale, float degrees) {
   object().SetWorldPosition(Flight::Arc(pointP0_, pointP2_, kApex * CameraAdjust(), count_));
-  bomb_->object().Scaled(scale * kBombUnit).Rotated(sign_ * degrees);
+  bombImage_->object().Scaled(scale * kBombUnit).Rotated(sign_ * degrees);
 }
 
 void BombToMapController::FlyToBoard() {
   const float scale = std::max(kLaunchScale - count_, SmallestScale());
   MoveAlongCurve(scale, 360 * count_ / kCountPerSecond);
-  fuseSound_->volume = Clamp01(1 - count_) * 0.5f;
+  fuseAS_->volume = Clamp01(1 - count_) * 0.5f;
   smoke_->object().Scaled(scale);
   sparks_->object().SetWorldPosition(fuseEffect_->WorldPosition());
 }
@@ -121,9 +121,9 @@ void BombToMapController::FlyToRack() {
 }
 
 void BombToMapController::Explode() {
-  exploded_ = true;
+  deact_ = true;
   object().SetWorldPosition(pointP2_);
-  bomb_->object().SetActive(false);
+  bombImage_->object().SetActive(false);
   smoke_->Stop();
   sparks_->Stop();
   Particles::Detonate(*explosion_, bombType_);

@@ -32,13 +32,13 @@ class BombToMapController : public Component {
   void FlyToRack();
   void Explode();
 
-  SpriteRenderer* bomb_;
+  SpriteRenderer* bombImage_;
   Object* fuseEffect_;
   Object* explosion_;
   ParticleSystem* smoke_;
   ParticleSystem* sparks_;
   AudioSource* flightSound_;
-  AudioSource* fuseSound_;
+  AudioSource* fuseAS_;
 
   Handle<AmmoRackController> parentRack_;  // the editor replaces the racks at any time
   Vec2 pointP0_{0, 0};
@@ -48,7 +48,7 @@ class BombToMapController : public Component {
   float reverseStart_ = 0;
   int bombType_ = 0;
   bool reverse_ = false;
-  bool exploded_ = false;
+  bool deact_ = false;
 };
 
 }  // namespace qv

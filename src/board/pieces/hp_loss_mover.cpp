@@ -37,8 +37,8 @@ void HpLossMover::Build(Object& object) {
 
 void HpLossMover::SetValues(int tileBaseType, int displayLevel, int tileColor, bool mirrored) {
   flyingObject_ = FindLostPiece(tileBaseType, displayLevel);
-  flying_ = !flyingObject_.parts.empty();
-  if (!flying_) return;
+  notSet_ = !flyingObject_.parts.empty();
+  if (!notSet_) return;
 
   count_ = 0;
   signRotation_ = Random::Sign();
@@ -56,15 +56,15 @@ void HpLossMover::SetValues(int tileBaseType, int displayLevel, int tileColor, b
 }
 
 void HpLossMover::OnEnable() {
-  if (flying_) smokeTrail_.Play();
+  if (notSet_) smokeTrail_.Play();
 }
 
 void HpLossMover::Update() {
-  if (!flying_) return;
+  if (!notSet_) return;
   count_ += Time::Delta();
   Move();
-  flying_ = count_ < 1;
-  if (!flying_) smokeTrail_.Stop();
+  notSet_ = count_ < 1;
+  if (!notSet_) smokeTrail_.Stop();
 }
 
 void HpLossMover::Move() {
@@ -75,7 +75,7 @@ void HpLossMover::Move() {
 }
 
 void HpLossMover::Paint(Painter& painter, const Placement& at) {
-  if (!flying_) return;
+  if (!notSet_) return;
   Placement place = at;
   for (const auto& [sprite, colored] : flyingObject_.parts) {
     const Vec2 offset = (sprite->pivot - flyingObject_.bounds.center()) * unit_;

@@ -31,7 +31,7 @@ class HpLossMover : public Graphic {
   Vec2 pointP2_{0, 0};
   float count_ = 0;
   float signRotation_ = 1;
-  bool flying_ = false;
+  bool notSet_ = false;  // a flight is running
 };
 
 }  // namespace qv

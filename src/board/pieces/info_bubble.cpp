@@ -57,26 +57,29 @@ InfoBubble& InfoBubble::Create(Object& parent) {
 void InfoBubble::Open() {
   if (object().activeSelf()) return;
   count_ = 0;
-  shrinking_ = false;
+  animateInfo_ = true;
+  animateOut_ = false;
   object().Scaled(0).SetActive(true);
   object().Get<AudioSource>()->Play(Random::Pick(AudioController::throwEffect));
 }
 
 void InfoBubble::Close(bool instant) {
-  if (shrinking_) return;
+  if (animateOut_) return;
+  animateInfo_ = false;
   if (instant) return object().SetActive(false);
-  shrinking_ = true;
+  animateOut_ = true;
   startSize_ = object().scale.x;
   count_ = 0;
 }
 
 void InfoBubble::Update() {
-  if (shrinking_) {
+  if (animateOut_) {
     count_ += 4 * Time::Delta();
     object().Scaled(SmoothStep(startSize_, 0, count_)).SetActive(count_ < 1);
-  } else {
+  } else if (animateInfo_) {
     count_ += 3 * Time::Delta();
-    object().Scaled(count_ <= 1.1f ? SmoothStep(0, kPopSize, count_) : kSettledSize);
+    animateInfo_ = count_ <= 1.1f;
+    object().Scaled(animateInfo_ ? SmoothStep(0, kPopSize, count_) : kSettledSize);
   }
 }
 

@@ -18,7 +18,8 @@ class InfoBubble : public Component {
 
   float count_ = 0;
   float startSize_ = 0;
-  bool shrinking_ = false;
+  bool animateInfo_ = false;  // it pops up and settles
+  bool animateOut_ = false;
 };
 
 // The toast that names a BombTypeCode and tells what it does.
