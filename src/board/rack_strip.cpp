@@ -30,6 +30,7 @@ void RackStrip::Reset(int activeRacks) {
   parts_.ammoScrollList.SetNormalizedPosition(0);
   SetNumberOfActiveRacks(activeRacks);
   parts_.ammoSlider.object().size.x = sliderTargetWidth_;
+  animateSliderBg_ = false;
   parts_.sliderFrame.alpha = Overflows() ? 1 : 0;
 }
 
@@ -64,6 +65,8 @@ float RackStrip::SliderWidthFor(float contentWidth, float offset) {
 void RackStrip::SetSliderWidth(float offset) {
   const float stripWidth = static_cast<float>(activeRacks_) * AmmoRackController::kWidth;
   sliderTargetWidth_ = SliderWidthFor(stripWidth + offset, offset);
+  animateSliderBg_ = true;
+  t2_ = 0;
 }
 
 void RackStrip::SetSliderInactive() {
@@ -78,7 +81,14 @@ void RackStrip::RaiseSliding() { BoardController::RackScrolling.Raise(); }
 void RackStrip::Update() {
   float& width = parts_.ammoSlider.object().size.x;
   float& alpha = parts_.sliderFrame.alpha;
-  width = Lerp(width, sliderTargetWidth_, kEasing * Time::Delta());
+  // Eases in over a second, and lands on the target at its end.
+  if (animateSliderBg_ && t2_ <= 1) {
+    t2_ += Time::Delta();
+    width = Lerp(width, sliderTargetWidth_, t2_);
+  } else {
+    animateSliderBg_ = false;
+    t2_ = 0;
+  }
   alpha = Lerp(alpha, Overflows() ? 1.0f : 0.0f, kEasing * Time::Delta());
 }
 

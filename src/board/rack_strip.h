@@ -63,6 +63,8 @@ class RackStrip : public Component {
   Parts parts_;
   int activeRacks_ = 0;
   float sliderTargetWidth_ = kNarrowestSlider;
+  bool animateSliderBg_ = false;
+  float t2_ = 0;
   bool mirroring_ = false;
   RoutineId slideSlider_ = RoutineId::None;
   RoutineId stripGlide_ = RoutineId::None;

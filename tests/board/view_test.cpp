@@ -106,12 +106,19 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   Wait(0.1f);
   EXPECT_FALSE(CanTap(lastRack));
 
+  const float wide = slider.object().size.x;
   Throw(BombTypeCode::Plain, 0, 0);
   EXPECT_FALSE(slider.interactable);
   EXPECT_FLOAT_EQ(slider.value(), 0.5f);
   EXPECT_TRUE(CanTap(lastRack));
   TapAt({reach.center().x, reach.max.y - 4});
   EXPECT_EQ(play().racks.selected(), &Rack(BombTypeCode::Plain, 4)) << "by its count";
+
+  // The slider narrows with the strip, and is there within a second.
+  const float narrower = play().parts.strip.sliderTargetWidth();
+  EXPECT_LT(narrower, wide);
+  Wait(1.1f);
+  EXPECT_FLOAT_EQ(slider.object().size.x, narrower);
 }
 
 TEST_F(BoardViewTest, AnyBoardStartsInViewAndItsZoomIsKeptUntilAnotherIsOpened) {

@@ -14,8 +14,9 @@ inline constexpr float kTumbleDegreesPerSecond = 720;
 inline constexpr float kTumbleApex = 6;
 
 // The curve whose control point lies `apex` over the middle of the way.
-inline Vec2 Arc(Vec2 from, Vec2 to, float apex, float t) {
-  return Bezier(from, (from + to) / 2.0f + Vec2(0, apex), to, t);
+inline Vec2 Arc(Vec2 pointP0, Vec2 pointP2, float apex, float t) {
+  const Vec2 pointP1 = (pointP0 + pointP2) / 2.0f + Vec2(0, apex);
+  return Bezier(pointP0, pointP1, pointP2, t);
 }
 
 // How far it is to somewhere well to the left or the right.
