@@ -106,19 +106,28 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   Wait(0.1f);
   EXPECT_FALSE(CanTap(lastRack));
 
-  const float wide = slider.object().size.x;
   Throw(BombTypeCode::Plain, 0, 0);
   EXPECT_FALSE(slider.interactable);
   EXPECT_FLOAT_EQ(slider.value(), 0.5f);
   EXPECT_TRUE(CanTap(lastRack));
   TapAt({reach.center().x, reach.max.y - 4});
   EXPECT_EQ(play().racks.selected(), &Rack(BombTypeCode::Plain, 4)) << "by its count";
+}
 
-  // The slider narrows with the strip, and is there within a second.
+TEST_F(BoardViewTest, TheSliderNarrowsWithTheStripAndIsThereWithinASecond) {
+  std::vector<Bomb> bombs;
+  for (int strength = 1; strength <= 8; ++strength) bombs.push_back(Plain(1, strength));
+  Open(Drawn(". . g", bombs));
+  const Object& slider = Get("AmmoSlider");
+  const float wide = slider.size.x;
+  Launch(BombTypeCode::Plain, 0, 0);
   const float narrower = play().parts.strip.sliderTargetWidth();
-  EXPECT_LT(narrower, wide);
-  Wait(1.1f);
-  EXPECT_FLOAT_EQ(slider.object().size.x, narrower);
+  EXPECT_LT(narrower, wide - 30) << "a rack's worth";
+  Wait(0.5f);
+  EXPECT_LT(slider.size.x, wide);
+  EXPECT_GT(slider.size.x, narrower);
+  Wait(0.55f);
+  EXPECT_FLOAT_EQ(slider.size.x, narrower);
 }
 
 TEST_F(BoardViewTest, AnyBoardStartsInViewAndItsZoomIsKeptUntilAnotherIsOpened) {
