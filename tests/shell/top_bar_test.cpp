@@ -143,6 +143,7 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
   for (const auto& [entry, scene] : trips) {
     TapMenu(entry);
     WaitForScene(scene);
+    EXPECT_FALSE(bar().menuExpanded());
     EXPECT_FALSE(BarShows("Menu"));
   }
   TapMenu("AboutButton");
@@ -272,10 +273,12 @@ TEST_F(TopBarTest, TheOnlineEntriesTakeNoRoomAndOnlyCloseTheMenu) {
   StartAs();
   TapBar("MenuButton");
   Wait(0.3f);
+  EXPECT_TRUE(bar().menuExpanded());
   EXPECT_FALSE(BarShows("AchievementsButton"));
   Object& leaderboards = Get(OnBar("LeaderboardsButton"));
   EXPECT_EQ(leaderboards.ScreenRect().size(), Vec2(0, 0));
   leaderboards.Get<Button>()->Clicked.Raise();
+  EXPECT_FALSE(bar().menuExpanded());
   Wait(0.3f);
   EXPECT_FALSE(BarShows("Menu"));
 }
@@ -525,9 +528,9 @@ TEST_F(TopBarTest, ALanguageChangeLeavesItsWarningHiddenAndTheSameLanguageChange
   StartAs();
   Object& warning = *bar().object().Find("LanguageSelector/AuthWarning");
   bar().SetLanguage("en");
-  EXPECT_EQ(bar().warningText(), "");
+  EXPECT_EQ(bar().warningTextText(), "");
   bar().SetLanguage("de");
-  EXPECT_EQ(bar().warningText(), Localize("__Sys.WarningSignedIn"));
+  EXPECT_EQ(bar().warningTextText(), Localize("__Sys.WarningSignedIn"));
   EXPECT_EQ(CheckedPrefs::GetString(PrefKey::GameLanguage), "de");
   warning.SetActive(true);
   bar().SetWarning();
@@ -536,7 +539,7 @@ TEST_F(TopBarTest, ALanguageChangeLeavesItsWarningHiddenAndTheSameLanguageChange
 
   warning.Get<Text>()->text.clear();
   bar().SetLanguage("de");
-  EXPECT_EQ(bar().warningText(), "");
+  EXPECT_EQ(bar().warningTextText(), "");
 
   TapBar("LanguageButton");
   Wait(0.3f);

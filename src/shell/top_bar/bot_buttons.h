@@ -26,11 +26,11 @@ class BotButtons {
   void PulseStories();
 
  private:
-  bar::Token stories_;
+  bar::Token storiesButton_;
   Object& longStoryArrow_;
   Object& questsBadge_;
   Animator& pulse_;
-  bar::Token extractor_;
+  bar::Token statusExtractor_;
   Object& extractorArrow_;
 };
 

@@ -96,6 +96,7 @@ void OptionsController::ShowDeleteHintBombs() {
 
 void OptionsController::OnMenuClicked() { bar_.menu.Toggle(); }
 void OptionsController::CollapseMenu() { bar_.menu.Collapse(); }
+bool OptionsController::menuExpanded() const { return bar_.menu.menuExpanded(); }
 void OptionsController::ShowAbout() { Navigation::ShowAbout(); }
 
 void OptionsController::OnLanguageSelect() {
@@ -115,7 +116,7 @@ void OptionsController::SetWarning() {
   if (Stage::instance->IsLoaded(SceneName::Welcome)) bar_.languageSelector.SetActive(true);
 }
 
-const std::string& OptionsController::warningText() const {
+const std::string& OptionsController::warningTextText() const {
   return bar_.languageSelector.Find("AuthWarning")->Get<Text>()->text;
 }
 

@@ -53,6 +53,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void OnProfileClick();
   void OnDifficultyClick();
   void OnMenuClicked();
+  bool menuExpanded() const;
   void CollapseMenu();
   void CollapseMenuNoParam() { CollapseMenu(); }
   void ShowAbout();
@@ -65,7 +66,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetLanguage(std::string_view langId);
   // Hides the warning line; its text is what SetLanguage left there.
   void SetWarning();
-  const std::string& warningText() const;
+  const std::string& warningTextText() const;
   void OnResumeButtonClick();
   void UpdateResumeButton();
   void UpdateDiffButtonImage();
