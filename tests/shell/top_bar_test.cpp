@@ -227,6 +227,24 @@ TEST_F(TopBarTest, ButtonsOpenTheirDialogsAndLoseTheirArrows) {
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::ExtractorButtonUsed));
 }
 
+TEST_F(TopBarTest, TheStoriesButtonPulsesOnceAQuestMovesAndOnlyWhereItIsShown) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::World);
+  bar().PlayUpdateQuestAnimation();
+  EXPECT_FALSE(bar().playQuestAnimation());
+
+  BoardPlay::OpenLevel(*this, 0, 4);
+  const Object& stories = Get(OnBar("StoriesButton"));
+  bar().PlayUpdateQuestAnimation();
+  EXPECT_TRUE(bar().playQuestAnimation());
+  Wait(0.05f);
+  EXPECT_GT(stories.pose.scale.x, 1.1f);
+  EXPECT_LT(stories.pose.scale.x, 1.2f);
+  Wait(0.1f);
+  EXPECT_FALSE(bar().playQuestAnimation());
+  EXPECT_FLOAT_EQ(stories.pose.scale.x, 1);
+}
+
 TEST_F(TopBarTest, NothingLeadsAwayWhileTheLastBombFlies) {
   StartAs(Profiles::Veteran);
   BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);

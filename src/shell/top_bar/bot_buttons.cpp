@@ -70,6 +70,8 @@ void BotButtons::OpenStories() {
   PanelsController::instance->ShowDialog(DialogType::Stories);
 }
 
+bool BotButtons::playQuestAnimation() const { return pulse_.IsPlaying(kPulse); }
+
 void BotButtons::PulseStories() {
   if (pulse_.isRunning() && !pulse_.IsPlaying(kPulse)) pulse_.Restart(kPulse);
 }

@@ -24,6 +24,7 @@ class BotButtons {
   void OpenExtractor();
   void OpenStories();
   void PulseStories();
+  bool playQuestAnimation() const;
 
  private:
   bar::Token storiesButton_;

@@ -172,6 +172,7 @@ void OptionsController::UpdateHintBombsValue(int value) { bar_.status.UpdateHint
 void OptionsController::EnabledWhenBotArrives() { bar_.ShowBotExtras(); }
 void OptionsController::UpdateNotificationLEDs() { bar_.menu.UpdateNotificationLEDs(); }
 void OptionsController::PlayUpdateQuestAnimation() { bar_.bot.PulseStories(); }
+bool OptionsController::playQuestAnimation() const { return bar_.bot.playQuestAnimation(); }
 void OptionsController::UpdatePortrait() { ImageController::OutfitChanged.Raise(); }
 
 void OptionsController::UpdateGlimosValue(int glimos, int storyMode) {

@@ -123,6 +123,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void OnShowStoriesDialog();
   void OnShowStoriesDialog(int dialogMode);
   void PlayUpdateQuestAnimation();
+  // The stories button is pulsing.
+  bool playQuestAnimation() const;
   void UpdatePortrait();
 
   // Lives. Aids for the game's own developers, bound to no control: each is refused by the rules
