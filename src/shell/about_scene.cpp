@@ -23,7 +23,7 @@ constexpr Credit kCredits[] = {{"map", "About.Game"},
 }  // namespace
 
 void BuildAboutScene(Object& root) {
-  Object& canvas = TitleArt::AddBackdrop(root, "AboutCanvas", GameController::StarImage(false));
+  Object& canvas = TitleArt::AddBackdrop(root, "AboutCanvas", GameController::starImages(0));
   TitleArt::AddLogo(canvas, {0, 500}, 900);
   Text& version = ui::Value(canvas, "Version", {0, 335, 400, 50}, 36);
 

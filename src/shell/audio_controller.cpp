@@ -1,7 +1,5 @@
 #include "shell/audio_controller.h"
 
-#include <fmt/core.h>
-
 #include "engine/time.h"
 #include "model/game_variables.h"
 #include "platform/log.h"
@@ -11,12 +9,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* kTaps[] = {"tap0.wav", "tap1.wav", "tap2.wav"};
 constexpr float kPanelSoundDelay = 0.1f;
-
-void PlayOn(AudioSource* source, std::string_view file) {
-  source->Play(fmt::format("assets/sounds/effects/ui/{}", file));
-}
 
 void Switch(AudioSource* source, std::string_view volume, bool on) {
   source->object().SetActive(on);
@@ -55,9 +48,7 @@ int AudioController::LoadSongs() {
     LogWarning("Missing sound: {}", clip);
     return loaded;
   };
-  for (int song = 0; song < kBoardSongs; ++song) {
-    check(fmt::format("assets/sounds/music/song{}.mp3", song));
-  }
+  for (const char* clip : boardClips) check(clip);
   for (const char* clip : kBundleClips) check(clip);
   songsLoaded_ = true;
   return loaded;
@@ -85,39 +76,38 @@ void AudioController::SetEffects(bool effectsOn) {
   Switch(instance->underAudioSource_, kEffectsUnderVolume, effectsOn);
 }
 
-void AudioController::ButtonTap() { PlayOn(instance->effectsAudioSource_, Random::Pick(kTaps)); }
-void AudioController::NoThrow() { PlayOn(instance->effectsAudioSource_, "nothrow.wav"); }
+void AudioController::ButtonTap() { instance->effectsAudioSource_->Play(Random::Pick(taps)); }
+void AudioController::NoThrow() { instance->effectsAudioSource_->Play(noThrowEffect); }
 void AudioController::ManualPickup() { instance->effectsAudioSource_->Play(manualPickup); }
-void AudioController::PickupToken() { PlayOn(instance->effectsAudioSource_, "pickuptoken.wav"); }
+void AudioController::PickupToken() { instance->effectsAudioSource_->Play(pickupToken); }
 void AudioController::TokenPop() { instance->effectsAudioSource_->Play(tokenPop); }
-void AudioController::PickupLife() { PlayOn(instance->effectsAudioSource_, "pickuplife.wav"); }
-void AudioController::StarShow() { PlayOn(instance->effectsAudioSource_, "starshow.mp3"); }
+void AudioController::PickupLife() { instance->effectsAudioSource_->Play(pickupLife); }
+void AudioController::StarShow() { instance->effectsAudioSource_->Play(starShow); }
 
-void AudioController::CompleteQuest() { PlayOn(instance->underAudioSource_, "completequest.wav"); }
-void AudioController::WarpIn() { PlayOn(instance->underAudioSource_, "warpin.wav"); }
-void AudioController::WarpOut() { PlayOn(instance->underAudioSource_, "warpout.wav"); }
-void AudioController::Wind() { PlayOn(instance->underAudioSource_, "wind.wav"); }
+void AudioController::CompleteQuest() { instance->underAudioSource_->Play(completeQuest); }
+void AudioController::WarpIn() { instance->underAudioSource_->Play(warpIn); }
+void AudioController::WarpOut() { instance->underAudioSource_->Play(warpOut); }
+void AudioController::Wind() { instance->underAudioSource_->Play(wind); }
 
 void AudioController::PanelIn() {
-  instance->After(kPanelSoundDelay, [] { PlayOn(instance->underAudioSource_, "panelin.wav"); });
+  instance->After(kPanelSoundDelay, [] { instance->underAudioSource_->Play(panelIn); });
 }
 
 void AudioController::PanelOut() {
-  instance->After(kPanelSoundDelay, [] { PlayOn(instance->underAudioSource_, "panelout.wav"); });
+  instance->After(kPanelSoundDelay, [] { instance->underAudioSource_->Play(panelOut); });
 }
 
-void AudioController::RewardItem() { PlayOn(instance->overAudioSource_, "chimes.wav"); }
-void AudioController::WinLevel() { PlayOn(instance->overAudioSource_, "winsound.wav"); }
-void AudioController::LoseLevel() { PlayOn(instance->overAudioSource_, "lose.wav"); }
-void AudioController::BossDefeat() { PlayOn(instance->overAudioSource_, "bossdefeat.wav"); }
-void AudioController::DialogStart() { PlayOn(instance->overAudioSource_, "dialogstart.wav"); }
-void AudioController::Tick() { PlayOn(instance->overAudioSource_, "tick.wav"); }
-void AudioController::EggLands() { PlayOn(instance->overAudioSource_, "eggactive.wav"); }
-void AudioController::Collect() { PlayOn(instance->overAudioSource_, "collect.wav"); }
+void AudioController::RewardItem() { instance->overAudioSource_->Play(unlockItem); }
+void AudioController::WinLevel() { instance->overAudioSource_->Play(winLevel); }
+void AudioController::LoseLevel() { instance->overAudioSource_->Play(loseLevel); }
+void AudioController::BossDefeat() { instance->overAudioSource_->Play(bossDefeat); }
+void AudioController::DialogStart() { instance->overAudioSource_->Play(dialogStart); }
+void AudioController::Tick() { instance->overAudioSource_->Play(tick); }
+void AudioController::EggLands() { instance->overAudioSource_->Play(eggActive); }
+void AudioController::Collect() { instance->overAudioSource_->Play(collect); }
 
 void AudioController::PickupGlimo() {
-  if (!instance->overAudioSource_->isPlaying())
-    PlayOn(instance->overAudioSource_, "pickupglimo.wav");
+  if (!instance->overAudioSource_->isPlaying()) instance->overAudioSource_->Play(pickupGlimo);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 // own clips, named here, on sources that pass through kEffectsVolume.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -26,28 +27,45 @@ class AudioController : public SingletonComponent<AudioController> {
   static constexpr char fuseEffect[] = "assets/sounds/effects/board/fuse.wav";
   static constexpr char manualPickup[] = "assets/sounds/effects/board/manualpickup.wav";
   static constexpr char tokenPop[] = "assets/sounds/effects/ui/tokenpop.wav";
+  static constexpr const char* taps[] = {"assets/sounds/effects/ui/tap0.wav",
+                                         "assets/sounds/effects/ui/tap1.wav",
+                                         "assets/sounds/effects/ui/tap2.wav"};
+  static constexpr char noThrowEffect[] = "assets/sounds/effects/ui/nothrow.wav";
+
   static constexpr char kSongsBundle[] = "songs_installed";
+  // The board's songs, by number.
+  static constexpr const char* boardClips[] = {
+      "assets/sounds/music/song0.mp3", "assets/sounds/music/song1.mp3",
+      "assets/sounds/music/song2.mp3", "assets/sounds/music/song3.mp3",
+      "assets/sounds/music/song4.mp3", "assets/sounds/music/song5.mp3",
+      "assets/sounds/music/song6.mp3", "assets/sounds/music/song7.mp3",
+      "assets/sounds/music/song8.mp3", "assets/sounds/music/song9.mp3",
+      "assets/sounds/music/song10.mp3"};
+  static constexpr int kBoardSongs = std::size(boardClips);
+  static constexpr char gameTheme[] = "assets/sounds/music/theme.mp3";
+  static constexpr char unlockItem[] = "assets/sounds/effects/ui/chimes.wav";
+  static constexpr char winLevel[] = "assets/sounds/effects/ui/winsound.wav";
+  static constexpr char loseLevel[] = "assets/sounds/effects/ui/lose.wav";
+  static constexpr char tick[] = "assets/sounds/effects/ui/tick.wav";
+  static constexpr char eggActive[] = "assets/sounds/effects/ui/eggactive.wav";
+  static constexpr char panelIn[] = "assets/sounds/effects/ui/panelin.wav";
+  static constexpr char panelOut[] = "assets/sounds/effects/ui/panelout.wav";
+  static constexpr char warpIn[] = "assets/sounds/effects/ui/warpin.wav";
+  static constexpr char warpOut[] = "assets/sounds/effects/ui/warpout.wav";
+  static constexpr char starShow[] = "assets/sounds/effects/ui/starshow.mp3";
+  static constexpr char wind[] = "assets/sounds/effects/ui/wind.wav";
+  static constexpr char collect[] = "assets/sounds/effects/ui/collect.wav";
+  static constexpr char bossDefeat[] = "assets/sounds/effects/ui/bossdefeat.wav";
+  static constexpr char dialogStart[] = "assets/sounds/effects/ui/dialogstart.wav";
+  static constexpr char pickupToken[] = "assets/sounds/effects/ui/pickuptoken.wav";
+  static constexpr char pickupGlimo[] = "assets/sounds/effects/ui/pickupglimo.wav";
+  static constexpr char pickupLife[] = "assets/sounds/effects/ui/pickuplife.wav";
+  static constexpr char completeQuest[] = "assets/sounds/effects/ui/completequest.wav";
   // What the interface plays from the songs bundle, besides the board's songs.
-  static constexpr const char* kBundleClips[] = {"assets/sounds/music/theme.mp3",
-                                                 "assets/sounds/effects/ui/chimes.wav",
-                                                 "assets/sounds/effects/ui/winsound.wav",
-                                                 "assets/sounds/effects/ui/lose.wav",
-                                                 "assets/sounds/effects/ui/tick.wav",
-                                                 "assets/sounds/effects/ui/eggactive.wav",
-                                                 "assets/sounds/effects/ui/panelin.wav",
-                                                 "assets/sounds/effects/ui/panelout.wav",
-                                                 "assets/sounds/effects/ui/warpin.wav",
-                                                 "assets/sounds/effects/ui/warpout.wav",
-                                                 "assets/sounds/effects/ui/starshow.mp3",
-                                                 "assets/sounds/effects/ui/wind.wav",
-                                                 "assets/sounds/effects/ui/collect.wav",
-                                                 "assets/sounds/effects/ui/bossdefeat.wav",
-                                                 "assets/sounds/effects/ui/dialogstart.wav",
-                                                 "assets/sounds/effects/ui/pickuptoken.wav",
-                                                 "assets/sounds/effects/ui/pickupglimo.wav",
-                                                 "assets/sounds/effects/ui/pickuplife.wav",
-                                                 "assets/sounds/effects/ui/completequest.wav"};
-  static constexpr int kBoardSongs = 11;
+  static constexpr const char* kBundleClips[] = {
+      gameTheme,   unlockItem,  winLevel,    loseLevel,  tick,         eggActive, panelIn,
+      panelOut,    warpIn,      warpOut,     starShow,   wind,         collect,   bossDefeat,
+      dialogStart, pickupToken, pickupGlimo, pickupLife, completeQuest};
 
   static void SetMusic(bool musicOn);
   static void SetEffects(bool effectsOn);
@@ -58,6 +76,9 @@ class AudioController : public SingletonComponent<AudioController> {
   // and plays as silence.
   int LoadSongs();
   bool songsLoaded() const { return songsLoaded_; }
+  // The player's settings have been applied, once the profile was loaded.
+  bool soundInitialized() const { return soundInitialized_; }
+  const Jukebox& jukebox() const { return *jukebox_; }
 
   static void ButtonTap();
   static void NoThrow();

@@ -188,24 +188,32 @@ void GameController::AddLoadingScene() { Stage::instance->LoadAdditive(SceneName
 void GameController::AddOptionsScene() { Stage::instance->LoadAdditive(SceneName::Options); }
 void GameController::AddEditorScene() { Stage::instance->LoadAdditive(SceneName::Editor); }
 
+const Sprite* GameController::levelBackgrounds(int world) {
+  return Exported("Level", kWorldPictures[world].scenery, false);
+}
+const Sprite* GameController::levelBackgroundsDark(int world) {
+  return Exported("Level", kWorldPictures[world].scenery, true);
+}
 const Sprite* GameController::LevelBackground(int world) {
-  return Exported("Level", kWorldPictures[world].scenery, Vars().isDarkMode);
+  return Vars().isDarkMode ? levelBackgroundsDark(world) : levelBackgrounds(world);
 }
 
-const Sprite* GameController::WorldBackground() {
-  return Exported("World", "WorldMap", Vars().isDarkMode);
+const Sprite* GameController::worldBackground(int index) {
+  return Exported("World", "WorldMap", index == 1);
 }
-const Sprite* GameController::StarImage(bool dark) { return Exported("Welcome", "Stars", dark); }
-const Sprite* GameController::RainbowStarImage() {
-  return Exported("World", "StarsCircle", Vars().isDarkMode);
+const Sprite* GameController::starImages(int index) {
+  return Exported("Welcome", "Stars", index == 1);
+}
+const Sprite* GameController::rainbowStarImages(int index) {
+  return Exported("World", "StarsCircle", index == 1);
 }
 
-const Sprite* GameController::ProgressImage(int world) {
+const Sprite* GameController::progressImages(int world) {
   const char* name = kWorldPictures[world].locked;
   return name ? Exported("World", name, false) : nullptr;
 }
 
-const Sprite* GameController::ProgressWorldStatus(int worldStatus) {
+const Sprite* GameController::progressWorldStatus(int worldStatus) {
   return LoadSprite(worldStatus == WorldStatus::Locked ? "world/props/statusLocked"
                     : worldStatus == WorldStatus::Open ? "world/props/statusOpen"
                                                        : "world/props/statusComplete");

@@ -65,14 +65,17 @@ class GameController : public SingletonComponent<GameController> {
   static void AddOptionsScene();
   static void AddEditorScene();
 
-  // The large pictures, in the player's theme.
+  // The large pictures. Where there are two, index 0 is the light theme's and 1 the dark one's.
+  static const Sprite* levelBackgrounds(int world);
+  static const Sprite* levelBackgroundsDark(int world);
+  // The board's and the level map's, in the player's theme.
   static const Sprite* LevelBackground(int world);
-  static const Sprite* WorldBackground();
-  static const Sprite* StarImage(bool dark);
-  static const Sprite* RainbowStarImage();
+  static const Sprite* worldBackground(int index);
+  static const Sprite* starImages(int index);
+  static const Sprite* rainbowStarImages(int index);
   // What hides a locked world; the first world has none.
-  static const Sprite* ProgressImage(int world);
-  static const Sprite* ProgressWorldStatus(int worldStatus);
+  static const Sprite* progressImages(int world);
+  static const Sprite* progressWorldStatus(int worldStatus);
 
   // Aids for the game's own developers, bound to no control. None of them saves.
   static void CompleteTutorial();

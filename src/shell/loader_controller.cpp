@@ -6,21 +6,16 @@
 #include "platform/platform.h"
 
 namespace qv {
-namespace {
-
-constexpr float kFadeSeconds = 0.5f;
-constexpr Color kPanelColor{35, 35, 35, 0};
-
-}  // namespace
-
-Loader::Loader(Image& fadePanel) : fadePanel_(fadePanel) { fadePanel_.color = kPanelColor; }
+Loader::Loader(Image& fadePanelImage) : fadePanelImage_(fadePanelImage) {
+  fadePanelImage_.color = panelColor;
+}
 
 void Loader::FadeIn() {
   Platform::instance->display().LetPicturesLag(false);
-  fadePanel_.object().SetActive(true);
+  fadePanel().SetActive(true);
   fade_ = Fade::In;
   // A fade-out that is cut short turns round where it is.
-  count_ = fadePanel_.color.a / 255.0f;
+  count_ = fadePanelImage_.color.a / 255.0f;
 }
 
 void Loader::FadeOut() {
@@ -39,11 +34,11 @@ void Loader::Update() {
     if (display.IsWaitingForPictures()) return;
     display.LetPicturesLag(false);
   }
-  count_ += Time::UnscaledDelta() / kFadeSeconds;
+  count_ += Time::UnscaledDelta() / fadeSeconds;
   const float alpha = fade_ == Fade::In ? Lerp(0, 255, count_) : Lerp(255, 0, count_);
-  fadePanel_.color.a = static_cast<std::uint8_t>(alpha);
+  fadePanelImage_.color.a = static_cast<std::uint8_t>(alpha);
   if (count_ <= 1) return;
-  fadePanel_.object().SetActive(fade_ == Fade::In);
+  fadePanel().SetActive(fade_ == Fade::In);
   fade_ = Fade::None;
 }
 

@@ -12,19 +12,25 @@ namespace qv {
 // clear only once the new scene's pictures are in.
 class Loader : public Component {
  public:
-  explicit Loader(Image& fadePanel);
+  static constexpr float fadeSeconds = 0.5f;
+  static constexpr std::uint8_t colorValue = 35;
+  static constexpr Color panelColor{colorValue, colorValue, colorValue, 0};
+
+  explicit Loader(Image& fadePanelImage);
 
   void FadeIn();
   void FadeOut();
   bool sceneFadeIn() const { return fade_ == Fade::In; }
-  bool isShown() const { return fadePanel_.object().activeSelf(); }
+  bool sceneFadeOut() const { return fade_ == Fade::Out; }
+  Object& fadePanel() const { return fadePanelImage_.object(); }
+  bool isShown() const { return fadePanel().activeSelf(); }
 
  private:
   enum class Fade { None, In, Out };
 
   void Update() override;
 
-  Image& fadePanel_;
+  Image& fadePanelImage_;
   Fade fade_ = Fade::None;
   float count_ = 0;
 };

@@ -15,6 +15,9 @@ class FPSDisplay : public Component {
   static FPSDisplay& Create(Object& canvas);
   explicit FPSDisplay(Text& label) : label_(label) {}
 
+  // The frame time, in seconds, averaged over the last frames.
+  float deltaTime() const { return deltaTime_; }
+
  private:
   void Update() override;
 

@@ -5,6 +5,12 @@
 #include "shell/ui.h"
 
 namespace qv {
+namespace {
+
+// The default, and the Cyrillic one.
+constexpr const char* titleImages[] = {"title/logo/title0", "title/logo/title1"};
+
+}  // namespace
 
 Object& TitleArt::AddBackdrop(Object& root, std::string_view canvasName, const Sprite* stars) {
   root.AddChild("Camera")
@@ -16,9 +22,10 @@ Object& TitleArt::AddBackdrop(Object& root, std::string_view canvasName, const S
 }
 
 void TitleArt::AddLogo(Object& parent, Vec2 at, float width) {
-  Image& logo = ui::Picture(parent, "Logo", "title/logo/title0", {at.x, at.y, width, width / 3});
-  logo.object().Add<ImageSwitcher>(
-      logo, ImageSwitcher::SpritesByLanguage{{"ru", LoadSprite("title/logo/title1")}});
+  Image& quorvindelTitle =
+      ui::Picture(parent, "Logo", titleImages[0], {at.x, at.y, width, width / 3});
+  quorvindelTitle.object().Add<ImageSwitcher>(
+      quorvindelTitle, ImageSwitcher::SpritesByLanguage{{"ru", LoadSprite(titleImages[1])}});
 }
 
 }  // namespace qv

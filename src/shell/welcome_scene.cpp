@@ -90,13 +90,13 @@ void BuildWelcomeScene(Object& root) {
   root.AddChild("GameController").Add<GameController>();
 
   Object& canvas = TitleArt::AddBackdrop(
-      root, "WelcomeCanvas", GameController::StarImage(GameVariables::instance->isDarkMode));
+      root, "WelcomeCanvas", GameController::starImages(GameVariables::instance->isDarkMode));
   Object& rays =
       ui::Picture(canvas, "Rays", "ui/kit/rays", {0, 40, 1700, 1700}, ColorCode::Yellow).object();
   rays.alpha = 0.4f;
   rays.Add<Rotator>(-2.0f);
   Object& circle = ui::Group(canvas, "StarCircle", {0, 40, 1300, 1300});
-  circle.Add<Image>(GameController::RainbowStarImage());
+  circle.Add<Image>(GameController::rainbowStarImages(GameVariables::instance->isDarkMode));
   circle.Add<Rotator>(3.0f);
 
   ui::Picture(canvas, "Ground", "title/ground/hill", {0, -710, 1120, 520});

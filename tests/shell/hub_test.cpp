@@ -1,3 +1,5 @@
+#include <set>
+
 #include "board/pieces/info_bubble.h"
 #include "driver/board_play.h"
 #include "driver/lesson_play.h"
@@ -17,6 +19,7 @@
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
+#include "shell/jukebox.h"
 #include "shell/loader_controller.h"
 #include "shell/toasts.h"
 
@@ -50,6 +53,7 @@ TEST_F(Hub, LoadsTheProfileOnlyOnACapableDevice) {
     Start();
     Wait(1);
     EXPECT_EQ(profile().dataLoaded, device.loads) << device.maxTextureSize << " " << device.height;
+    EXPECT_EQ(AudioController::instance->soundInitialized(), device.loads);
   }
 }
 
@@ -108,10 +112,17 @@ TEST_F(Hub, TheFadeClearsOnlyOnceTheNewScenesPicturesAreIn) {
   EXPECT_TRUE(display().IsWaitingForPictures());
   EXPECT_THAT(changed, ElementsAre(SceneName::About));
   ASSERT_TRUE(Shows("LoadingCanvas/FadePanel"));
-  EXPECT_EQ(Get("LoadingCanvas/FadePanel").Get<Image>()->color.a, 255);
+  const Color panel = Get("LoadingCanvas/FadePanel").Get<Image>()->color;
+  EXPECT_EQ(panel.a, 255);
+  EXPECT_EQ(panel.r, Loader::colorValue);
+  const Loader& loader = *Get("LoadingCanvas").Get<Loader>();
+  EXPECT_TRUE(loader.sceneFadeOut()) << "the fade-out has begun, and waits";
 
   display().HoldPictures(false);
   WaitUntil([] { return !LoaderController::instance->IsBusy(); }, "the fade");
+  EXPECT_FALSE(loader.sceneFadeOut());
+  EXPECT_FALSE(loader.isShown());
+  EXPECT_EQ(loader.fadePanel().Get<Image>()->color.a, 0);
   EXPECT_FALSE(display().IsWaitingForPictures()) << "frames wait again once it has cleared";
   display().HoldPictures(true);
   EXPECT_FALSE(display().IsWaitingForPictures());
@@ -377,6 +388,28 @@ TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
   }
 }
 
+TEST_F(Hub, EveryWorldHasItsBackgroundInBothThemesAndEveryLockedOneItsVeil) {
+  StartAs();
+  std::set<const Sprite*> seen;
+  const auto add = [&](const Sprite* sprite) {
+    EXPECT_NE(sprite, nullptr);
+    EXPECT_TRUE(seen.insert(sprite).second) << "one picture in two places";
+  };
+  for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
+    add(GameController::levelBackgrounds(world));
+    add(GameController::levelBackgroundsDark(world));
+    if (world > 0) add(GameController::progressImages(world));
+  }
+  EXPECT_EQ(GameController::progressImages(0), nullptr);
+  for (const int index : {0, 1}) {
+    add(GameController::worldBackground(index));
+    add(GameController::starImages(index));
+    add(GameController::rainbowStarImages(index));
+  }
+  profile().isDarkMode = true;
+  EXPECT_EQ(GameController::LevelBackground(4), GameController::levelBackgroundsDark(4));
+}
+
 // The hundreds of a code pick the category, the rest the item; a code of no category, or of an
 // item the shop does not stock, has the toasts' own style-item icon.
 TEST_F(Hub, AStyleItemCodeFindsThePictureOfItsItem) {
@@ -414,6 +447,37 @@ TEST_F(Hub, AWorldsPlaylistOpensWithItsOwnSongAndRepeatsNone) {
   for (int second = 0; second < 500 && Songs().size() < 6; ++second) Wait(1);
   EXPECT_THAT(Songs(), UnorderedElementsAre("theme", "song5", "song1", "song8", "song10", "song6"));
   GoTo(SceneName::About);
+  EXPECT_EQ(Songs().back(), "theme");
+}
+
+TEST_F(Hub, TheMusicFadesOnlyOnAWayOntoOrOffTheBoardOrToAnotherWorld) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.selectedWorld = 2;
+  });
+  const Jukebox& jukebox = AudioController::instance->jukebox();
+  const auto fadesOnWayTo = [&](const char* scene) {
+    Wait(1);
+    EXPECT_TRUE(Music().isPlaying());
+    GameController::ChangeScene(scene);
+    EXPECT_EQ(jukebox.currentScene(), scene);
+    const bool fades = jukebox.bgMusicFadeOut() && jukebox.fadeSeconds() == 0.5f;
+    WaitForScene(scene);
+    return fades;
+  };
+  EXPECT_FALSE(fadesOnWayTo(SceneName::World));
+  EXPECT_TRUE(fadesOnWayTo(SceneName::Board));
+  EXPECT_EQ(jukebox.currentWorld(), 3);
+  EXPECT_THAT(jukebox.songsPerWorld(jukebox.currentWorld()), ElementsAre(5));
+  EXPECT_FALSE(fadesOnWayTo(SceneName::Board));
+
+  profile().selectedWorld = 9;
+  EXPECT_TRUE(fadesOnWayTo(SceneName::Board));
+  EXPECT_EQ(jukebox.currentWorld(), 10);
+  EXPECT_FALSE(jukebox.playWorldSong());
+  EXPECT_EQ(jukebox.currentSongs().size(), 8u);
+  EXPECT_TRUE(fadesOnWayTo(SceneName::Level));
+  Wait(1);
   EXPECT_EQ(Songs().back(), "theme");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets.h"
 #include "engine/stage.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -118,6 +119,17 @@ TEST_F(InterfaceParts, AScrollViewCentresAnElementWithinItsEnds) {
   scroll.content().size.x = 800;
   EXPECT_EQ(UIExtensions::NormalizeScrollDistance(scroll, 0, 500), 0);
   EXPECT_EQ(UIExtensions::ScrollToCenter(scroll, item(2900)), 0);
+}
+
+TEST_F(InterfaceParts, TheFrameRateReadoutSettlesOnTheFrameTime) {
+  Object& canvas = Canvas::Create(Add("Readout"), "Canvas", 0).object();
+  const FPSDisplay& fps = FPSDisplay::Create(canvas);
+  EXPECT_EQ(fps.deltaTime(), 0);
+  Frames();
+  EXPECT_NEAR(fps.deltaTime(), kFrameSeconds * 0.1f, 1e-6f);
+  Frames(120);
+  EXPECT_NEAR(fps.deltaTime(), kFrameSeconds, 1e-5f);
+  EXPECT_EQ(fps.object().Get<Text>()->text, "16.7 ms (60 fps)");
 }
 
 TEST_F(InterfaceParts, BoundsAreTakenInTheTargetsOwnSpace) {

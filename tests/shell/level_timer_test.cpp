@@ -35,6 +35,7 @@ class LevelTimerTest : public GameTest {
   }
 
   static const Level& level() { return ActiveBoard::instance->currentLevelObject(); }
+  const LevelTimer& timer() { return *Get("OptionsCanvas").Get<LevelTimer>(); }
 
   void LaunchMove(int index) {
     const Hint& move = level().hints.at(index);
@@ -60,7 +61,10 @@ class LevelTimerTest : public GameTest {
 TEST_F(LevelTimerTest, RunsFromTheFirstThrowExceptWhileFrozenOrPaused) {
   Wait(2);
   EXPECT_EQ(SecondsLeft(), level().getLimitedTimeValue());
+  EXPECT_FALSE(timer().timerActive());
   LaunchMove(0);
+  EXPECT_TRUE(timer().timerActive());
+  EXPECT_NEAR(timer().startTime() - Time::Now(), level().getLimitedTimeValue(), 1);
   EXPECT_NEAR(SecondsLostIn(2), 2, 0.04);
 
   Time::SetScale(0);
@@ -70,8 +74,14 @@ TEST_F(LevelTimerTest, RunsFromTheFirstThrowExceptWhileFrozenOrPaused) {
   const Hint& cleared = level().hints[0];
   BoardPlay::Throw(*this, BombTypeCode::Time, 1, cleared.row, cleared.col);
   const double frozenAt = SecondsLeft();
+  ASSERT_TRUE(timer().freezeActive());
+  EXPECT_FALSE(timer().timerActive());
   EXPECT_EQ(SecondsLostIn(5), 0);
+  const double frozenSince = timer().currentPauseStartTime();
   LaunchMove(1);
+  EXPECT_FALSE(timer().freezeActive());
+  EXPECT_NEAR(timer().totalPauseDuration(), Time::Now() - frozenSince, 0.05);
+  EXPECT_GE(timer().totalPauseDuration(), 5);
   EXPECT_NEAR(SecondsLeft(), frozenAt, 0.1);
   EXPECT_NEAR(SecondsLostIn(1), 1, 0.04);
 }
@@ -82,6 +92,8 @@ TEST_F(LevelTimerTest, TicksSevenTimesAndExpiresOnceTheLastBombHasLanded) {
   EXPECT_FALSE(Heard("tick"));
   Wait(0.4f);
   EXPECT_TRUE(Heard("tick"));
+  EXPECT_TRUE(timer().tickPlayed()[20]);
+  EXPECT_FALSE(timer().tickPlayed()[10]);
 
   const Hint& next = level().hints[1];
   BoardPlay::TapRack(*this, next.bombType, next.bombStrength);
@@ -90,10 +102,13 @@ TEST_F(LevelTimerTest, TicksSevenTimesAndExpiresOnceTheLastBombHasLanded) {
   Wait(0.4f);
   ASSERT_TRUE(ActiveBoard::instance->HasBombsInFlight());
   EXPECT_EQ(TextOf("TimerText"), "0:00.00");
+  EXPECT_EQ(timer().gameTime(), 0);
+  EXPECT_TRUE(timer().timerActive());
   EXPECT_THAT(expiries_, testing::IsEmpty());
 
   Wait(2);
   EXPECT_THAT(expiries_, testing::ElementsAre(DialogType::Defeat));
+  EXPECT_FALSE(timer().timerActive());
   EXPECT_EQ(std::ranges::count(sounds, "tick"), 7);
 }
 

@@ -143,6 +143,7 @@ TEST_F(TopBarTest, BackRetracesTheMenusTripsAndThenTheMaps) {
   for (const auto& [entry, scene] : trips) {
     TapMenu(entry);
     WaitForScene(scene);
+    EXPECT_FALSE(bar().menuExpanded());
     EXPECT_FALSE(BarShows("Menu"));
   }
   TapMenu("AboutButton");
@@ -226,6 +227,24 @@ TEST_F(TopBarTest, ButtonsOpenTheirDialogsAndLoseTheirArrows) {
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::ExtractorButtonUsed));
 }
 
+TEST_F(TopBarTest, TheStoriesButtonPulsesOnceAQuestMovesAndOnlyWhereItIsShown) {
+  StartAs(Profiles::Veteran);
+  GoTo(SceneName::World);
+  bar().PlayUpdateQuestAnimation();
+  EXPECT_FALSE(bar().playQuestAnimation());
+
+  BoardPlay::OpenLevel(*this, 0, 4);
+  const Object& stories = Get(OnBar("StoriesButton"));
+  bar().PlayUpdateQuestAnimation();
+  EXPECT_TRUE(bar().playQuestAnimation());
+  Wait(0.05f);
+  EXPECT_GT(stories.pose.scale.x, 1.1f);
+  EXPECT_LT(stories.pose.scale.x, 1.2f);
+  Wait(0.1f);
+  EXPECT_FALSE(bar().playQuestAnimation());
+  EXPECT_FLOAT_EQ(stories.pose.scale.x, 1);
+}
+
 TEST_F(TopBarTest, NothingLeadsAwayWhileTheLastBombFlies) {
   StartAs(Profiles::Veteran);
   BoardPlay::OpenLevel(*this, 0, 4, DifficultyCode::Hard);
@@ -272,10 +291,12 @@ TEST_F(TopBarTest, TheOnlineEntriesTakeNoRoomAndOnlyCloseTheMenu) {
   StartAs();
   TapBar("MenuButton");
   Wait(0.3f);
+  EXPECT_TRUE(bar().menuExpanded());
   EXPECT_FALSE(BarShows("AchievementsButton"));
   Object& leaderboards = Get(OnBar("LeaderboardsButton"));
   EXPECT_EQ(leaderboards.ScreenRect().size(), Vec2(0, 0));
   leaderboards.Get<Button>()->Clicked.Raise();
+  EXPECT_FALSE(bar().menuExpanded());
   Wait(0.3f);
   EXPECT_FALSE(BarShows("Menu"));
 }
@@ -525,9 +546,9 @@ TEST_F(TopBarTest, ALanguageChangeLeavesItsWarningHiddenAndTheSameLanguageChange
   StartAs();
   Object& warning = *bar().object().Find("LanguageSelector/AuthWarning");
   bar().SetLanguage("en");
-  EXPECT_EQ(bar().warningText(), "");
+  EXPECT_EQ(bar().warningTextText(), "");
   bar().SetLanguage("de");
-  EXPECT_EQ(bar().warningText(), Localize("__Sys.WarningSignedIn"));
+  EXPECT_EQ(bar().warningTextText(), Localize("__Sys.WarningSignedIn"));
   EXPECT_EQ(CheckedPrefs::GetString(PrefKey::GameLanguage), "de");
   warning.SetActive(true);
   bar().SetWarning();
@@ -536,7 +557,7 @@ TEST_F(TopBarTest, ALanguageChangeLeavesItsWarningHiddenAndTheSameLanguageChange
 
   warning.Get<Text>()->text.clear();
   bar().SetLanguage("de");
-  EXPECT_EQ(bar().warningText(), "");
+  EXPECT_EQ(bar().warningTextText(), "");
 
   TapBar("LanguageButton");
   Wait(0.3f);

@@ -40,7 +40,7 @@ void BuildLevelMapScene(Object& root) {
       .Sized(kPictureSize)
       .Add<Image>(GameController::LevelBackground(world));
   Object& stars = canvas.AddChild("StarCircle").Sized(Vec2(kStarCircleSize));
-  stars.Add<Image>(GameController::RainbowStarImage());
+  stars.Add<Image>(GameController::rainbowStarImages(GameVariables::instance->isDarkMode));
   stars.Add<Rotator>(1.5f);
   WorldTextController::Create(canvas, world).At(kLabelPosition).Scaled(1.7f);
   AddConstellation(canvas, world, positions);

@@ -62,8 +62,9 @@ void WorldMapObjectController::Start() {
 
 void WorldMapObjectController::ShowTheme() {
   const bool dark = GameVariables::instance->isDarkMode;
-  scene_.background.sprite = GameController::WorldBackground();
-  scene_.rainbowStarsImage.sprite = GameController::RainbowStarImage();
+  scene_.background.sprite = GameController::worldBackground(GameVariables::instance->isDarkMode);
+  scene_.rainbowStarsImage.sprite =
+      GameController::rainbowStarImages(GameVariables::instance->isDarkMode);
   scene_.plug.sprite = LoadSprite(dark ? "world/props/plugDark" : "world/props/plug");
   scene_.pyramidImage.sprite = LoadSprite(dark ? "world/props/pyramidDark" : "world/props/pyramid");
 }

@@ -35,7 +35,7 @@ WorldTextController::WorldTextController(Object& plate, int world, Image* fogOfW
 
 void WorldTextController::Start() {
   const int status = GameVariables::instance->worldStatus[world_];
-  worldStatus_.sprite = GameController::ProgressWorldStatus(status);
+  worldStatus_.sprite = GameController::progressWorldStatus(status);
   if (status == WorldStatus::Locked) return ShowLocked();
   ui::Relabel(planetText_.object(), Const::WORLD_NAME_KEYS[world_]);
   ShowProgress(status != WorldStatus::Open);
@@ -43,7 +43,7 @@ void WorldTextController::Start() {
 
 void WorldTextController::ShowLocked() {
   if (fogOfWarImage_) {
-    fogOfWarImage_->sprite = GameController::ProgressImage(world_);
+    fogOfWarImage_->sprite = GameController::progressImages(world_);
     fogOfWarImage_->object().SetActive(fogOfWarImage_->sprite != nullptr);
   }
   progress_.SetActive(false);

@@ -16,7 +16,7 @@ void Storefront::AddADGlimos() { OptionsController::instance->AddADGlimos(); }
 void Storefront::ShowRewardedVideo() { OptionsController::instance->ShowRewardedVideo(); }
 
 Object& Storefront::AddRoom(Object& root, std::string_view canvasName, std::string_view room) {
-  Object& canvas = TitleArt::AddBackdrop(root, canvasName, GameController::StarImage(false));
+  Object& canvas = TitleArt::AddBackdrop(root, canvasName, GameController::starImages(0));
   ui::Picture(canvas, "Room", room, {}).object().Stretched();
   return canvas;
 }

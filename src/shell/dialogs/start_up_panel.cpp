@@ -28,7 +28,7 @@ constexpr Color kNight{46, 44, 88};
 Object& AddCover(Object& canvas) {
   Object& cover = ui::Blocker(canvas, "BlockingProgressPanel", 0);
   canvas.AddChild("Night").Stretched().Add<Image>(nullptr, kNight);
-  canvas.AddChild("Sky").Stretched().Add<Image>(GameController::StarImage(true));
+  canvas.AddChild("Sky").Stretched().Add<Image>(GameController::starImages(1));
   Object& stage = canvas.AddChild("Stage");
   Object& rays = ui::Picture(stage, "Rays", "ui/kit/rays", {0, 40, 1500, 1500}).object();
   rays.alpha = 0.16f;

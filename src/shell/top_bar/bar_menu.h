@@ -10,6 +10,7 @@ class BarMenu {
   // `questsBadge` lies outside the menu, but is lit from the same list.
   BarMenu(Object& bar, Object& questsBadge);
 
+  bool menuExpanded() const { return menuExpanded_; }
   void Toggle();
   void Collapse();
   void SetInteractable(bool value) { optionsButton_.interactable = value; }

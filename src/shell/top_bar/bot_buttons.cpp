@@ -27,31 +27,33 @@ std::string FillExtractorMessage(std::string text, const Abilities& abilities) {
 }
 
 BotButtons::BotButtons(Object& row)
-    : stories_(row, "StoriesButton", bar::IconSprite("stories"),
-               bar::Does(&OptionsController::OnShowStoriesDialog)),
-      longStoryArrow_(bar::Arrow(stories_, "LongStoryArrow", ui::ArrowTurn::Stories)),
-      questsBadge_(ui::Badge(stories_.object, "QuestsButtonNotification", {31, 30}).Scaled(0.8f)),
-      pulse_(stories_.object.Add<Animator>()),
-      extractor_(row, "StatusExtractor", nullptr,
-                 [] { OptionsController::instance->ShowMessage(StatusTap::Extractor); }),
-      extractorArrow_(bar::Arrow(extractor_, "ExtractorArrow", ui::ArrowTurn::Extractor)) {
+    : storiesButton_(row, "StoriesButton", bar::IconSprite("stories"),
+                     bar::Does(&OptionsController::OnShowStoriesDialog)),
+      longStoryArrow_(bar::Arrow(storiesButton_, "LongStoryArrow", ui::ArrowTurn::Stories)),
+      questsBadge_(
+          ui::Badge(storiesButton_.object, "QuestsButtonNotification", {31, 30}).Scaled(0.8f)),
+      pulse_(storiesButton_.object.Add<Animator>()),
+      statusExtractor_(row, "StatusExtractor", nullptr,
+                       [] { OptionsController::instance->ShowMessage(StatusTap::Extractor); }),
+      extractorArrow_(bar::Arrow(statusExtractor_, "ExtractorArrow", ui::ArrowTurn::Extractor)) {
   pulse_.Add(
       Clip(kPulse).Key("", Property::Scale, {{0, 1}, {0.05f, 1.17f}, {0.1f, 1}}, Ease::Linear));
 }
 
 void BotButtons::Hide() {
-  stories_.object.SetActive(false);
-  extractor_.object.SetActive(false);
+  storiesButton_.object.SetActive(false);
+  statusExtractor_.object.SetActive(false);
 }
 
 void BotButtons::Show() {
   const Profile& profile = *GameVariables::instance;
-  stories_.object.SetActive(Stage::instance->IsLoaded(SceneName::Board));
+  storiesButton_.object.SetActive(Stage::instance->IsLoaded(SceneName::Board));
   longStoryArrow_.SetActive(!profile.IsMessageDisplayed(MessageFlag::StoriesButtonUsed));
-  extractor_.object.SetActive(true);
+  statusExtractor_.object.SetActive(true);
   extractorArrow_.SetActive(!profile.IsMessageDisplayed(MessageFlag::ExtractorButtonUsed));
-  extractor_.icon.sprite = profile.IsExtractorActive() ? OptionsController::statusExtractorOn()
-                                                       : OptionsController::statusExtractorOff();
+  statusExtractor_.icon.sprite = profile.IsExtractorActive()
+                                     ? OptionsController::statusExtractorOn()
+                                     : OptionsController::statusExtractorOff();
 }
 
 void BotButtons::OpenExtractor() {
@@ -67,6 +69,8 @@ void BotButtons::OpenStories() {
   longStoryArrow_.SetActive(false);
   PanelsController::instance->ShowDialog(DialogType::Stories);
 }
+
+bool BotButtons::playQuestAnimation() const { return pulse_.IsPlaying(kPulse); }
 
 void BotButtons::PulseStories() {
   if (pulse_.isRunning() && !pulse_.IsPlaying(kPulse)) pulse_.Restart(kPulse);

@@ -24,13 +24,14 @@ class BotButtons {
   void OpenExtractor();
   void OpenStories();
   void PulseStories();
+  bool playQuestAnimation() const;
 
  private:
-  bar::Token stories_;
+  bar::Token storiesButton_;
   Object& longStoryArrow_;
   Object& questsBadge_;
   Animator& pulse_;
-  bar::Token extractor_;
+  bar::Token statusExtractor_;
   Object& extractorArrow_;
 };
 

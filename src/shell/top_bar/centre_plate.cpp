@@ -25,7 +25,8 @@ CentrePlate::CentrePlate(Object& bar)
     : levelDisplay_(ui::Picture(bar, "LevelDisplay", "ui/kit/pill", kPlate)),
       emblem_(ui::Icon(levelDisplay_.object(), "Emblem", "home", {0, 0}, 74)),
       levelDisplayText_(ui::Value(levelDisplay_.object(), "LevelDisplayText", {0, 0, 160, 76}, 54)),
-      completedStar_(ui::Icon(levelDisplayText_.object(), "CompletedStar", "star", {0, -84}, 76)),
+      completedStarFill_(
+          ui::Icon(levelDisplayText_.object(), "CompletedStar", "star", {0, -84}, 76)),
       resumeButton_(AddResumeButton(bar)) {
   levelDisplayText_.style.wrap = false;
 }
@@ -58,8 +59,8 @@ void CentrePlate::UpdateResumeButton() {
 void CentrePlate::SetCompletedStarColor() {
   constexpr int kStarColors[] = {ColorCode::StarEasy, ColorCode::StarNormal, ColorCode::StarHard};
   const int stars = LevelStatus::Stars(GameVariables::instance->SelectedLevelStatus());
-  completedStar_.object().SetActive(stars > 0);
-  if (stars > 0) ui::Recolor(completedStar_, kStarColors[stars - 1]);
+  completedStarFill_.object().SetActive(stars > 0);
+  if (stars > 0) ui::Recolor(completedStarFill_, kStarColors[stars - 1]);
 }
 
 }  // namespace qv

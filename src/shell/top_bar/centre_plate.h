@@ -20,7 +20,7 @@ class CentrePlate {
   Image& levelDisplay_;
   Image& emblem_;
   Text& levelDisplayText_;
-  Image& completedStar_;
+  Image& completedStarFill_;
   Object& resumeButton_;
 };
 

@@ -43,10 +43,10 @@ void WriteTime(std::string& text, double seconds) {
 }
 
 LevelTimer::LevelTimer(Object& bar)
-    : clock_(AddPlate(bar)),
-      timerIconBg_(ui::Picture(clock_, "TimerIconBg", "ui/kit/disc", {-90, 0, 64, 64})),
-      timerText_(bar::Number(clock_, "TimerText", {36, -1, 162, 56}, 42)),
-      leaderButton_(ui::Group(clock_, "LeaderButton").Hidden()),
+    : timerBg_(AddPlate(bar)),
+      timerIconBg_(ui::Picture(timerBg_, "TimerIconBg", "ui/kit/disc", {-90, 0, 64, 64})),
+      timerTextText_(bar::Number(timerBg_, "TimerText", {36, -1, 162, 56}, 42)),
+      leaderButton_(ui::Group(timerBg_, "LeaderButton").Hidden()),
       bump_(timerIconBg_.object()) {
   ui::Icon(timerIconBg_.object(), "TimerIcon", "clock", {0, 0}, 54);
 }
@@ -61,23 +61,29 @@ void LevelTimer::OnEnable() {
 
 void LevelTimer::SetOnBoard(bool onBoard) {
   onBoard_ = onBoard;
-  clock_.SetActive(onBoard_ && isTimed());
+  timerBg_.SetActive(onBoard_ && isTimed());
 }
 
 void LevelTimer::ResetTimer() {
   const Level& level = ActiveBoard::instance->currentLevelObject();
   gameTime_ = limit_ = level.hasLimitedTime() ? level.getLimitedTimeValue() : 0;
   timerActive_ = false;
+  startTime_ = 0;
   DisableLeaderButton();
   SetFrozen(false);
+  totalPauseDuration_ = currentPauseStartTime_ = 0;
   SetOnBoard(onBoard_);
-  WriteTime(timerText_.text, gameTime_);
+  WriteTime(timerTextText_.text, gameTime_);
 }
 
 void LevelTimer::StartTimer() {
+  SetFrozen(false);
+  totalPauseDuration_ = currentPauseStartTime_ = 0;
+  if (!isTimed()) return;
+  startTime_ = Time::Now() + limit_;
   gameTime_ = limit_;
+  timerActive_ = true;
   tickPlayed_.reset();
-  Run();
 }
 
 void LevelTimer::StopTimerWin() {
@@ -90,15 +96,16 @@ void LevelTimer::StopTimerWin() {
 void LevelTimer::FreezeTime() {
   timerActive_ = false;
   SetFrozen(true);
+  currentPauseStartTime_ = Time::Now();
   bump_.Play();
 }
 
-void LevelTimer::UnFreezeTime() { Run(); }
-
-void LevelTimer::Run() {
+void LevelTimer::UnFreezeTime() {
   SetFrozen(false);
+  // A clock frozen before it was ever started starts now, with all its time.
+  if (startTime_ == 0) return StartTimer();
+  totalPauseDuration_ += Time::Now() - currentPauseStartTime_;
   timerActive_ = isTimed();
-  endTime_ = Time::Now() + gameTime_;
 }
 
 void LevelTimer::SetFrozen(bool frozen) {
@@ -108,8 +115,8 @@ void LevelTimer::SetFrozen(bool frozen) {
 
 void LevelTimer::LateUpdate() {
   if (!timerActive_) return;
-  gameTime_ = std::max(0.0, endTime_ - Time::Now());
-  WriteTime(timerText_.text, gameTime_);
+  gameTime_ = std::max(0.0, startTime_ + totalPauseDuration_ - Time::Now());
+  WriteTime(timerTextText_.text, gameTime_);
   for (const int second : kTickSeconds) SetTickPlayed(second);
   if (gameTime_ == 0) Expire();
 }
@@ -126,6 +133,7 @@ void LevelTimer::Expire() {
   // A bomb in the air may still win the level.
   if (!board || board->HasBombsInFlight()) return;
   timerActive_ = false;
+  totalPauseDuration_ = currentPauseStartTime_ = 0;
   board->pickupDroppedItems(false);
   board->SetTimeExpired();
   OptionsController::TimeExpired.Raise(DialogType::Defeat);

@@ -16,7 +16,16 @@ class LevelTimer : public Component {
  public:
   explicit LevelTimer(Object& bar);
 
+  bool timerActive() const { return timerActive_; }
   bool freezeActive() const { return freezeActive_; }
+  // The seconds left, as shown.
+  double gameTime() const { return gameTime_; }
+  // On the frame clock: when the countdown would end, were it never frozen.
+  double startTime() const { return startTime_; }
+  double totalPauseDuration() const { return totalPauseDuration_; }
+  double currentPauseStartTime() const { return currentPauseStartTime_; }
+  // By the second whose tick has sounded since the start.
+  const auto& tickPlayed() const { return tickPlayed_; }
 
   void SetOnBoard(bool onBoard);
   void StopTimerLoss() { timerActive_ = false; }
@@ -35,16 +44,15 @@ class LevelTimer : public Component {
   void ResetTimer();
   void StartTimer();
   void StopTimerWin();
-  void Run();
   void SetFrozen(bool frozen);
   // Sounds the tick for `second` once, in the first frame with less than that left.
   void SetTickPlayed(int second);
   void Expire();
   bool isTimed() const { return limit_ > 0; }
 
-  Object& clock_;
+  Object& timerBg_;
   Image& timerIconBg_;
-  Text& timerText_;
+  Text& timerTextText_;
   // The toggle of a level that races the clock.
   Object& leaderButton_;
   bar::Bump bump_;
@@ -53,8 +61,10 @@ class LevelTimer : public Component {
   bool timerActive_ = false;
   bool freezeActive_ = false;
   double limit_ = 0;
-  double gameTime_ = 0;  // the seconds left
-  double endTime_ = 0;   // on the frame clock, while it runs
+  double gameTime_ = 0;
+  double startTime_ = 0;
+  double totalPauseDuration_ = 0;
+  double currentPauseStartTime_ = 0;
   std::bitset<kTickSeconds[0] + 1> tickPlayed_;
 };
 

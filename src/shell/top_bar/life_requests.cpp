@@ -63,6 +63,7 @@ void BuyExtraSlot() {
   if (profile.glimos < price) {
     return GameController::ShowMessage(Localize("Msg.NotEnoughGlimos"), ToastMode::Error);
   }
+  if (!LivesManager::instance) return;
   if (!LivesManager::instance->canGetExtraLifeSlot()) {
     return GameController::ShowMessage("You cannot buy any extra life slots", ToastMode::Error);
   }

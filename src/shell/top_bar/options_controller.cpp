@@ -96,6 +96,7 @@ void OptionsController::ShowDeleteHintBombs() {
 
 void OptionsController::OnMenuClicked() { bar_.menu.Toggle(); }
 void OptionsController::CollapseMenu() { bar_.menu.Collapse(); }
+bool OptionsController::menuExpanded() const { return bar_.menu.menuExpanded(); }
 void OptionsController::ShowAbout() { Navigation::ShowAbout(); }
 
 void OptionsController::OnLanguageSelect() {
@@ -115,7 +116,7 @@ void OptionsController::SetWarning() {
   if (Stage::instance->IsLoaded(SceneName::Welcome)) bar_.languageSelector.SetActive(true);
 }
 
-const std::string& OptionsController::warningText() const {
+const std::string& OptionsController::warningTextText() const {
   return bar_.languageSelector.Find("AuthWarning")->Get<Text>()->text;
 }
 
@@ -171,6 +172,7 @@ void OptionsController::UpdateHintBombsValue(int value) { bar_.status.UpdateHint
 void OptionsController::EnabledWhenBotArrives() { bar_.ShowBotExtras(); }
 void OptionsController::UpdateNotificationLEDs() { bar_.menu.UpdateNotificationLEDs(); }
 void OptionsController::PlayUpdateQuestAnimation() { bar_.bot.PulseStories(); }
+bool OptionsController::playQuestAnimation() const { return bar_.bot.playQuestAnimation(); }
 void OptionsController::UpdatePortrait() { ImageController::OutfitChanged.Raise(); }
 
 void OptionsController::UpdateGlimosValue(int glimos, int storyMode) {

@@ -53,6 +53,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void OnProfileClick();
   void OnDifficultyClick();
   void OnMenuClicked();
+  bool menuExpanded() const;
   void CollapseMenu();
   void CollapseMenuNoParam() { CollapseMenu(); }
   void ShowAbout();
@@ -65,7 +66,7 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void SetLanguage(std::string_view langId);
   // Hides the warning line; its text is what SetLanguage left there.
   void SetWarning();
-  const std::string& warningText() const;
+  const std::string& warningTextText() const;
   void OnResumeButtonClick();
   void UpdateResumeButton();
   void UpdateDiffButtonImage();
@@ -122,6 +123,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
   void OnShowStoriesDialog();
   void OnShowStoriesDialog(int dialogMode);
   void PlayUpdateQuestAnimation();
+  // The stories button is pulsing.
+  bool playQuestAnimation() const;
   void UpdatePortrait();
 
   // Lives. Aids for the game's own developers, bound to no control: each is refused by the rules

@@ -66,10 +66,11 @@ void TimedToken::SetReady(bool ready) {
 }
 
 RewardButtons::RewardButtons(Object& row)
-    : egg_(row, "KinderButton", nullptr, bar::Does(&OptionsController::ShowKinderDialogWithAClick)),
-      calendar_(row, "StatusCalendar", bar::IconSprite("calendar"),
-                bar::Does(&OptionsController::ShowCalendar)) {
-  egg_.icon.object().Sized(78, 78).At(0, 7);
+    : kinderButton_(row, "KinderButton", nullptr,
+                    bar::Does(&OptionsController::ShowKinderDialogWithAClick)),
+      statusCalendar_(row, "StatusCalendar", bar::IconSprite("calendar"),
+                      bar::Does(&OptionsController::ShowCalendar)) {
+  kinderButton_.icon.object().Sized(78, 78).At(0, 7);
 }
 
 bool RewardButtons::IsKinderReady() {
@@ -89,10 +90,10 @@ void RewardButtons::ShowKinderButton() {
   const int type = profile.kinderType;
   const bool shown =
       IsEggPending(profile) && type >= SurpriseEggType::Egg1 && type <= SurpriseEggType::Egg3;
-  egg_.object.SetActive(shown);
+  kinderButton_.object.SetActive(shown);
   if (!shown) return;
-  egg_.icon.sprite = ui::BombSprite(BombTypeCode::SurpriseEgg, 1, type);
-  egg_.SetReady(IsKinderReady());
+  kinderButton_.icon.sprite = ui::BombSprite(BombTypeCode::SurpriseEgg, 1, type);
+  kinderButton_.SetReady(IsKinderReady());
 }
 
 Routine RewardButtons::ShowKinderButtonDelayed() {
@@ -110,8 +111,8 @@ void RewardButtons::ShowCalendar() {
 }
 
 void RewardButtons::UpdateCalendarButton() {
-  calendar_.object.SetActive(HasBotArrived());
-  calendar_.SetReady(CalendarController::instance->IsRewardReady());
+  statusCalendar_.object.SetActive(HasBotArrived());
+  statusCalendar_.SetReady(CalendarController::instance->IsRewardReady());
 }
 
 void RewardButtons::ShowCalendarAndEgg() {

@@ -22,12 +22,12 @@ class RewardButtons {
  public:
   explicit RewardButtons(Object& row);
 
-  Object& kinderButton() const { return egg_.object; }
+  Object& kinderButton() const { return kinderButton_.object; }
 
   static bool IsKinderReady();
   static void ShowKinderDialog();
   void ShowKinderButton();
-  void SetActiveIcon() { egg_.SetReady(true); }
+  void SetActiveIcon() { kinderButton_.SetReady(true); }
   Routine ShowKinderButtonDelayed();
 
   static void ShowCalendar();
@@ -36,8 +36,8 @@ class RewardButtons {
   void ShowCalendarAndEgg();
 
  private:
-  TimedToken egg_;
-  TimedToken calendar_;
+  TimedToken kinderButton_;
+  TimedToken statusCalendar_;
 };
 
 }  // namespace qv

@@ -47,20 +47,20 @@ Text& AddCount(Object& token) {
 
 StatusIcons::StatusIcons(Object& bar)
     : row_(bar::Row(bar, "StatusRow", bar::Side::Left)),
-      difficulty_(row_, "StatusDifficulty", nullptr,
-                  bar::Does(&OptionsController::OnDifficultyClick)),
-      difficultyArrow_(bar::Arrow(difficulty_, "DifficultyArrow", ui::ArrowTurn::Difficulty)),
+      statusDifficulty_(row_, "StatusDifficulty", nullptr,
+                        bar::Does(&OptionsController::OnDifficultyClick)),
+      difficultyArrow_(bar::Arrow(statusDifficulty_, "DifficultyArrow", ui::ArrowTurn::Difficulty)),
       statuses_(AddStatuses(row_)),
-      hints_(row_, "StatusHintsBombs", bar::IconSprite("advice"),
-             bar::Does(&OptionsController::ShowDeleteHintBombs)),
-      hintsText_(AddCount(hints_.object)) {}
+      statusHintsBombs_(row_, "StatusHintsBombs", bar::IconSprite("advice"),
+                        bar::Does(&OptionsController::ShowDeleteHintBombs)),
+      statusHintsBombsText_(AddCount(statusHintsBombs_.object)) {}
 
 void StatusIcons::LayOut(bool onTitle) {
   const Profile& profile = *GameVariables::instance;
   const bool introduced = profile.IsMessageDisplayed(MessageFlag::FirstLessons) ||
                           profile.IsMessageDisplayed(MessageFlag::DifficultyIntro);
   const bool pastLessons = profile.selectedWorld > 0 || profile.selectedLevel >= kFirstLessonLevels;
-  difficulty_.object.SetActive(!onTitle && (introduced || pastLessons));
+  statusDifficulty_.object.SetActive(!onTitle && (introduced || pastLessons));
   SetDifficultyArrowActive(introduced &&
                            !profile.IsMessageDisplayed(MessageFlag::DifficultyButtonUsed));
   UpdateDiffButtonImage();
@@ -68,14 +68,14 @@ void StatusIcons::LayOut(bool onTitle) {
 
 void StatusIcons::UpdateDiffButtonImage() {
   const int difficulty = GameVariables::instance->selectedDifficulty;
-  difficulty_.icon.sprite = bar::IconSprite(difficulty == DifficultyCode::Easy     ? "easy"
-                                            : difficulty == DifficultyCode::Normal ? "normal"
-                                                                                   : "hard");
+  statusDifficulty_.icon.sprite = bar::IconSprite(difficulty == DifficultyCode::Easy     ? "easy"
+                                                  : difficulty == DifficultyCode::Normal ? "normal"
+                                                                                         : "hard");
 }
 
 void StatusIcons::UpdateHintBombsValue(int value) {
-  hints_.object.SetActive(value > 0);
-  hintsText_.text = std::to_string(value);
+  statusHintsBombs_.object.SetActive(value > 0);
+  statusHintsBombsText_.text = std::to_string(value);
 }
 
 void StatusIcons::Set(int status, bool active) {

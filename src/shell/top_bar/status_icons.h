@@ -23,11 +23,11 @@ class StatusIcons {
 
  private:
   Object& row_;
-  bar::Token difficulty_;
+  bar::Token statusDifficulty_;
   Object& difficultyArrow_;
   std::vector<bar::Token> statuses_;
-  bar::Token hints_;
-  Text& hintsText_;
+  bar::Token statusHintsBombs_;
+  Text& statusHintsBombsText_;
 };
 
 }  // namespace qv
