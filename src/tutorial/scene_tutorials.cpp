@@ -107,6 +107,7 @@ Bindings CommonBindings(SavePoint& savePoint) {
   names.Bind("UnsetTutorialDone",
              [&savePoint](bool forAllScenes) { savePoint.UnsetTutorialDone(forAllScenes); });
   names.Bind("Reactivate", [&savePoint] { savePoint.Reactivate(); });
+  names.BindText("TriggerEvent", &SavePoint::TriggerEvent);
   names.Bind("SetMinMaxGlimosPerAd", [&savePoint](int min, int max) {
     savePoint.object().Get<TutorialAddon>()->SetMinMaxGlimosPerAd(min, max);
   });
@@ -152,6 +153,7 @@ void AddShopTutorial(Object& root, ShopController& shop) {
   Bindings names = CommonBindings(savePoint);
   names.Bind("SetBlockingPanel", [&shop](bool active) { shop.SetBlockingPanel(active); });
   names.Bind("BuyItem", [&shop](int code) { shop.BuyItem(code); });
+  names.BindText("TriggerEvent", &ShopController::TriggerEvent);
   for (const ShopCatalogue::Department& department : ShopCatalogue::kDepartments) {
     for (int item = 0; item < department.itemCount; ++item) {
       const int code = ShopItemCode::Of(department.category, item);
@@ -192,6 +194,7 @@ void AddMarketTutorial(Object& root, DeveloperController& market) {
   names.Bind("BuyBombs", [&market](int bombType, int count) { market.BuyBombs(bombType, count); });
   names.Bind("BuyExtraLifeSlot", [&market] { market.BuyExtraLifeSlot(); });
   names.Bind("BuyDisableAds", [&market] { market.BuyDisableAds(); });
+  names.BindText("TriggerEvent", &DeveloperController::TriggerEvent);
   savePoint.graph = LoadGraph("market", names);
 }
 

@@ -71,6 +71,7 @@ TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
   constexpr std::pair<const char*, const char*> kFaults[] = {
       {R"({"do": ["Explode"]})", R"(step 2: unknown action "Explode")"},
       {R"({"do": ["Note"]})", R"(step 2: "Note" takes 1 arguments)"},
+      {R"({"do": ["TriggerEvent"]})", R"(step 2: "TriggerEvent" takes a name)"},
       {R"({"say": "No.Such"})", R"(step 2: unknown text "No.Such")"},
       {R"({"wait": {"A": "nowhere"}})", R"(step 2: unknown link "nowhere")"},
       {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
@@ -104,6 +105,35 @@ TEST_F(Graph, AnEventRaisedThroughTheSavePointReachesTheWaitingNode) {
   SavePoint::TriggerEvent("Go");
   Frames(2);
   EXPECT_THAT(notes, ElementsAre(1));
+}
+
+TEST_F(Graph, AStepRaisesAnEventOfAnyNameForAnotherChain) {
+  Run(R"({"start": [{"wait": {"Go on now": "next"}}, {"do": ["Note 1"]}],
+          "scripts": [{"on": "Ping", "steps": [{"do": ["Note 2", "TriggerEvent Go on now"]}]}]})");
+  Raise({"Ping"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(2, 1));
+}
+
+TEST_F(Graph, OnlyADialogueOfKeysTakesTheNewLanguage) {
+  SavePoint& savePoint = Run(
+      R"({"start": [{"do": ["Note 1"]}, {"tip": "Lesson.Bot.1"}, {"wait": {"Never": "end"}}]})");
+  auto* silent = dynamic_cast<StepNode*>(savePoint.graph.startNode);
+  auto* speaking = dynamic_cast<StepNode*>(silent->outputs.front());
+  ASSERT_NE(speaking, nullptr);
+  EXPECT_EQ(silent->dialogue.selectedDialogueID(), 0);
+  EXPECT_GT(speaking->dialogue.selectedDialogueID(), 0);
+
+  const std::string english = LessonPlay::Line(*this);
+  ASSERT_EQ(english, Localize("Lesson.Bot.1"));
+  speaking->dialogue.multiLanguage = false;
+  Localization::instance->ChangeLanguage("de");
+  EXPECT_EQ(LessonPlay::Line(*this), english);
+  speaking->dialogue.multiLanguage = true;
+  Localization::instance->ChangeLanguage("de");
+  EXPECT_EQ(LessonPlay::Line(*this), Localize("Lesson.Bot.1"));
+  EXPECT_NE(LessonPlay::Line(*this), english);
+  Localization::instance->ChangeLanguage("en");
 }
 
 TEST_F(Graph, AScriptCutsShortTheOneBeforeItButNotItself) {
@@ -206,8 +236,8 @@ TEST_F(Graph, ADialogueShowsThePictureItNames) {
 TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
   SavePoint& savePoint = Run(R"({"start": [{"do": ["SetMinMaxGlimosPerAd 5 20"]},
                                              {"do": ["SetMinMaxGlimosPerAd 6 30"]}]})");
-  EXPECT_EQ(savePoint.variables().at("MinGlimosPerAd"), "6");
-  EXPECT_EQ(savePoint.variables().at("MaxGlimosPerAd"), "30");
+  EXPECT_EQ(*savePoint.FindVariable("MinGlimosPerAd"), "6");
+  EXPECT_EQ(*savePoint.FindVariable("MaxGlimosPerAd"), "30");
 }
 
 TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {
@@ -235,6 +265,8 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   SavePoint& savePoint = Run("{}");
   EXPECT_FALSE(savePoint.SetVariable("PlayerName", "{%Price%}"));
   EXPECT_TRUE(savePoint.SetVariable("Price", 30));
+  EXPECT_FALSE(savePoint.SetVariable("Price", 30));
+  EXPECT_EQ(savePoint.FindVariable("Other"), nullptr);
   EXPECT_EQ(
       Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
       "{%Price%} pays 30, 30 {%Other%} {%");

@@ -121,15 +121,15 @@ void StoryController::TransferStoriesToVariables() const {
       stored.targets[i] = story[i].questTarget;
     }
   }
-  if (!dailyStory_.empty()) profile().dailyStoryLevelDifficulty = dailyStory_[0].questDifficulty;
+  if (!dailyStory.empty()) profile().dailyStoryLevelDifficulty = dailyStory[0].questDifficulty;
 }
 
 const Story& StoryController::QuestsOf(const StoryKind& kind) const {
-  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+  return kind.mode == StoryMode::Daily ? dailyStory : monthlyStory;
 }
 
 Story& StoryController::StoryOf(const StoryKind& kind) {
-  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+  return kind.mode == StoryMode::Daily ? dailyStory : monthlyStory;
 }
 
 StoryState StoryController::StateOf(const StoryKind& kind) const {
@@ -217,9 +217,9 @@ void StoryController::CollectRewards() {
 }
 
 void StoryController::JumpToLevel() {
-  if (dailyStory_.empty() || dailyStory_[0].questProgress != 0) return;
+  if (dailyStory.empty() || dailyStory[0].questProgress != 0) return;
   if (LoaderController::instance->IsLeavingScene()) return;
-  const Quest& quest = dailyStory_[0];
+  const Quest& quest = dailyStory[0];
   Profile& p = profile();
   CheckedPrefs::SetInt(
       PrefKey::LevelBeforeJump,
