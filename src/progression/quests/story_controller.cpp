@@ -81,8 +81,9 @@ void GiveStyleItem(int code) {
 void PayReward(const StoryKind& kind) {
   Reward reward = RewardString::Parse(profile().*kind.reward);
   if (kind.mode == StoryMode::Monthly) {
-    if (const std::vector<int> items = PremiumItemsForSale(profile()); !items.empty()) {
-      GiveStyleItem(Random::Pick(items));
+    const std::vector<int> unlockedPremiumItems = PremiumItemsForSale(profile());
+    if (!unlockedPremiumItems.empty()) {
+      GiveStyleItem(Random::Pick(unlockedPremiumItems));
       reward.glimos = 0;
     }
   }
