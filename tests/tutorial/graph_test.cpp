@@ -4,6 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
+#include "progression/shop/developer_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/graph_loader.h"
@@ -50,10 +51,11 @@ class Graph : public GameTest {
     GoTo(SceneName::About);
   }
 
-  SavePoint& Run(std::string_view json) {
+  SavePoint& Run(std::string_view json,
+                 const std::function<Bindings(SavePoint&)>& bind = CommonBindings) {
     if (Object* old = Find("TutorialSystem")) old->Destroy();
     SavePoint& savePoint = SavePoint::Create(Stage::instance->mainScene());
-    Bindings names = CommonBindings(savePoint);
+    Bindings names = bind(savePoint);
     names.Bind("Note", [this](int number) { notes.push_back(number); });
     savePoint.graph = ParseGraph("Intro", json, names);
     Frames();
@@ -113,6 +115,29 @@ TEST_F(Graph, AStepRaisesAnEventOfAnyNameForAnotherChain) {
   Raise({"Ping"});
   Frames(2);
   EXPECT_THAT(notes, ElementsAre(2, 1));
+}
+
+TEST_F(Graph, TheShopAndTheMarketRaiseEventsForTheirLessonsAsTheirButtonsDo) {
+  constexpr char kRelay[] = R"({"start": [{"wait": {"Sold": "next"}}, {"do": ["Note 1"]}],
+    "scripts": [{"on": "Go", "steps": [{"do": ["OWNER.TriggerEvent Sold"]}]}]})";
+  GoTo(SceneName::Shop);
+  Run(Replace(kRelay, "OWNER", "ShopController"),
+      [](SavePoint& savePoint) { return ShopBindings(savePoint, *ShopController::instance); });
+  sounds.clear();
+  Raise({"Go"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(1));
+  EXPECT_THAT(sounds, IsEmpty());
+
+  GoTo(SceneName::Developer);
+  Run(Replace(kRelay, "OWNER", "DeveloperController"), [](SavePoint& savePoint) {
+    return MarketBindings(savePoint, *DeveloperController::instance);
+  });
+  sounds.clear();
+  Raise({"Go"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(1, 1));
+  EXPECT_THAT(sounds, ElementsAre(testing::StartsWith("tap")));
 }
 
 TEST_F(Graph, OnlyADialogueOfKeysTakesTheNewLanguage) {
