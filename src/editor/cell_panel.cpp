@@ -21,36 +21,35 @@ InputButtonValuesController& InputButtonValuesController::Create(Object& canvas)
 }
 
 InputButtonValuesController::InputButtonValuesController(editor::Panel& sheet)
-    : panel(sheet),
-      coords_(editor::Caption(sheet.object(), "Coords", "", {-440, 0, 150, 100}, 44)) {
-  coords_.style.minSize = 24;
-  for (int i = 0; i < std::ssize(inputFields_); ++i) {
+    : panel(sheet), coords(editor::Caption(sheet.object(), "Coords", "", {-440, 0, 150, 100}, 44)) {
+  coords.style.minSize = 24;
+  for (int i = 0; i < std::ssize(inputFields); ++i) {
     const ui::Box box{-208 + 288 * static_cast<float>(i % 3), i < 3 ? 27.0f : -25.0f, 280, 46};
-    inputFields_[i] = &editor::Field(sheet.object(), fmt::format("Field{}", i), box, kLongestName,
-                                     i == 0 ? "ground" : fmt::format("layer {}", i));
-    inputFields_[i]->EditEnded.Bind([this] { GetValuesFromInputs(); });
-    inputFields_[i]->Submitted.Bind([this] { wantsFocus_ = true; });
+    inputFields[i] = &editor::Field(sheet.object(), fmt::format("Field{}", i), box, kLongestName,
+                                    i == 0 ? "ground" : fmt::format("layer {}", i));
+    inputFields[i]->EditEnded.Bind([this] { GetValuesFromInputs(); });
+    inputFields[i]->Submitted.Bind([this] { wantsFocus_ = true; });
   }
 }
 
 void InputButtonValuesController::ResetValues() {
-  isSet_ = false;
-  coords_.text = "No cell selected";
+  isSet = false;
+  coords.text = "No cell selected";
   Show("");
 }
 
 void InputButtonValuesController::SetValuesToInputs(int row, int column) {
   row_ = row;
   column_ = column;
-  isSet_ = true;
-  coords_.text = CellName(row, column);
+  isSet = true;
+  coords.text = CellName(row, column);
   Show(EditorController::instance->boardMatrixString(row, column));
   SetFocus();
 }
 
 void InputButtonValuesController::SetInputValue(std::string_view value) {
-  InputField* field = LevelDraft::IsLayerName(value) ? GetFirstEmptyInput() : inputFields_.front();
-  if (!isSet_ || !field) return;
+  InputField* field = LevelDraft::IsLayerName(value) ? GetFirstEmptyInput() : inputFields.front();
+  if (!isSet || !field) return;
   field->SetText(value);
   GetValuesFromInputs();
   wantsFocus_ = true;
@@ -62,20 +61,20 @@ void InputButtonValuesController::LateUpdate() {
 }
 
 InputField* InputButtonValuesController::GetFirstEmptyInput() const {
-  const auto found = std::ranges::find(inputFields_, "", &InputField::text);
-  return found == inputFields_.end() ? nullptr : *found;
+  const auto found = std::ranges::find(inputFields, "", &InputField::text);
+  return found == inputFields.end() ? nullptr : *found;
 }
 
 void InputButtonValuesController::SetFocus() {
   InputField* field = GetFirstEmptyInput();
-  if (field == inputFields_[1] && inputFields_[0]->text() == kWall) field = inputFields_[0];
-  (field ? field : inputFields_.back())->Focus();
+  if (field == inputFields[1] && inputFields[0]->text() == kWall) field = inputFields[0];
+  (field ? field : inputFields.back())->Focus();
 }
 
 void InputButtonValuesController::GetValuesFromInputs() {
-  if (!isSet_) return;
-  std::string text = UpperCase(inputFields_[0]->text()) == kFloor ? kFloor : kWall;
-  for (const InputField* field : inputFields_ | std::views::drop(1)) {
+  if (!isSet) return;
+  std::string text = UpperCase(inputFields[0]->text()) == kFloor ? kFloor : kWall;
+  for (const InputField* field : inputFields | std::views::drop(1)) {
     const std::string name = UpperCase(field->text());
     if (LevelDraft::IsLayerName(name)) text += "," + name;
   }
@@ -84,11 +83,11 @@ void InputButtonValuesController::GetValuesFromInputs() {
 }
 
 void InputButtonValuesController::Show(std::string_view cellText) {
-  for (InputField* field : inputFields_) {
+  for (InputField* field : inputFields) {
     const std::string_view name = cellText.substr(0, cellText.find(','));
     cellText.remove_prefix(std::min(cellText.size(), name.size() + 1));
     field->SetText(name);
-    field->interactable = isSet_;
+    field->interactable = isSet;
   }
 }
 

@@ -28,11 +28,11 @@ class InputButtonValuesController : public Component {
   void GetValuesFromInputs();
   void Show(std::string_view cellText);
 
-  Text& coords_;
-  std::array<InputField*, 6> inputFields_{};  // the ground, then the layers from the bottom up
+  Text& coords;
+  std::array<InputField*, 6> inputFields{};  // the ground, then the layers from the bottom up
   int row_ = 0;
   int column_ = 0;
-  bool isSet_ = false;
+  bool isSet = false;
   bool wantsFocus_ = false;
 };
 

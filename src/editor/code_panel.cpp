@@ -109,7 +109,7 @@ CodePanel::CodePanel(editor::Panel& sheet) : panel(sheet) {
   for (int i = 0; i < LevelDraft::kMostRacks; ++i) {
     const ui::Box slot = Slot(i, kRackColumns, LevelDraft::kMostRacks / kRackColumns);
     Object& row = ui::Group(page, fmt::format("Rack{}", i), slot);
-    inputBombs_.push_back(&row.Add<InputBombController>(row));
+    inputBombs.push_back(&row.Add<InputBombController>(row));
   }
   noRacks_ = &editor::Caption(page, "NoRacks",
                               "Every move of the solution adds a bomb to its rack.\n"
@@ -121,26 +121,26 @@ CodePanel::CodePanel(editor::Panel& sheet) : panel(sheet) {
 }
 
 Object& CodePanel::AddTab(std::string_view title) {
-  const int index = static_cast<int>(worldPanels_.size());
+  const int index = static_cast<int>(worldPanels.size());
   const ui::Box slot = Slot(index, static_cast<int>(std::size(kTabs)) + 1, 1);
-  worldButtons_.push_back(&editor::TextKey(panel.object(), fmt::format("Tab{}", title), title,
-                                           {slot.x, kTabLine, slot.width, 50},
-                                           [this, index] { SetActivePanel(index); }));
-  return *worldPanels_.emplace_back(&ui::Group(panel.object(), title, kPage));
+  worldButtons.push_back(&editor::TextKey(panel.object(), fmt::format("Tab{}", title), title,
+                                          {slot.x, kTabLine, slot.width, 50},
+                                          [this, index] { SetActivePanel(index); }));
+  return *worldPanels.emplace_back(&ui::Group(panel.object(), title, kPage));
 }
 
 void CodePanel::SetActivePanel(int world) {
-  for (int i = 0; i < std::ssize(worldPanels_); ++i) {
-    worldPanels_[i]->SetActive(i == world);
-    editor::Retint(*worldButtons_[i], i == world ? Tint(ColorCode::Orange) : ui::kSheet);
+  for (int i = 0; i < std::ssize(worldPanels); ++i) {
+    worldPanels[i]->SetActive(i == world);
+    editor::Retint(*worldButtons[i], i == world ? Tint(ColorCode::Orange) : ui::kSheet);
   }
 }
 
 void CodePanel::ShowRacks(const std::vector<Bomb>& racks) {
   noRacks_->SetActive(racks.empty());
-  for (std::size_t i = 0; i < inputBombs_.size(); ++i) {
-    inputBombs_[i]->object().SetActive(i < racks.size());
-    if (i < racks.size()) inputBombs_[i]->setValues(racks[i]);
+  for (std::size_t i = 0; i < inputBombs.size(); ++i) {
+    inputBombs[i]->object().SetActive(i < racks.size());
+    if (i < racks.size()) inputBombs[i]->setValues(racks[i]);
   }
 }
 

@@ -46,9 +46,9 @@ class CodePanel : public Component {
   // Returns the page that the tab shows.
   Object& AddTab(std::string_view title);
 
-  std::vector<Button*> worldButtons_;
-  std::vector<Object*> worldPanels_;
-  std::vector<InputBombController*> inputBombs_;
+  std::vector<Button*> worldButtons;
+  std::vector<Object*> worldPanels;
+  std::vector<InputBombController*> inputBombs;
   Object* noRacks_ = nullptr;
 };
 

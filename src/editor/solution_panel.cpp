@@ -9,6 +9,8 @@ namespace qv {
 namespace {
 
 constexpr int emptySolutionInputs = 2;
+// What a row that holds no entry shows.
+const SolutionPair emptySolution{};
 constexpr int kEntriesPerColumn = 20;
 constexpr int kRowsPerColumn = kEntriesPerColumn + 1;
 
@@ -29,15 +31,15 @@ Vec2 PlaceOf(int column, int line) {
 InputSolutionController::InputSolutionController(Object& row)
     : inputBomb(editor::Field(row, "Bomb", kBombBox, 2)),
       inputPosition(editor::Field(row, "Position", kPositionBox, 5)),
-      textBomb_(editor::Caption(row, "TextBomb", "Rack", kBombBox, 24)),
-      textPosition_(editor::Caption(row, "TextPosition", "Cell", kPositionBox, 24)) {
+      textBomb(editor::Caption(row, "TextBomb", "Rack", kBombBox, 24)),
+      textPosition(editor::Caption(row, "TextPosition", "Cell", kPositionBox, 24)) {
   for (InputField* field : {&inputBomb, &inputPosition}) {
     field->EditEnded.Bind([this] { EndEdit(); });
   }
 }
 
 void InputSolutionController::SetType(bool isLabel) {
-  for (Text* label : {&textBomb_, &textPosition_}) label->object().SetActive(isLabel);
+  for (Text* label : {&textBomb, &textPosition}) label->object().SetActive(isLabel);
   for (InputField* field : {&inputBomb, &inputPosition}) field->object().SetActive(!isLabel);
 }
 
@@ -76,7 +78,7 @@ SolutionPanel::SolutionPanel(editor::Panel& sheet) : panel(sheet) {
 
 std::vector<SolutionPair> SolutionPanel::GetValues() const {
   std::vector<SolutionPair> solution;
-  for (const InputSolutionController* row : pooledSolutionInput_) {
+  for (const InputSolutionController* row : pooledSolutionInput) {
     if (row->HasValidInput()) solution.push_back(row->GetValues());
   }
   return solution;
@@ -86,26 +88,26 @@ void SolutionPanel::SetValues(const std::vector<SolutionPair>& solution) {
   const int entries = static_cast<int>(solution.size()) + emptySolutionInputs;
   const int columns = (entries + kEntriesPerColumn - 1) / kEntriesPerColumn;
   const int rows = entries + columns;
-  while (std::ssize(pooledSolutionInput_) < rows) AddRow();
+  while (std::ssize(pooledSolutionInput) < rows) AddRow();
 
   auto next = solution.begin();
-  for (int k = 0; k < std::ssize(pooledSolutionInput_); ++k) {
+  for (int k = 0; k < std::ssize(pooledSolutionInput); ++k) {
     const bool isFilled = !IsHeader(k) && next != solution.end();
-    pooledSolutionInput_[k]->SetValues(isFilled ? *next++ : SolutionPair{});
-    pooledSolutionInput_[k]->object().SetActive(k < rows);
+    pooledSolutionInput[k]->SetValues(isFilled ? *next++ : emptySolution);
+    pooledSolutionInput[k]->object().SetActive(k < rows);
   }
   object().Sized(kPitch * Vec2(columns, std::min(rows, kRowsPerColumn) + 1) + 2.0f * kPadding);
   panel.MoveTo(object().position);
 }
 
 void SolutionPanel::SetSolutionInputsInteractable(bool value) {
-  for (InputSolutionController* row : pooledSolutionInput_) {
+  for (InputSolutionController* row : pooledSolutionInput) {
     row->inputBomb.interactable = row->inputPosition.interactable = value;
   }
 }
 
 void SolutionPanel::AddRow() {
-  const int k = static_cast<int>(pooledSolutionInput_.size());
+  const int k = static_cast<int>(pooledSolutionInput.size());
   Object& place = object().AddChild(fmt::format("Row{}", k)).Anchored(Anchor::TopLeft);
   place.At(PlaceOf(k / kRowsPerColumn, k % kRowsPerColumn + 1));
   auto& row = place.Add<InputSolutionController>(place);
@@ -116,11 +118,11 @@ void SolutionPanel::AddRow() {
   row.inputPosition.Submitted.Bind([this, &row, k] {
     if (row.HasValidInput()) nextFocus_ = &NextEntry(k).inputBomb;
   });
-  pooledSolutionInput_.push_back(&row);
+  pooledSolutionInput.push_back(&row);
 }
 
 InputSolutionController& SolutionPanel::NextEntry(int row) const {
-  return *pooledSolutionInput_[IsHeader(row + 1) ? row + 2 : row + 1];
+  return *pooledSolutionInput[IsHeader(row + 1) ? row + 2 : row + 1];
 }
 
 // Not sooner, or the next field would take the same Enter for its own.

@@ -27,8 +27,8 @@ class InputSolutionController : public Component {
   static std::string ValidatedType(const std::string& bombType);
   void EndEdit();
 
-  Text& textBomb_;
-  Text& textPosition_;
+  Text& textBomb;
+  Text& textPosition;
 };
 
 class SolutionPanel : public Component {
@@ -51,7 +51,7 @@ class SolutionPanel : public Component {
   // The row that takes the entry after `row`'s.
   InputSolutionController& NextEntry(int row) const;
 
-  std::vector<InputSolutionController*> pooledSolutionInput_;
+  std::vector<InputSolutionController*> pooledSolutionInput;
   InputField* nextFocus_ = nullptr;
 };
 

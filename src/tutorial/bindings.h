@@ -6,6 +6,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Bindings {
   struct Action {
     std::size_t arity;
     std::function<void(std::span<const int>)> call;
+    // Instead of `call`, for an action that takes the rest of its line as one text.
+    std::function<void(std::string_view)> named;
   };
 
   ByName<Action> actions;
@@ -30,6 +33,10 @@ struct Bindings {
   void Bind(const char* name, Call call) {
     using Typed = decltype(std::function(call));
     actions[name] = Erase(std::move(call), static_cast<Typed*>(nullptr));
+  }
+  // `call` takes a text, such as the name of an event.
+  void BindText(const char* name, std::function<void(std::string_view)> call) {
+    actions[name] = {.arity = 1, .named = std::move(call)};
   }
 
  private:

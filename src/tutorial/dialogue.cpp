@@ -17,18 +17,18 @@ constexpr float kPopupRate = 5;
 }  // namespace
 
 void Dialogue::SetActive(SavePoint& sp, bool value) {
-  if (!exists()) return;
-  if (panel_) {
+  if (selectedDialogueID() == 0) return;
+  if (dialoguePanel) {
     // A dialogue that asked for a tap goes at once; the tap's double must not reach the scene.
-    if (!panel_->buttons.empty() && !value) {
+    if (!dialoguePanel->buttons.empty() && !value) {
       ui::ShieldWhileGoing(*sp.canvas().parent(), CanvasOrder::Tutorial - 1);
     }
-    std::exchange(panel_, std::nullopt)->root->Destroy();
+    std::exchange(dialoguePanel, std::nullopt)->root->Destroy();
   }
   Unpause();
   if (!value) return;
 
-  panel_ = AddDialoguePanel(sp.canvas(), look, buttonCount());
+  dialoguePanel = AddDialoguePanel(sp.canvas(), look, buttonCount());
   UpdateTexts(sp);
   if (animate && Time::Scale() > 0) {
     sp.StartRoutine(PopupAnimation2());
@@ -43,8 +43,8 @@ void Dialogue::Unpause() {
 }
 
 Routine Dialogue::PopupAnimation2() {
-  for (float count = 0; panel_; count += Time::Delta() * kPopupRate) {
-    panel_->sheet->Scaled(Lerp(startScale, 1, count));
+  for (float count = 0; dialoguePanel; count += Time::Delta() * kPopupRate) {
+    dialoguePanel->sheet->Scaled(Lerp(startScale, 1, count));
     if (count >= 1) break;
     co_await NextFrame{};
   }
@@ -52,7 +52,7 @@ Routine Dialogue::PopupAnimation2() {
 
 void Dialogue::AddButtonListeners() {
   for (int index = 0; index < buttonCount(); ++index) {
-    panel_->buttons[index]->Clicked.Bind([this, index] {
+    dialoguePanel->buttons[index]->Clicked.Bind([this, index] {
       buttonResult = index;
       AudioController::ButtonTap();
     });
@@ -60,21 +60,22 @@ void Dialogue::AddButtonListeners() {
 }
 
 void Dialogue::UpdateTexts(const SavePoint& sp) {
-  if (!panel_) return;
-  panel_->UpdateSpeakerName();
+  if (!dialoguePanel) return;
+  dialoguePanel->UpdateSpeakerName();
   for (int index = kMainText; index < buttonCount(); ++index) {
-    UpdateDialogueTextRuntime(index, Localize(selectedLanguageText[index + 1]), sp);
+    const std::string& authored = selectedLanguageText[index + 1];
+    UpdateDialogueTextRuntime(index, multiLanguage ? Localize(authored) : authored, sp);
   }
 }
 
 void Dialogue::UpdateDialogueTextRuntime(int index, std::string caption, const SavePoint& sp) {
-  Text* target =
-      index == kMainText ? panel_->text : panel_->buttons[index]->object().GetInChildren<Text>();
+  Text* target = index == kMainText ? dialoguePanel->text
+                                    : dialoguePanel->buttons[index]->object().GetInChildren<Text>();
   target->text = CheckVariables(std::move(caption), sp);
 }
 
 Routine Dialogue::TrackDialogueVariables(const SavePoint* sp) {
-  for (int seen = sp->variableChanges(); panel_;) {
+  for (int seen = sp->variableChanges(); dialoguePanel;) {
     if (std::exchange(seen, sp->variableChanges()) != sp->variableChanges()) UpdateTexts(*sp);
     co_await NextFrame{};
   }
@@ -88,12 +89,12 @@ std::string Dialogue::CheckVariables(std::string text, const SavePoint& sp) {
     const std::size_t key = open + kOpen.size();
     const std::size_t close = text.find(kClose, key);
     if (close == text.npos) break;
-    const auto variable = sp.variables().find(std::string_view(text).substr(key, close - key));
-    if (variable == sp.variables().end()) {
+    const std::string* value = sp.FindVariable(std::string_view(text).substr(key, close - key));
+    if (!value) {
       open = key;
     } else {
-      text.replace(open, close + kClose.size() - open, variable->second);
-      open += variable->second.size();
+      text.replace(open, close + kClose.size() - open, *value);
+      open += value->size();
     }
   }
   return text;

@@ -24,13 +24,17 @@ class Dialogue {
   std::vector<std::string> selectedLanguageText;
   std::string audioClip;
   bool animate = true;
+  // Its texts are keys, taken anew in each language; else they are shown as they stand.
+  bool multiLanguage = true;
   // Only a dialogue that is not animated can stop the game's time.
   bool pauseGame = false;
   float startScale = 0.8f;
   int buttonResult = kUnanswered;
 
-  // False for a step that says nothing.
-  bool exists() const { return look.layout != nullptr; }
+  // The layout it is shown in, counted from 1; 0 for a step that says nothing.
+  int selectedDialogueID() const {
+    return look.layout ? static_cast<int>(look.layout - DialogueLayouts().data()) + 1 : 0;
+  }
   int buttonCount() const { return static_cast<int>(selectedLanguageText.size()) - 1; }
 
   void SetActive(SavePoint& sp, bool value);
@@ -48,7 +52,7 @@ class Dialogue {
   void UpdateDialogueTextRuntime(int index, std::string caption, const SavePoint& sp);
   Routine PopupAnimation2();
 
-  std::optional<DialoguePanel> panel_;
+  std::optional<DialoguePanel> dialoguePanel;
   std::optional<float> timeScaleBeforePause_;
 };
 

@@ -197,6 +197,12 @@ class ScriptReader {
     const std::string_view name = text.substr(0, text.find(' '));
     const auto action = bindings_.actions.find(name);
     ExpectKnown(action != bindings_.actions.end(), "action", name);
+    if (action->second.named) {
+      const std::size_t space = text.find(' ');
+      const std::string argument(space == text.npos ? "" : text.substr(space + 1));
+      if (argument.empty()) throw BadDocument(fmt::format("\"{}\" takes a name", name));
+      return [call = action->second.named, argument] { call(argument); };
+    }
     std::vector<int> arguments;
     for (const auto word : text | std::views::split(' ') | std::views::drop(1)) {
       arguments.push_back(ReadArgument({word.begin(), word.end()}));

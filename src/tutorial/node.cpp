@@ -10,18 +10,18 @@ namespace qv {
 
 void Node::StartWorking(SavePoint& sp) {
   StopWorking(sp);
-  workRoutine_ = sp.StartRoutine(Work(&sp));
+  workRoutine = sp.StartRoutine(Work(&sp));
 }
 
 void Node::StopWorking(SavePoint& sp) {
-  if (workRoutine_ != RoutineId::None) sp.StopRoutine(std::exchange(workRoutine_, RoutineId::None));
+  if (workRoutine != RoutineId::None) sp.StopRoutine(std::exchange(workRoutine, RoutineId::None));
 }
 
-bool Node::IsWorking(const SavePoint& sp) const { return sp.IsRoutineRunning(workRoutine_); }
+bool Node::IsWorking(const SavePoint& sp) const { return sp.IsRoutineRunning(workRoutine); }
 
 void Node::Finish(SavePoint& sp, int output) {
   // First, since the chain may lead straight back here.
-  workRoutine_ = RoutineId::None;
+  workRoutine = RoutineId::None;
   sp.NodeControl(NodeCommand::Finished, *this, outputs[output]);
 }
 
@@ -29,7 +29,7 @@ Routine StepNode::Work(SavePoint* sp) {
   dialogue.buttonResult = Dialogue::kUnanswered;
   if (delay != 0) co_await Seconds{delay * Time::Scale()};
   for (const TutorialCall& action : Actions) action();
-  if (!dialogue.exists()) co_return Finish(*sp, 0);
+  if (dialogue.selectedDialogueID() == 0) co_return Finish(*sp, 0);
 
   sp->Show(dialogue);
   if (dialogue.buttonCount() == 0) {
@@ -49,7 +49,7 @@ Routine EventNode::Work(SavePoint* sp) {
   listening_ =
       EventManager::AddListener([this](std::string_view eventName) { EventReceiver(eventName); });
   while (true) {
-    while (eventResult_ == kNoResult) co_await NextFrame{};
+    while (eventResult == kNoResult) co_await NextFrame{};
     if (!forEver) break;
     sp->NodeControl(NodeCommand::ForEverFired, *this, outputs[TakeResult()]);
   }
@@ -76,7 +76,7 @@ void EventNode::EventReceiver(std::string_view eventName) {
   for (int index = 0; index < std::ssize(triggers); ++index) {
     Trigger& trigger = triggers[index];
     if (trigger.triggerName == eventName && ++trigger.counterHits >= trigger.eventCounter) {
-      eventResult_ = index;
+      eventResult = index;
       return;
     }
   }
@@ -84,7 +84,7 @@ void EventNode::EventReceiver(std::string_view eventName) {
 
 int EventNode::TakeResult() {
   for (Trigger& trigger : triggers) trigger.counterHits = 0;
-  return std::exchange(eventResult_, kNoResult);
+  return std::exchange(eventResult, kNoResult);
 }
 
 }  // namespace qv

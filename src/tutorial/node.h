@@ -42,7 +42,7 @@ class Node {
   void Finish(SavePoint& sp, int output);
 
  private:
-  RoutineId workRoutine_ = RoutineId::None;
+  RoutineId workRoutine = RoutineId::None;
 };
 
 // Has an output for each button of its dialogue, or else just one.
@@ -84,7 +84,7 @@ class EventNode : public Node {
   int TakeResult();
 
   Subscription listening_;
-  int eventResult_ = kNoResult;
+  int eventResult = kNoResult;
   bool started_ = false;
 };
 

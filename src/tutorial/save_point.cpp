@@ -1,5 +1,7 @@
 #include "tutorial/save_point.h"
 
+#include <algorithm>
+
 #include "engine/localization.h"
 #include "engine/stage.h"
 #include "engine/time.h"
@@ -139,12 +141,28 @@ void SavePoint::Unpause() {
 }
 
 void SavePoint::ChangeDialogueLanguages() {
-  ForEach<StepNode>(graph, [this](StepNode& step) { step.dialogue.UpdateTexts(*this); });
+  ForEach<StepNode>(graph, [this](StepNode& step) {
+    if (step.dialogue.selectedDialogueID() != 0 && step.dialogue.multiLanguage) {
+      step.dialogue.UpdateTexts(*this);
+    }
+  });
 }
 
 bool SavePoint::SetVariable(std::string_view key, std::string value) {
   ++variableChanges_;
-  return variables_.insert_or_assign(std::string(key), std::move(value)).second;
+  const auto known = std::ranges::find(variableKeys, key);
+  if (known != variableKeys.end()) {
+    variableValues[known - variableKeys.begin()] = std::move(value);
+    return false;
+  }
+  variableKeys.emplace_back(key);
+  variableValues.push_back(std::move(value));
+  return true;
+}
+
+const std::string* SavePoint::FindVariable(std::string_view key) const {
+  const auto known = std::ranges::find(variableKeys, key);
+  return known == variableKeys.end() ? nullptr : &variableValues[known - variableKeys.begin()];
 }
 
 std::string SavePoint::TutorialDoneKey(bool forAllScenes) const {

@@ -2,9 +2,9 @@
 // it is listening before any controller's Start raises an event.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "tutorial/event_manager.h"
@@ -16,8 +16,6 @@ class AudioSource;
 
 class SavePoint : public Component {
  public:
-  using Variables = std::map<std::string, std::string, std::less<>>;
-
   // Adds "TutorialSystem" to a scene. Give it its graph before the scene wakes.
   static SavePoint& Create(Object& root);
   SavePoint(Object& canvas, AudioSource& audioSource)
@@ -40,7 +38,8 @@ class SavePoint : public Component {
   bool SetVariable(std::string_view key, int value) {
     return SetVariable(key, std::to_string(value));
   }
-  const Variables& variables() const { return variables_; }
+  // Null for a key that has not been set.
+  const std::string* FindVariable(std::string_view key) const;
   int variableChanges() const { return variableChanges_; }
 
   void HideLastDialogue();
@@ -69,7 +68,9 @@ class SavePoint : public Component {
 
   Object& canvas_;
   AudioSource& audioSource_;
-  Variables variables_;
+  // Of one length: the value of each key stands beside it.
+  std::vector<std::string> variableKeys;
+  std::vector<std::string> variableValues;
   int variableChanges_ = 0;
   // These last while a finished one-time tutorial has the component disabled.
   std::vector<Subscription> listening_;

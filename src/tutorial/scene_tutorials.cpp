@@ -107,6 +107,7 @@ Bindings CommonBindings(SavePoint& savePoint) {
   names.Bind("UnsetTutorialDone",
              [&savePoint](bool forAllScenes) { savePoint.UnsetTutorialDone(forAllScenes); });
   names.Bind("Reactivate", [&savePoint] { savePoint.Reactivate(); });
+  names.BindText("TriggerEvent", &SavePoint::TriggerEvent);
   names.Bind("SetMinMaxGlimosPerAd", [&savePoint](int min, int max) {
     savePoint.object().Get<TutorialAddon>()->SetMinMaxGlimosPerAd(min, max);
   });
@@ -147,23 +148,27 @@ void AddBoardTutorial(Object& root, ActiveBoard& board) {
   savePoint.graph = LoadGraph("board", names);
 }
 
-void AddShopTutorial(Object& root, ShopController& shop) {
-  SavePoint& savePoint = SavePoint::Create(root);
+Bindings ShopBindings(SavePoint& savePoint, ShopController& shop) {
   Bindings names = CommonBindings(savePoint);
   names.Bind("SetBlockingPanel", [&shop](bool active) { shop.SetBlockingPanel(active); });
   names.Bind("BuyItem", [&shop](int code) { shop.BuyItem(code); });
+  names.BindText("ShopController.TriggerEvent", &ShopController::TriggerEvent);
   for (const ShopCatalogue::Department& department : ShopCatalogue::kDepartments) {
     for (int item = 0; item < department.itemCount; ++item) {
       const int code = ShopItemCode::Of(department.category, item);
       names.tables["StockedItems"].push_back({{"code", std::to_string(code)}});
     }
   }
-  savePoint.graph = LoadGraph("shop", names);
+  return names;
 }
 
-void AddMarketTutorial(Object& root, DeveloperController& market) {
-  using namespace MarketOffers;
+void AddShopTutorial(Object& root, ShopController& shop) {
   SavePoint& savePoint = SavePoint::Create(root);
+  savePoint.graph = LoadGraph("shop", ShopBindings(savePoint, shop));
+}
+
+Bindings MarketBindings(SavePoint& savePoint, DeveloperController& market) {
+  using namespace MarketOffers;
   Bindings names = CommonBindings(savePoint);
   for (const ExtractorTerm& term : kExtractorTerms) {
     names.tables["ExtractorTerms"].push_back(
@@ -192,7 +197,14 @@ void AddMarketTutorial(Object& root, DeveloperController& market) {
   names.Bind("BuyBombs", [&market](int bombType, int count) { market.BuyBombs(bombType, count); });
   names.Bind("BuyExtraLifeSlot", [&market] { market.BuyExtraLifeSlot(); });
   names.Bind("BuyDisableAds", [&market] { market.BuyDisableAds(); });
-  savePoint.graph = LoadGraph("market", names);
+  // With the tap of the market's buttons.
+  names.BindText("DeveloperController.TriggerEvent", &DeveloperController::TriggerEvent);
+  return names;
+}
+
+void AddMarketTutorial(Object& root, DeveloperController& market) {
+  SavePoint& savePoint = SavePoint::Create(root);
+  savePoint.graph = LoadGraph("market", MarketBindings(savePoint, market));
 }
 
 }  // namespace qv

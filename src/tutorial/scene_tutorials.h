@@ -16,6 +16,9 @@ class ShopController;
 
 // What every graph may use.
 Bindings CommonBindings(SavePoint& savePoint);
+// And what the graphs of the shop and of the market may use besides.
+Bindings ShopBindings(SavePoint& savePoint, ShopController& shop);
+Bindings MarketBindings(SavePoint& savePoint, DeveloperController& market);
 
 void AddWorldMapTutorial(Object& root, MapController& map);
 void AddLevelMapTutorial(Object& root, LevelController& map);

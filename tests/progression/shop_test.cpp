@@ -1,4 +1,5 @@
 #include "driver/lesson_play.h"
+#include "engine/ui/scroll_view.h"
 #include "progression/notification_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
@@ -95,6 +96,25 @@ TEST_F(Shop, ASwipeDressesTheModelAndOnlyApplyingDressesThePlayer) {
   SkipTime(899);
   Wait(1.1f);
   EXPECT_EQ(profile().currentLives, 8);
+}
+
+TEST_F(Shop, ComingBackToWhatIsWornStillCountsAsATryOnOfThatCategory) {
+  EnterWith(0);
+  const ShopController& shop = *ShopController::instance;
+  TryOn("Hat", 1);
+  TryOn("Hat", 0);
+  TryOn("WeaponColor", 1);
+  TryOn("WeaponColor", 0);
+  EXPECT_EQ(shop.currentScrollId(), WeaponColor);
+  EXPECT_EQ(shop.currentScrollObject().currentIndex(), 0);
+  EXPECT_TRUE(shop.saveHat() && shop.saveWeaponColor());
+  EXPECT_FALSE(shop.saveBeard() || shop.saveGlasses() || shop.saveWeapon() || shop.saveHatColor());
+  EXPECT_TRUE(Shows("ApplyButton"));
+
+  Tap("ApplyButton");
+  EXPECT_FALSE(shop.isChangedData());
+  EXPECT_EQ(profile().glimoHat, 0);
+  EXPECT_EQ(profile().glimoWeaponColor, 0);
 }
 
 TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {

@@ -66,13 +66,17 @@ TEST_F(WorldMapTest, TheFirstVisitFliesToTheFirstWorldAndStartsSaving) {
 TEST_F(WorldMapTest, ATripTakesItsTimeIgnoresTapsAndIsSaved) {
   OpenAt(4, 9);
   const float shipHeight = Get("GlimoShip").WorldPosition().y;
+  const Vec2 moored = Get("Ship").WorldPosition();
   Tap(World(2));
   EXPECT_TRUE(Heard("warpin"));
   Wait(1.9f);
   EXPECT_FALSE(Heard("warpout"));
+  EXPECT_TRUE(WorldMapObjectController::instance->isMovingCamera());
+  EXPECT_EQ(Get("Ship").WorldPosition(), moored) << "he is held at the old world until he warps";
   TapAt(PointOf(World(3)));
   Wait(1.15f);
   EXPECT_TRUE(Heard("warpout"));
+  EXPECT_NE(Get("Ship").WorldPosition(), moored);
   EXPECT_LT(Get("GlimoShip").WorldPosition().y, shipHeight - 500);
   EXPECT_FALSE(IsLeaving());
   Wait(0.2f);
@@ -93,6 +97,7 @@ TEST_F(WorldMapTest, TheSelectedWorldOpensAtOnceAndALockedOneRefuses) {
   Tap(World(4));
   EXPECT_TRUE(IsLeaving());
   EXPECT_FALSE(Heard("warpin"));
+  EXPECT_FALSE(WorldMapObjectController::instance->isMovingCamera());
   EXPECT_TRUE(profile().IsSelected(4, 9));
 }
 

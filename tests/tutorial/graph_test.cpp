@@ -4,6 +4,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
+#include "progression/shop/developer_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "tutorial/event_manager.h"
 #include "tutorial/graph_loader.h"
@@ -50,10 +51,11 @@ class Graph : public GameTest {
     GoTo(SceneName::About);
   }
 
-  SavePoint& Run(std::string_view json) {
+  SavePoint& Run(std::string_view json,
+                 const std::function<Bindings(SavePoint&)>& bind = CommonBindings) {
     if (Object* old = Find("TutorialSystem")) old->Destroy();
     SavePoint& savePoint = SavePoint::Create(Stage::instance->mainScene());
-    Bindings names = CommonBindings(savePoint);
+    Bindings names = bind(savePoint);
     names.Bind("Note", [this](int number) { notes.push_back(number); });
     savePoint.graph = ParseGraph("Intro", json, names);
     Frames();
@@ -71,6 +73,7 @@ TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
   constexpr std::pair<const char*, const char*> kFaults[] = {
       {R"({"do": ["Explode"]})", R"(step 2: unknown action "Explode")"},
       {R"({"do": ["Note"]})", R"(step 2: "Note" takes 1 arguments)"},
+      {R"({"do": ["TriggerEvent"]})", R"(step 2: "TriggerEvent" takes a name)"},
       {R"({"say": "No.Such"})", R"(step 2: unknown text "No.Such")"},
       {R"({"wait": {"A": "nowhere"}})", R"(step 2: unknown link "nowhere")"},
       {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
@@ -104,6 +107,58 @@ TEST_F(Graph, AnEventRaisedThroughTheSavePointReachesTheWaitingNode) {
   SavePoint::TriggerEvent("Go");
   Frames(2);
   EXPECT_THAT(notes, ElementsAre(1));
+}
+
+TEST_F(Graph, AStepRaisesAnEventOfAnyNameForAnotherChain) {
+  Run(R"({"start": [{"wait": {"Go on now": "next"}}, {"do": ["Note 1"]}],
+          "scripts": [{"on": "Ping", "steps": [{"do": ["Note 2", "TriggerEvent Go on now"]}]}]})");
+  Raise({"Ping"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(2, 1));
+}
+
+TEST_F(Graph, TheShopAndTheMarketRaiseEventsForTheirLessonsAsTheirButtonsDo) {
+  constexpr char kRelay[] = R"({"start": [{"wait": {"Sold": "next"}}, {"do": ["Note 1"]}],
+    "scripts": [{"on": "Go", "steps": [{"do": ["OWNER.TriggerEvent Sold"]}]}]})";
+  GoTo(SceneName::Shop);
+  Run(Replace(kRelay, "OWNER", "ShopController"),
+      [](SavePoint& savePoint) { return ShopBindings(savePoint, *ShopController::instance); });
+  sounds.clear();
+  Raise({"Go"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(1));
+  EXPECT_THAT(sounds, IsEmpty());
+
+  GoTo(SceneName::Developer);
+  Run(Replace(kRelay, "OWNER", "DeveloperController"), [](SavePoint& savePoint) {
+    return MarketBindings(savePoint, *DeveloperController::instance);
+  });
+  sounds.clear();
+  Raise({"Go"});
+  Frames(2);
+  EXPECT_THAT(notes, ElementsAre(1, 1));
+  EXPECT_THAT(sounds, ElementsAre(testing::StartsWith("tap")));
+}
+
+TEST_F(Graph, OnlyADialogueOfKeysTakesTheNewLanguage) {
+  SavePoint& savePoint = Run(
+      R"({"start": [{"do": ["Note 1"]}, {"tip": "Lesson.Bot.1"}, {"wait": {"Never": "end"}}]})");
+  auto* silent = dynamic_cast<StepNode*>(savePoint.graph.startNode);
+  auto* speaking = dynamic_cast<StepNode*>(silent->outputs.front());
+  ASSERT_NE(speaking, nullptr);
+  EXPECT_EQ(silent->dialogue.selectedDialogueID(), 0);
+  EXPECT_GT(speaking->dialogue.selectedDialogueID(), 0);
+
+  const std::string english = LessonPlay::Line(*this);
+  ASSERT_EQ(english, Localize("Lesson.Bot.1"));
+  speaking->dialogue.multiLanguage = false;
+  Localization::instance->ChangeLanguage("de");
+  EXPECT_EQ(LessonPlay::Line(*this), english);
+  speaking->dialogue.multiLanguage = true;
+  Localization::instance->ChangeLanguage("de");
+  EXPECT_EQ(LessonPlay::Line(*this), Localize("Lesson.Bot.1"));
+  EXPECT_NE(LessonPlay::Line(*this), english);
+  Localization::instance->ChangeLanguage("en");
 }
 
 TEST_F(Graph, AScriptCutsShortTheOneBeforeItButNotItself) {
@@ -206,8 +261,8 @@ TEST_F(Graph, ADialogueShowsThePictureItNames) {
 TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
   SavePoint& savePoint = Run(R"({"start": [{"do": ["SetMinMaxGlimosPerAd 5 20"]},
                                              {"do": ["SetMinMaxGlimosPerAd 6 30"]}]})");
-  EXPECT_EQ(savePoint.variables().at("MinGlimosPerAd"), "6");
-  EXPECT_EQ(savePoint.variables().at("MaxGlimosPerAd"), "30");
+  EXPECT_EQ(*savePoint.FindVariable("MinGlimosPerAd"), "6");
+  EXPECT_EQ(*savePoint.FindVariable("MaxGlimosPerAd"), "30");
 }
 
 TEST_F(Graph, TheSecondClickOfADoubleClickOnAnAnswerReachesNothingBeneath) {
@@ -235,6 +290,8 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   SavePoint& savePoint = Run("{}");
   EXPECT_FALSE(savePoint.SetVariable("PlayerName", "{%Price%}"));
   EXPECT_TRUE(savePoint.SetVariable("Price", 30));
+  EXPECT_FALSE(savePoint.SetVariable("Price", 30));
+  EXPECT_EQ(savePoint.FindVariable("Other"), nullptr);
   EXPECT_EQ(
       Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
       "{%Price%} pays 30, 30 {%Other%} {%");

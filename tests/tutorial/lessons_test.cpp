@@ -264,7 +264,7 @@ TEST_P(DialoguesIn, AllFitTheirBoxes) {
     int shown = 0;
     for (const auto& node : savePoint.graph.nodes) {
       auto* step = dynamic_cast<StepNode*>(node.get());
-      if (!step || !step->dialogue.exists()) continue;
+      if (!step || step->dialogue.selectedDialogueID() == 0) continue;
       step->dialogue.SetActive(savePoint, true);
       Frames();
       AuditTexts();

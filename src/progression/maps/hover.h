@@ -9,7 +9,7 @@ namespace qv {
 class Hover {
  public:
   void Advance() {
-    countXY_ += Time::Delta() * kSpeedXY;
+    countXY_ += Time::Delta() * speedXY_;
     if (countXY_ < 1) return;
     countXY_ = 0;
     signXY_ = -signXY_;
@@ -18,15 +18,16 @@ class Hover {
   // From -reach to reach.
   float Glide(float reach) const { return signXY_ * SmoothStep(-reach, reach, countXY_); }
 
-  static float Roll() {
-    return PingPong(static_cast<float>(Time::Now()) * kSpeedRotate, 2 * kMaxRoll) - kMaxRoll;
+  float Roll() const {
+    return PingPong(static_cast<float>(Time::Now()) * speedRotate_, 2 * kMaxRoll) - kMaxRoll;
   }
 
  private:
-  static constexpr float kSpeedXY = 0.2f;
-  static constexpr float kSpeedRotate = 2;
   static constexpr float kMaxRoll = 10;
 
+  // A sweep a second, and radians of the rocking a second.
+  float speedXY_ = 0.2f;
+  float speedRotate_ = 2;
   float countXY_ = 0;
   float signXY_ = 1;
 };

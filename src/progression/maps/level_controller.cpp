@@ -100,7 +100,7 @@ void LevelController::OnLevelClicked(int level) {
   }
   if (level != vars.selectedLevel) {
     vars.selectedLevel = level;
-    scene_.mascot.TravelTo(scene_.buttonPositions[level]->position);
+    scene_.glimoObject.TravelTo(scene_.buttonPositions[level]->position);
     AudioController::Wind();
     for (int other = 0; other < std::ssize(buttons_); ++other) {
       buttons_[other]->object().Get<LevelButtonController>()->SetSelectedLevel(other);

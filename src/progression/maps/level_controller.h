@@ -18,7 +18,7 @@ class LevelController : public MapController, public Singleton<LevelController> 
     Vec2 pictureSize;
     // A placeholder for each level, to put its button on.
     std::vector<Object*> buttonPositions;
-    LevelMapMascot& mascot;
+    LevelMapMascot& glimoObject;
   };
 
   LevelController(Object& root, Scene scene);

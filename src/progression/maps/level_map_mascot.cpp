@@ -46,21 +46,22 @@ Vec2 LevelMapMascot::AnchorBeside(int level, std::span<const Vec2> buttonPositio
 void LevelMapMascot::TravelTo(Vec2 target) {
   coordsObject_ = object().position;
   newCoordsObject_ = target;
+  moveToButton_ = true;
 }
 
 void LevelMapMascot::Update() {
   hover_.Advance();
-  if (!newCoordsObject_) {
-    lastRotation_ = Hover::Roll();
+  if (!moveToButton_) {
+    lastRotation_ = hover_.Roll();
     object()
         .At(coordsObject_ + Vec2(kGlideMiddle + hover_.Glide(kGlideReach), 0))
         .Rotated(lastRotation_);
     return;
   }
   count_ += Time::Delta() / kTravelSeconds;
-  const float bank = newCoordsObject_->x > coordsObject_.x ? -kBank : kBank;
+  const float bank = newCoordsObject_.x > coordsObject_.x ? -kBank : kBank;
   object()
-      .At(Lerp(coordsObject_, *newCoordsObject_, count_))
+      .At(Lerp(coordsObject_, newCoordsObject_, count_))
       .Rotated(Lerp(lastRotation_, bank, count_));
 }
 

@@ -2,7 +2,6 @@
 // when it is chosen.
 #pragma once
 
-#include <optional>
 #include <span>
 
 #include "engine/component.h"
@@ -25,7 +24,8 @@ class LevelMapMascot : public Component {
 
   Hover hover_;
   Vec2 coordsObject_;
-  std::optional<Vec2> newCoordsObject_;
+  Vec2 newCoordsObject_{0, 0};
+  bool moveToButton_ = false;
   float count_ = 0;
   float lastRotation_ = 0;
 };

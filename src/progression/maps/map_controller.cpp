@@ -49,12 +49,18 @@ void MapController::UpdateCameraSize() {
 }
 
 void MapController::OnEnable() {
+  cameraSize_ = camera_.orthographicSize();
+  if (CheckedPrefs::HasKey(keyName_)) {
+    cameraSize_ = CheckedPrefs::GetFloat(keyName_, cameraSize_);
+  } else {
+    CheckedPrefs::SetFloat(keyName_, cameraSize_);
+  }
   Listen(camera_.Resized, [this](Vec2) { UpdateCameraSize(); });
 }
 
 void MapController::OpenOn(Vec2 focus) {
   // The zoom comes first, since it decides how near the picture's edge the camera may go.
-  camera_.ResizeTo(CheckedPrefs::GetFloat(keyName_, camera_.orthographicSize()));
+  camera_.ResizeTo(cameraSize_);
   camera_.MoveTo(focus);
 }
 

@@ -48,6 +48,8 @@ class MapController : public Component {
   Object& tutorialCanvasArrow_;
   Object& blockingPanel_;
   std::string keyName_;
+  // The player's zoom, to open on.
+  float cameraSize_ = 0;
 };
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "progression/maps/world_map_object_controller.h"
 
+#include "engine/assets.h"
 #include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
+#include "shell/top_bar/options_controller.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -40,7 +42,9 @@ WorldMapObjectController::WorldMapObjectController(Object& root, WorldLayout lay
                                                    const Scene& scene)
     : MapController(root, ViewOf(layout), ArrowTip(layout.worlds.front().place)),
       layout_(std::move(layout)),
-      scene_(scene) {}
+      scene_(scene),
+      plugImages_{LoadSprite("world/props/plug"), LoadSprite("world/props/plugDark")},
+      pyramidImages_{LoadSprite("world/props/pyramid"), LoadSprite("world/props/pyramidDark")} {}
 
 void WorldMapObjectController::Start() {
   const GameVariables& vars = *GameVariables::instance;
@@ -50,7 +54,8 @@ void WorldMapObjectController::Start() {
   const Berth& berth = firstVisit_ ? layout_.firstVisit : selected.berth;
   scene_.ship.MoorAt(berth.ship);
   scene_.rainbowStarsImage.object().position = selected.place.center();
-  OpenOn(berth.camera);
+  cameraFocus_ = berth.camera;
+  OpenOn(cameraFocus_);
 
   if (firstVisit_) {
     AudioController::DialogStart();
@@ -61,12 +66,11 @@ void WorldMapObjectController::Start() {
 }
 
 void WorldMapObjectController::ShowTheme() {
-  const bool dark = GameVariables::instance->isDarkMode;
-  scene_.background.sprite = GameController::worldBackground(GameVariables::instance->isDarkMode);
-  scene_.rainbowStarsImage.sprite =
-      GameController::rainbowStarImages(GameVariables::instance->isDarkMode);
-  scene_.plug.sprite = LoadSprite(dark ? "world/props/plugDark" : "world/props/plug");
-  scene_.pyramidImage.sprite = LoadSprite(dark ? "world/props/pyramidDark" : "world/props/pyramid");
+  const int theme = GameVariables::instance->isDarkMode ? 1 : 0;
+  scene_.background.sprite = GameController::worldBackground(theme);
+  scene_.rainbowStarsImage.sprite = GameController::rainbowStarImages(theme);
+  scene_.plug.sprite = plugImages_[theme];
+  scene_.pyramidImage.sprite = pyramidImages_[theme];
 }
 
 void WorldMapObjectController::AnnounceGameComplete() {
@@ -81,23 +85,24 @@ void WorldMapObjectController::AnnounceGameComplete() {
 
 void WorldMapObjectController::WorldClicked(int world) {
   GameVariables& vars = *GameVariables::instance;
+  toWorld_ = world;
   if (!std::exchange(vars.worldCompleteAnimation, false)) AudioController::ButtonTap();
-  if (vars.worldStatus[world] == WorldStatus::Locked) {
+  if (vars.worldStatus[toWorld_] == WorldStatus::Locked) {
     GameController::ShowMessage(Localize("Msg.WorldLocked"), ToastMode::Locked);
     return;
   }
   SetTravelling(true);
-  if (!firstVisit_ && world == vars.selectedWorld) {
-    GameController::ChangeScene(SceneName::Level);
+  if (!firstVisit_ && toWorld_ == vars.selectedWorld) {
+    if (!moveCamera_) GameController::ChangeScene(SceneName::Level);
     return;
   }
 
   const Berth from = firstVisit_ ? layout_.firstVisit : layout_.worlds[vars.selectedWorld].berth;
-  vars.selectedWorld = world;
-  if (vars.worldBeforeShop != world) vars.selectedLevel = 0;
+  vars.selectedWorld = toWorld_;
+  if (vars.worldBeforeShop != toWorld_) vars.selectedLevel = 0;
   vars.worldBeforeShop = Profile::kNoWorldBeforeShop;
   UserController::SaveInQueue();
-  StartRoutine(Travel(from, layout_.worlds[world].berth));
+  StartRoutine(Travel(from, layout_.worlds[toWorld_].berth));
 }
 
 void WorldMapObjectController::ToggleDarkMode() {
@@ -107,6 +112,8 @@ void WorldMapObjectController::ToggleDarkMode() {
   CheckedPrefs::SetInt(PrefKey::DarkMode, dark);
   ShowTheme();
   PanelsController::instance->RaiseRefreshColors();
+  PanelsController::instance->SetAdButtonColor();
+  OptionsController::instance->SetAdButtonColor();
 }
 
 void WorldMapObjectController::HideLastDialogue() { EventManager::HideLastDialogue(); }
@@ -137,26 +144,28 @@ Routine WorldMapObjectController::TravelOnwards() {
 }
 
 Routine WorldMapObjectController::Travel(Berth from, Berth to) {
-  const Vec2 start = camera().position();
-  const Vec2 departure = WithinReach(from.camera);
-  const Vec2 arrival = WithinReach(to.camera);
+  moveCamera_ = true;
+  const Vec2 currentCoordsCamera = camera().position();
+  const Vec2 fromCoordsCamera = WithinReach(from.camera);
+  const Vec2 toCoordsCamera = WithinReach(to.camera);
   float count = 0;
 
-  scene_.ship.WarpIn();
+  scene_.ship.WarpIn(from.ship, to.ship);
   for (; count <= kWarpedIn; count += Time::Delta()) {
-    camera().MoveTo(SmoothStep(start, departure, count / kBackAtShip));
+    camera().MoveTo(SmoothStep(currentCoordsCamera, fromCoordsCamera, count / kBackAtShip));
     co_await NextFrame{};
   }
   for (; count <= kCrossed; count += Time::Delta()) {
     const float progress = (count - kWarpedIn) / (kCrossed - kWarpedIn);
-    camera().MoveTo(SmoothStep(departure, arrival, progress));
-    scene_.ship.Streak(from.ship, to.ship, progress);
+    camera().MoveTo(SmoothStep(fromCoordsCamera, toCoordsCamera, progress));
+    scene_.ship.Streak(progress);
     co_await NextFrame{};
   }
-  camera().MoveTo(arrival);
-  scene_.ship.WarpOut(to.ship);
+  camera().MoveTo(toCoordsCamera);
+  scene_.ship.WarpOut();
   co_await Seconds{kWarpedOut - count};
   GameController::ChangeScene(SceneName::Level);
+  moveCamera_ = false;
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 // the theme.
 #pragma once
 
+#include <array>
+
 #include "platform/singleton.h"
 #include "progression/maps/map_controller.h"
 #include "progression/maps/map_layout.h"
@@ -9,6 +11,7 @@
 namespace qv {
 
 class Image;
+struct Sprite;
 class WorldShip;
 
 class WorldMapObjectController : public MapController, public Singleton<WorldMapObjectController> {
@@ -30,6 +33,8 @@ class WorldMapObjectController : public MapController, public Singleton<WorldMap
 
   // From the moment a trip is certain until the scene changes.
   bool isTravelling() const { return travelling_; }
+  // While the ship is on its way.
+  bool isMovingCamera() const { return moveCamera_; }
 
  private:
   void Start() override;
@@ -43,8 +48,15 @@ class WorldMapObjectController : public MapController, public Singleton<WorldMap
 
   WorldLayout layout_;
   Scene scene_;
+  // By theme: light, then dark.
+  std::array<const Sprite*, 2> plugImages_;
+  std::array<const Sprite*, 2> pyramidImages_;
+  // The marker the camera opened on.
+  Vec2 cameraFocus_{0, 0};
+  int toWorld_ = 0;
   bool firstVisit_ = false;
   bool travelling_ = false;
+  bool moveCamera_ = false;
 };
 
 }  // namespace qv

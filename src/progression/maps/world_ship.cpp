@@ -100,34 +100,44 @@ WorldShip::WorldShip(Object& root)
   animator_.Add(WarpOutClip().Call(0.3f, [this] { sparks_.Play(); }));
 }
 
-void WorldShip::MoorAt(Vec2 anchor) { object().position = anchor; }
+void WorldShip::MoorAt(Vec2 anchor) {
+  coordsShip_ = anchor;
+  object().position = coordsShip_;
+}
 
-void WorldShip::WarpIn() {
+void WorldShip::WarpIn(Vec2 from, Vec2 to) {
+  oldCoordsShip_ = from;
+  newCoordsShip_ = to;
+  keepOldCoords_ = true;
   portal_.SetActive(true);
   animator_.Play(kWarpIn);
   AudioController::WarpIn();
 }
 
-void WorldShip::Streak(Vec2 from, Vec2 to, float progress) {
-  const Vec2 apex = Lerp(from, to, 0.5f) + Vec2(0, kCometArc);
-  cometTail_.object().SetWorldPosition(Bezier(from, apex, to, Smooth(progress)));
+void WorldShip::Streak(float progress) {
+  const Vec2 apex = Lerp(oldCoordsShip_, newCoordsShip_, 0.5f) + Vec2(0, kCometArc);
+  cometTail_.object().SetWorldPosition(
+      Bezier(oldCoordsShip_, apex, newCoordsShip_, Smooth(progress)));
   if (comet_.activeSelf()) return;
   comet_.SetActive(true);
   cometTail_.Play();
 }
 
-void WorldShip::WarpOut(Vec2 anchor) {
+void WorldShip::WarpOut() {
   comet_.SetActive(false);
   cometTail_.Stop();
-  MoorAt(anchor);
+  keepOldCoords_ = false;
+  MoorAt(newCoordsShip_);
   animator_.Play(kWarpOut);
   AudioController::WarpOut();
 }
 
 void WorldShip::Update() {
+  if (keepOldCoords_) coordsShip_ = oldCoordsShip_;
+  object().position = coordsShip_;
   hover_.Advance();
   glimoShip_.position.x = hover_.Glide(kGlideReach);
-  glimoShip_.rotation = Hover::Roll();
+  glimoShip_.rotation = hover_.Roll();
 }
 
 }  // namespace qv

@@ -16,10 +16,11 @@ class WorldShip : public Component {
   explicit WorldShip(Object& root);
 
   void MoorAt(Vec2 anchor);
-  void WarpIn();
+  // He stays where he was until he warps out at `to`.
+  void WarpIn(Vec2 from, Vec2 to);
   // Between the two warps; `progress` runs from 0 to 1.
-  void Streak(Vec2 from, Vec2 to, float progress);
-  void WarpOut(Vec2 anchor);
+  void Streak(float progress);
+  void WarpOut();
 
  private:
   void Update() override;
@@ -31,6 +32,11 @@ class WorldShip : public Component {
   Object& comet_;
   Animator& animator_;
   Hover hover_;
+  // Where he hovers, and the two ends of a trip.
+  Vec2 coordsShip_{0, 0};
+  Vec2 oldCoordsShip_{0, 0};
+  Vec2 newCoordsShip_{0, 0};
+  bool keepOldCoords_ = false;
 };
 
 }  // namespace qv

@@ -22,6 +22,7 @@ Object& WorldTextController::Create(Object& parent, int world, Image* fogOfWarIm
 
 WorldTextController::WorldTextController(Object& plate, int world, Image* fogOfWarImage)
     : world_(world),
+      planetNameText_(Const::WORLD_NAME_KEYS[world]),
       fogOfWarImage_(fogOfWarImage),
       worldStatus_(ui::Picture(plate, "Status", "", {-238, 2, 84, 84})),
       planetText_(ui::Label(plate, "Name", "", {44, 27, 470, 60}, 42)),
@@ -37,7 +38,7 @@ void WorldTextController::Start() {
   const int status = GameVariables::instance->worldStatus[world_];
   worldStatus_.sprite = GameController::progressWorldStatus(status);
   if (status == WorldStatus::Locked) return ShowLocked();
-  ui::Relabel(planetText_.object(), Const::WORLD_NAME_KEYS[world_]);
+  ui::Relabel(planetText_.object(), planetNameText_);
   ShowProgress(status != WorldStatus::Open);
 }
 

@@ -2,6 +2,8 @@
 // levels and stars have been won.
 #pragma once
 
+#include <string_view>
+
 #include "engine/component.h"
 
 namespace qv {
@@ -24,6 +26,8 @@ class WorldTextController : public Component {
   void ShowProgress(bool complete);
 
   int world_;
+  // The key of the world's name.
+  std::string_view planetNameText_;
   Image* fogOfWarImage_;
   Image& worldStatus_;
   Text& planetText_;

@@ -81,8 +81,9 @@ void GiveStyleItem(int code) {
 void PayReward(const StoryKind& kind) {
   Reward reward = RewardString::Parse(profile().*kind.reward);
   if (kind.mode == StoryMode::Monthly) {
-    if (const std::vector<int> items = PremiumItemsForSale(profile()); !items.empty()) {
-      GiveStyleItem(Random::Pick(items));
+    const std::vector<int> unlockedPremiumItems = PremiumItemsForSale(profile());
+    if (!unlockedPremiumItems.empty()) {
+      GiveStyleItem(Random::Pick(unlockedPremiumItems));
       reward.glimos = 0;
     }
   }
@@ -121,15 +122,15 @@ void StoryController::TransferStoriesToVariables() const {
       stored.targets[i] = story[i].questTarget;
     }
   }
-  if (!dailyStory_.empty()) profile().dailyStoryLevelDifficulty = dailyStory_[0].questDifficulty;
+  if (!dailyStory.empty()) profile().dailyStoryLevelDifficulty = dailyStory[0].questDifficulty;
 }
 
 const Story& StoryController::QuestsOf(const StoryKind& kind) const {
-  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+  return kind.mode == StoryMode::Daily ? dailyStory : monthlyStory;
 }
 
 Story& StoryController::StoryOf(const StoryKind& kind) {
-  return kind.mode == StoryMode::Daily ? dailyStory_ : monthlyStory_;
+  return kind.mode == StoryMode::Daily ? dailyStory : monthlyStory;
 }
 
 StoryState StoryController::StateOf(const StoryKind& kind) const {
@@ -217,9 +218,9 @@ void StoryController::CollectRewards() {
 }
 
 void StoryController::JumpToLevel() {
-  if (dailyStory_.empty() || dailyStory_[0].questProgress != 0) return;
+  if (dailyStory.empty() || dailyStory[0].questProgress != 0) return;
   if (LoaderController::instance->IsLeavingScene()) return;
-  const Quest& quest = dailyStory_[0];
+  const Quest& quest = dailyStory[0];
   Profile& p = profile();
   CheckedPrefs::SetInt(
       PrefKey::LevelBeforeJump,

@@ -17,8 +17,8 @@ class StoryController : public SingletonComponent<StoryController> {
 
   // By QuestId.
   void UpdateQuest(int questId, int quantity = 1);
-  bool IsDailyStoryComplete() const { return IsStoryComplete(dailyStory_); }
-  bool IsMonthlyStoryComplete() const { return IsStoryComplete(monthlyStory_); }
+  bool IsDailyStoryComplete() const { return IsStoryComplete(dailyStory); }
+  bool IsMonthlyStoryComplete() const { return IsStoryComplete(monthlyStory); }
 
   const Story& QuestsOf(const StoryKind& kind) const;
   StoryState StateOf(const StoryKind& kind) const;
@@ -56,8 +56,8 @@ class StoryController : public SingletonComponent<StoryController> {
   void CreateStory(const StoryKind& kind);
   bool Advance(const StoryKind& kind, int questId, int quantity);
 
-  Story dailyStory_;
-  Story monthlyStory_;
+  Story dailyStory;
+  Story monthlyStory;
 };
 
 }  // namespace qv

@@ -17,9 +17,9 @@ ItemCard::ItemCard(Object& canvas, const Actions& actions)
       lockedButton_(
           ui::IconButton(buttons_, "LockedButton", "lock", {0, 0}, actions.explainLock).object()),
       glimosShopButton_(PriceButton::Add(buttons_, "PriceButton", {0, 0, 330, 108}, actions.buy)),
-      generateButton_(
+      generateButton1_(
           PriceButton::Add(buttons_, "RerollButton", {0, 0, 500, 108}, actions.reroll)) {
-  generateButton_.SetIcon("ui/icons/dice");
+  generateButton1_.SetIcon("ui/icons/dice");
   buttons_.Add<LayoutGroup>(Axis::Horizontal, 24.0f);
 }
 
@@ -35,10 +35,10 @@ void ItemCard::Show(int category, int item) {
   lockedButton_.SetActive(status == ShopItemStatus::Locked);
   glimosShopButton_.object().SetActive(!owned);
   glimosShopButton_.SetPrice(ShopCatalogue::GetGlimosPrice(category, item));
-  generateButton_.text().text =
+  generateButton1_.text().text =
       Replace(Localize("Shop.Reroll"), "{0}", PriceText(ShopCatalogue::kRerollPrice));
-  generateButton_.object().SetActive(ShopCategory::HasAbility(category) &&
-                                     item == StyleItemAbility::Jester);
+  generateButton1_.object().SetActive(ShopCategory::HasAbility(category) &&
+                                      item == StyleItemAbility::Jester);
 }
 
 }  // namespace qv

@@ -26,7 +26,7 @@ class ItemCard {
   Text& ownership_;
   Object& lockedButton_;
   PriceButton glimosShopButton_;
-  PriceButton generateButton_;
+  PriceButton generateButton1_;
 };
 
 }  // namespace qv

@@ -32,6 +32,8 @@ void ShopController::Awake() {
     const int worn = Vars().EquippedItem(category);
     Vars().TryOnItem(category) = ShopCatalogue::Stocks(category, worn) ? worn : 0;
   }
+  abilityRegenerated_ = false;
+  updateWhenBot_ = false;
 }
 
 void ShopController::OnEnable() {
@@ -41,6 +43,9 @@ void ShopController::OnEnable() {
 }
 
 void ShopController::Start() {
+  // As the top bar decides, off the board.
+  updateWhenBot_ = Vars().IsMessageDisplayed(MessageFlag::BotArrived) &&
+                   Vars().IsMessageDisplayed(MessageFlag::HintBombLesson);
   const int requested = std::exchange(Vars().shopCategory, ShopCategory::None);
   SetActiveScroll(requested == ShopCategory::None ? ShopCategory::Hat : requested);
 }
@@ -51,14 +56,18 @@ void ShopController::SetActiveScroll(int shopCategory) {
     shelves_[category]->SetOpen(category == shopCategory);
   }
   instantScroll_ = true;
-  shelves_[shopCategory]->scroll().ScrollTo(Vars().TryOnItem(shopCategory), true);
+  currentScrollObject().ScrollTo(Vars().TryOnItem(shopCategory), true);
   instantScroll_ = false;
   Redraw();
 }
 
+SnapScrollView& ShopController::currentScrollObject() const {
+  return shelves_[currentActiveCategory_]->scroll();
+}
+
 void ShopController::SetScrollValue() {
   if (instantScroll_) return;
-  const int item = shelves_[currentActiveCategory_]->scroll().currentIndex();
+  const int item = currentScrollObject().currentIndex();
   triedOn_.set(currentActiveCategory_);
   Vars().TryOnItem(currentActiveCategory_) = item;
   ImageController::OutfitChanged.Raise();
@@ -90,6 +99,7 @@ void ShopController::SaveData() {
   for (int category = 0; category < ShopCategory::Count; ++category) {
     Vars().EquippedItem(category) = Vars().TryOnItem(category);
   }
+  if (std::exchange(updateWhenBot_, false)) OptionsController::instance->EnabledWhenBotArrives();
   triedOn_.reset();
   OptionsController::instance->UpdatePortrait();
   PanelsController::instance->UpdatePortrait();
@@ -101,6 +111,7 @@ void ShopController::SaveData() {
 
 // A new slot must be waited for, and so must a life whose interval has changed.
 void ShopController::UpdateOnTheFly(ShopCatalogue::LifeEffects effects) {
+  if (abilityRegenerated_) effects = {.onMaximum = true, .onInterval = true};
   LivesManager& lives = *LivesManager::instance;
   if (effects.onMaximum) LogInfo("Applying glimo updates...");
   if (effects.onInterval) LogInfo("Applying vampire updates...");
@@ -139,9 +150,12 @@ void ShopController::GenerateJesterItem() {
     return Refuse("_01_MustEquipItem");
   }
   if (!PayGlimos(ShopCatalogue::kRerollPrice)) return;
+  abilityRegenerated_ = true;
   ShopCatalogue::RollJesterAbility(Vars(), slot);
   UserController::ShowMessage(Localize("_01_NewAbility"), ToastMode::Info);
-  UpdateOnTheFly({.onMaximum = true, .onInterval = true});
+  UpdateOnTheFly(ShopCatalogue::LifeEffectsOfTryOn(Vars()));
+  if (std::exchange(updateWhenBot_, false)) OptionsController::instance->EnabledWhenBotArrives();
+  abilityRegenerated_ = false;
   LivesManager::instance->StartAfterDataLoad();
   UserController::SaveInQueue();
   mascot_->Restart("ShowOff");

@@ -17,6 +17,7 @@
 namespace qv {
 
 class ItemShelf;
+class SnapScrollView;
 
 class ShopController : public SingletonComponent<ShopController>, public Storefront {
  public:
@@ -29,8 +30,17 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
   void UpdateShopButtonStatus() { SetActiveScroll(currentActiveCategory_); }
   // Tries on the item in the middle of the open category.
   void SetScrollValue();
+  int currentScrollId() const { return currentActiveCategory_; }
+  SnapScrollView& currentScrollObject() const;
   // Something has been tried on and not yet applied.
   bool isChangedData() const { return triedOn_.any(); }
+  // Whether a category's try-on is still to be applied.
+  bool saveBeard() const { return triedOn_[ShopCategory::Beard]; }
+  bool saveHat() const { return triedOn_[ShopCategory::Hat]; }
+  bool saveGlasses() const { return triedOn_[ShopCategory::Glasses]; }
+  bool saveWeapon() const { return triedOn_[ShopCategory::Weapon]; }
+  bool saveHatColor() const { return triedOn_[ShopCategory::HatColor]; }
+  bool saveWeaponColor() const { return triedOn_[ShopCategory::WeaponColor]; }
   // Applies the try-on, unless it includes something that the player does not own.
   void SaveData();
 
@@ -79,6 +89,10 @@ class ShopController : public SingletonComponent<ShopController>, public Storefr
   int currentActiveCategory_ = ShopCategory::Hat;
   bool instantScroll_ = false;
   std::bitset<ShopCategory::Count> triedOn_;
+  // A re-roll changes lives as a new item would.
+  bool abilityRegenerated_ = false;
+  // The top bar shows what the bot brought, and must show it anew after a change.
+  bool updateWhenBot_ = false;
 };
 
 }  // namespace qv
