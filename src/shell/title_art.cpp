@@ -17,8 +17,7 @@ Object& TitleArt::AddBackdrop(Object& root, std::string_view canvasName, const S
 
 void TitleArt::AddLogo(Object& parent, Vec2 at, float width) {
   Image& logo = ui::Picture(parent, "Logo", "title/logo/title0", {at.x, at.y, width, width / 3});
-  logo.object().Add<ImageSwitcher>(
-      logo, ImageSwitcher::SpritesByLanguage{{"ru", LoadSprite("title/logo/title1")}});
+  logo.object().Add<ImageSwitcher>(logo).ruSprite = LoadSprite("title/logo/title1");
 }
 
 }  // namespace qv
