@@ -1,8 +1,25 @@
 #include "shell/image_switcher.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/localization.h"
 
 namespace qv {
+namespace {
+
+struct LanguageSprite {
+  std::string_view language;
+  const Sprite* ImageSwitcher::*sprite;
+};
+constexpr LanguageSprite kLanguageSprites[] = {
+    {"de", &ImageSwitcher::deSprite}, {"fr", &ImageSwitcher::frSprite},
+    {"es", &ImageSwitcher::esSprite}, {"it", &ImageSwitcher::itSprite},
+    {"id", &ImageSwitcher::idSprite}, {"hu", &ImageSwitcher::huSprite},
+    {"ru", &ImageSwitcher::ruSprite}, {"ro", &ImageSwitcher::roSprite},
+    {"pt", &ImageSwitcher::ptSprite}};
+
+}  // namespace
 
 void ImageSwitcher::OnEnable() {
   Listen(Localization::LanguageChanged, [this] { Switch(); });
@@ -10,8 +27,10 @@ void ImageSwitcher::OnEnable() {
 }
 
 void ImageSwitcher::Switch() {
-  const auto own = sprites_.find(Localization::instance->language());
-  image_.sprite = own == sprites_.end() ? defaultSprite_ : own->second;
+  const auto own = std::ranges::find(kLanguageSprites, Localization::instance->language(),
+                                     &LanguageSprite::language);
+  const Sprite* sprite = own == std::end(kLanguageSprites) ? nullptr : this->*own->sprite;
+  image_.sprite = sprite ? sprite : defaultSprite_;
 }
 
 }  // namespace qv

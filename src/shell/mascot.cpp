@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/stage.h"
 #include "model/colors_controller.h"
 #include "model/game_variables.h"
 #include "shell/panel_events.h"
@@ -80,8 +81,8 @@ void ImageController::OnEnable() {
 }
 
 void ImageController::UpdateImage() {
-  SetImage();
-  SetColor();
+  if (setImage || Stage::instance->IsLoaded(SceneName::Shop)) SetImage();
+  if (setColor) SetColor();
 }
 
 void ImageController::SetImage() {

@@ -20,6 +20,10 @@ class ImageController : public Component {
   // 0 leaves a weapon as it is drawn; 1 and 2 turn or mirror some of them, for a hand that holds
   // them at another angle.
   int weaponRotation = 0;
+  // A layer that keeps a picture or a colour of its own clears these. The shop draws every layer
+  // anew, whatever it says, since that is where the items change.
+  bool setImage = true;
+  bool setColor = true;
 
   void UpdateImage();
   void SetImage();

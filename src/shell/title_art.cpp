@@ -24,8 +24,8 @@ Object& TitleArt::AddBackdrop(Object& root, std::string_view canvasName, const S
 void TitleArt::AddLogo(Object& parent, Vec2 at, float width) {
   Image& quorvindelTitle =
       ui::Picture(parent, "Logo", titleImages[0], {at.x, at.y, width, width / 3});
-  quorvindelTitle.object().Add<ImageSwitcher>(
-      quorvindelTitle, ImageSwitcher::SpritesByLanguage{{"ru", LoadSprite(titleImages[1])}});
+  quorvindelTitle.object().Add<ImageSwitcher>(quorvindelTitle).ruSprite =
+      LoadSprite(titleImages[1]);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "shell/colorizer.h"
+#include "shell/dialogs/difficulty_dialog.h"
 #include "shell/loader_controller.h"
 
 namespace qv {
@@ -146,6 +147,22 @@ TEST_F(DialogOutcomesTest, NewStarsAreCountedOutAndOldOnesShownAtOnce) {
   Wait(2);
   EXPECT_TRUE(Heard("winsound"));
   EXPECT_FALSE(Heard("starshow"));
+
+  panels().HideDialog();
+  Wait(1);
+  profile().oldLevelStatus = LevelStatus::WonEasy;
+  panels().ShowDialog(DialogType::Victory);
+  Wait(0.75f);
+  const Object& first = Get("StatusDialog/Stars/Star");
+  EXPECT_NE(first.pose, Pose{}) << "the first star is landing";
+  panels().HideDialog();
+  Wait(1);
+  profile().oldLevelStatus = LevelStatus::WonHard;
+  panels().ShowDialog(DialogType::Victory);
+  Wait(0.3f);
+  for (const char* star : {"Stars/Star", "Stars/Star2", "Stars/Star3"}) {
+    EXPECT_EQ(Get(fmt::format("StatusDialog/{}", star)).pose, Pose{}) << star;
+  }
 }
 
 TEST_F(DialogOutcomesTest, OnlyAChangedDifficultyStartsTheLevelAgain) {
@@ -154,6 +171,9 @@ TEST_F(DialogOutcomesTest, OnlyAChangedDifficultyStartsTheLevelAgain) {
   Tap("HardButton");
   EXPECT_EQ(TextOf("HardButton"), "> Hard <");
   EXPECT_EQ(TextOf("EasyButton"), "Easy");
+  Get("DifficultyPanel").Get<DifficultyDialog>()->OnSelectDifficultyClick(3);
+  EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Hard) << "no such choice";
+  EXPECT_EQ(TextOf("HardButton"), "> Hard <");
   Tap("EasyButton");
   EXPECT_FALSE(Reloads("XButton"));
 

@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
+#include "model/const.h"
 #include "shell/colorizer.h"
 #include "shell/font_applyer.h"
 #include "shell/game_controller.h"
@@ -162,6 +163,32 @@ TEST_F(InterfaceParts, AHandThatHoldsWeaponsOtherwiseTurnsSomeOfThem) {
   profile().glimoWeapon = 7;
   layer.SetImage();
   EXPECT_EQ(weapon.rotation, 7) << "a weapon without a turn keeps its own";
+}
+
+TEST_F(InterfaceParts, ALayerMayKeepItsOwnPictureAndColourExceptInTheShop) {
+  const Sprite own{.name = "ui/own"};
+  const Color ownColor{1, 2, 3, 255};
+  profile().glimoHat = 3;
+  profile().glimoHatColor = 2;
+  const auto hatAfterUpdate = [&](bool setImage, bool setColor) {
+    Object& portrait = Mascot::AddPortrait(Stage::instance->mainScene(), "Portrait");
+    Frames();
+    auto& hat = *portrait.Find("Head/Hat")->Get<ImageController>();
+    Image& image = *hat.object().Get<Image>();
+    image.sprite = &own;
+    image.color = ownColor;
+    hat.setImage = setImage;
+    hat.setColor = setColor;
+    hat.UpdateImage();
+    return std::pair(image.sprite, image.color);
+  };
+  const Sprite* worn = Mascot::ItemSprite(ShopCategory::Hat, 3);
+  const Color dyed = ColorsController::GetColor(Const::hatColorsArray[2]);
+  EXPECT_EQ(hatAfterUpdate(true, true), std::pair(worn, dyed));
+  EXPECT_EQ(hatAfterUpdate(false, true), std::pair(&own, dyed));
+  EXPECT_EQ(hatAfterUpdate(true, false), std::pair(worn, ownColor));
+  GoTo(SceneName::Shop);
+  EXPECT_EQ(hatAfterUpdate(false, false), std::pair(worn, ownColor));
 }
 
 TEST_F(InterfaceParts, TheGlimosBombIsAlwaysInTheColourOfGlimos) {

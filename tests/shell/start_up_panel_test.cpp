@@ -41,6 +41,29 @@ TEST_F(StartUpPanelTest, FirstRunWaitsForANameAndLaterRunsForThreeAndAHalfSecond
   EXPECT_EQ(announcements_, 2);
 }
 
+TEST_F(StartUpPanelTest, TheDotsCountUpAndAHeldBackKeyKeepsThePanelUntilItIsLetGo) {
+  Start();
+  Type("Ana\n");
+  Wait(1);
+  ASSERT_EQ(announcements_, 1);
+
+  Start();
+  Wait(0.25f);
+  std::string dots;
+  for (int i = 0; i < 6; ++i) {
+    dots += TextOf("StartUpPanel/Dots") + "|";
+    Wait(0.5f);
+  }
+  EXPECT_EQ(dots, "|.|..|...||.|") << "a round of two seconds, and then another";
+
+  Send({InputEvent::Kind::BackDown});
+  Wait(4);
+  EXPECT_TRUE(Shows("StartUpPanel/BlockingProgressPanel"));
+  EXPECT_EQ(announcements_, 1);
+  Send({InputEvent::Kind::BackUp});
+  EXPECT_EQ(announcements_, 2);
+}
+
 TEST_F(StartUpPanelTest, NothingIsSavedUntilThePanelGoes) {
   StartAs([](Profile& profile) {
     Profiles::Veteran(profile);

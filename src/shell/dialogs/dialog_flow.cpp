@@ -78,7 +78,7 @@ DialogFlow::DialogFlow(PanelsController& panels, Object& root)
       canvasAnimator_(AddCanvasClips(panelCanvas_.object().Hidden())),
       statusDialog_(AddStatusDialog(panelCanvas_.object())),
       shield_(ui::Blocker(panelCanvas_.object(), "Shield", 0)),
-      transitionBlocker_(AddTransitionBlocker(root)) {
+      blockingPanelTransitions_(AddTransitionBlocker(root)) {
   auto& canvas = panelCanvas_.object().Add<PanelCanvasController>();
   canvasAnimator_.Finished.Bind([&canvas](std::string_view clip) {
     if (clip.starts_with("PanelCanvasIn")) canvas.PanelIsIn();
@@ -106,7 +106,7 @@ void DialogFlow::Update() {
 void DialogFlow::OnBackKey() {
   // A dialog would be hidden under the pause panel, and frozen with the rest of the game.
   if (Time::Scale() == 0) return;
-  if (dialogType_ == DialogType::Exit && panelInCompletely_) return panels_.OnCancelClick();
+  if (dialogOnScreenType_ == DialogType::Exit && panelInCompletely_) return panels_.OnCancelClick();
   OnExitApp();
 }
 
@@ -121,18 +121,19 @@ void DialogFlow::ShowDialog(int dialogType) {
     delay = kReplacementDelay;
   }
   oldDifficulty_ = GameVariables::instance->selectedDifficulty;
-  dialogUnderExit_ = DialogType::None;
+  prevDialogType_ = DialogType::None;
   ShowDialogDelayed(dialogType, delay);
 }
 
 bool DialogFlow::Replaces(int dialogType) const {
-  if (dialogType == DialogType::Stories) return dialogType_ == DialogType::Profile;
+  if (dialogType == DialogType::Stories) return dialogOnScreenType_ == DialogType::Profile;
   return dialogType == DialogType::Defeat && !HasLevelEnd() &&
-         FindDialogKind(dialogType_)->Has(DialogKind::YieldsToDefeat);
+         FindDialogKind(dialogOnScreenType_)->Has(DialogKind::YieldsToDefeat);
 }
 
 bool DialogFlow::HasLevelEnd() const {
-  return waitingLevelEnd_ != DialogType::None || (isOpen() && DialogType::IsLevelEnd(dialogType_));
+  return waitingLevelEnd_ != DialogType::None ||
+         (isOpen() && DialogType::IsLevelEnd(dialogOnScreenType_));
 }
 
 // A level ends once, and its dialog is the player's way on from the finished board.
@@ -142,23 +143,19 @@ void DialogFlow::KeepIfLevelEnd(int dialogType) {
 
 void DialogFlow::OnExitApp() {
   const bool overAnother = phase_ != Phase::Hidden;
-  if ((overAnother && dialogType_ == DialogType::Exit) || IsLeavingScene()) return;
-  dialogUnderExit_ = isOpen() ? dialogType_ : DialogType::None;
-  if (DialogType::IsLevelEnd(dialogUnderExit_)) waitingLevelEnd_ = dialogUnderExit_;
+  if ((overAnother && dialogOnScreenType_ == DialogType::Exit) || IsLeavingScene()) return;
+  prevDialogType_ = isOpen() ? dialogOnScreenType_ : DialogType::None;
+  if (DialogType::IsLevelEnd(prevDialogType_)) waitingLevelEnd_ = prevDialogType_;
   PlayGoingOut();
   AudioController::ButtonTap();
   ShowDialogDelayed(DialogType::Exit, overAnother ? kReplacementDelay : 0);
-}
-
-bool DialogFlow::HasDifficultyChanged() const {
-  return oldDifficulty_ != GameVariables::instance->selectedDifficulty;
 }
 
 // Whatever the last phase still had to do is called off.
 void DialogFlow::Enter(Phase phase) {
   StopRoutine(std::exchange(nextStep_, RoutineId::None));
   if (phase_ == Phase::Requested || phase == Phase::Requested) {
-    transitionBlocker_.SetActive(phase == Phase::Requested);
+    blockingPanelTransitions_.SetActive(phase == Phase::Requested);
   }
   phase_ = phase;
   panelInCompletely_ = false;
@@ -168,24 +165,24 @@ void DialogFlow::Enter(Phase phase) {
 
 void DialogFlow::ShowDialogDelayed(int dialogType, float seconds) {
   Enter(Phase::Requested);
-  dialogType_ = dialogType;
+  dialogOnScreenType_ = dialogType;
   AudioController::PanelIn();
   nextStep_ = After(seconds, [this] { ComeIn(); });
 }
 
 void DialogFlow::ComeIn() {
   Enter(Phase::Shown);
-  const bool isExit = dialogType_ == DialogType::Exit;
-  panels_.openedDialogType = dialogType_;
+  const bool isExit = dialogOnScreenType_ == DialogType::Exit;
+  panels_.openedDialogType = dialogOnScreenType_;
   panelCanvas_.sorting.order = isExit ? CanvasOrder::ExitDialog : CanvasOrder::Dialog;
   // Off and on again, so that nothing of a replaced dialog runs on.
   panelCanvas_.object().SetActive(false);
   statusDialog_.HidePanels();
   panelCanvas_.object().SetActive(true);
-  statusDialog_.setPanelVisibility(dialogType_);
+  statusDialog_.setPanelVisibility(dialogOnScreenType_);
   if (!isExit) SlideAdButton(RewardPanel::kButtonIn);
   panels_.RaisePanelIn();
-  canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
+  canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
 }
 
 void DialogFlow::PlayGoingOut() {
@@ -194,7 +191,7 @@ void DialogFlow::PlayGoingOut() {
   SlideAdButton(RewardPanel::kButtonOut);
   AudioController::PanelOut();
   panels_.RaisePanelOut();
-  canvasAnimator_.Restart(IsBig(dialogType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");
+  canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");
 }
 
 void DialogFlow::HideDialog() {

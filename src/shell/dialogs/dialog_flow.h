@@ -31,12 +31,13 @@ class DialogFlow : public Component {
   // The dialog has come in and has not started to go.
   bool isShown() const { return phase_ == Phase::Shown; }
   // The DialogType that the exit dialog pushed aside, if it did.
-  int dialogUnderExit() const { return dialogUnderExit_; }
-  bool HasDifficultyChanged() const;
+  int prevDialogType() const { return prevDialogType_; }
+  // The selected difficulty when the last dialog was asked for, which the exit dialog keeps.
+  int oldDifficulty() const { return oldDifficulty_; }
   // Only a dialog on show can be fully in.
   void SetPanelInCompletely(bool value) { panelInCompletely_ = value && isShown(); }
   bool panelInCompletely() const { return panelInCompletely_; }
-  Object& transitionBlocker() const { return transitionBlocker_; }
+  Object& blockingPanelTransitions() const { return blockingPanelTransitions_; }
   const LevelStatusController& statusDialog() const { return statusDialog_; }
 
  private:
@@ -62,12 +63,12 @@ class DialogFlow : public Component {
   Animator& canvasAnimator_;
   LevelStatusController& statusDialog_;
   Object& shield_;  // keeps a second tap from a dialog that is going
-  Object& transitionBlocker_;
+  Object& blockingPanelTransitions_;
 
   Phase phase_ = Phase::Hidden;
   RoutineId nextStep_ = RoutineId::None;
-  int dialogType_ = DialogType::None;
-  int dialogUnderExit_ = DialogType::None;
+  int dialogOnScreenType_ = DialogType::None;  // from its request on
+  int prevDialogType_ = DialogType::None;
   int waitingLevelEnd_ = DialogType::None;  // comes in when the dialog in its way has gone
   int oldDifficulty_ = 0;
   bool panelInCompletely_ = false;

@@ -52,13 +52,13 @@ void CloseSettings() {
 
 // True when the level starts again, at a new difficulty.
 bool CloseDifficulty(const DialogFlow& flow) {
-  if (!IsOnBoard() || !flow.HasDifficultyChanged()) return false;
+  if (!IsOnBoard() || flow.oldDifficulty() == Vars().selectedDifficulty) return false;
   LeaveBoardFor(SceneName::Board);
   return true;
 }
 
 void CloseExit(const DialogFlow& flow) {
-  if (flow.dialogUnderExit() != DialogType::Difficulty || !CloseDifficulty(flow)) {
+  if (flow.prevDialogType() != DialogType::Difficulty || !CloseDifficulty(flow)) {
     PanelEvents::PanelXPressed.Raise();
   } else if (UnifiedAdController::instance->adPanelIn) {
     UnifiedAdController::instance->HideAdPanel();
@@ -184,8 +184,8 @@ void OnNextClick() {
   UserController::SaveInQueue();
 }
 
-void OnSaveShopClick() {
-  if (ShopController::instance) ShopController::instance->SaveData();
+void OnSaveShopClick(bool saveData) {
+  if (saveData && ShopController::instance) ShopController::instance->SaveData();
   // The shop takes the action back when it refuses what is being tried on.
   if (OptionsController::instance->previousAction == OptionsController::kBackAction) {
     GameController::ReturnFromTrip();

@@ -12,7 +12,8 @@ void OnBackClick();
 void OnNextClick();
 void OnContinueWorldCompleteClick();
 void OnContinueChallengesCompleteClick();
-void OnSaveShopClick();
+// Keeps what is being tried on when `saveData` says so, and goes back from the shop.
+void OnSaveShopClick(bool saveData);
 void OnShopNoClick();
 void OnExitOkClick();
 

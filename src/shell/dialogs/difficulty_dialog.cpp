@@ -41,7 +41,9 @@ DifficultyDialog::DifficultyDialog(Object& sheet) {
 
 void DifficultyDialog::OnSelectDifficultyClick(int index) {
   AudioController::ButtonTap();
-  GameVariables::instance->selectedDifficulty = DifficultyCode::All.at(index);
+  if (index >= 0 && index < std::ssize(DifficultyCode::All)) {
+    GameVariables::instance->selectedDifficulty = DifficultyCode::All[index];
+  }
   Refresh();
   OptionsController::instance->UpdateDiffButtonImage();
   UserController::SaveInQueue();

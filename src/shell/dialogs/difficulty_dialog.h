@@ -13,7 +13,7 @@ class DifficultyDialog : public Component {
  public:
   explicit DifficultyDialog(Object& sheet);
 
-  // 0 is easy.
+  // 0 is easy, 1 normal and 2 hard; any other leaves the choice as it is.
   void OnSelectDifficultyClick(int index);
 
  private:

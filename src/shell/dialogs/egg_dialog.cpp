@@ -5,6 +5,7 @@
 #include "engine/localization.h"
 #include "engine/ui/layout_group.h"
 #include "model/game_variables.h"
+#include "model/user_controller.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/timer_button_script.h"
 #include "shell/audio_controller.h"
@@ -139,6 +140,7 @@ void EggDialog::GiveKinderReward() {
     CalendarController::instance->RewardAll(reward);
     AudioController::Collect();
     OptionsController::instance->HideKinderButton();
+    UserController::SaveInQueue();
   }
   DialogOutcomes::OnCancelClick();
 }

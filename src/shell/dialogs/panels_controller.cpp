@@ -90,11 +90,11 @@ void PanelsController::RaisePanelOut() {
 }
 
 void PanelsController::EnableBlockingPanelTransitions() {
-  flow_.transitionBlocker().SetActive(true);
+  flow_.blockingPanelTransitions().SetActive(true);
 }
 
 void PanelsController::DisableBlockingPanelTransitions() {
-  flow_.transitionBlocker().SetActive(false);
+  flow_.blockingPanelTransitions().SetActive(false);
 }
 
 std::optional<Rect> PanelsController::SheetOnScreen() const {
@@ -104,7 +104,7 @@ std::optional<Rect> PanelsController::SheetOnScreen() const {
 }
 
 bool PanelsController::IsPanelTransitionsActive() const {
-  return flow_.transitionBlocker().activeSelf();
+  return flow_.blockingPanelTransitions().activeSelf();
 }
 
 void PanelsController::OnCancelClick() { DialogOutcomes::OnCancelClick(); }

@@ -82,7 +82,7 @@ void BuildExitDialog(Object& sheet) {
 void BuildSaveChangesDialog(Object& sheet) {
   AddQuestion(sheet, "shop", "Dialog.SaveChangesText");
   AddAnswers(sheet, {"Dialog.SaveChangesNo", OnShopNoClick},
-             {"Dialog.SaveChangesYes", OnSaveShopClick});
+             {"Dialog.SaveChangesYes", [] { OnSaveShopClick(true); }});
 }
 
 void BuildRateGameDialog(Object& sheet) {

@@ -1,6 +1,7 @@
 #include "shell/dialogs/start_up_panel.h"
 
 #include "engine/application.h"
+#include "engine/input.h"
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
@@ -68,8 +69,9 @@ StartUpPanel::StartUpPanel(Object& root)
 
 void StartUpPanel::BuildLoading() {
   Object& caption = ui::Picture(loading_, "Caption", "ui/kit/pill", {0, 190, 600, 110}).object();
-  dataLoadText_ = &ui::Label(caption, "DataLoadText", "Msg.BlastingIn", {-18, 0, 460, 80}, 52);
-  dots_ = &DialogParts::LeftAligned(ui::Value(dataLoadText_->object(), "Dots", {0, 0, 70, 80}, 52));
+  dataLoadTextText_ = &ui::Label(caption, "DataLoadText", "Msg.BlastingIn", {-18, 0, 460, 80}, 52);
+  dots_ =
+      &DialogParts::LeftAligned(ui::Value(dataLoadTextText_->object(), "Dots", {0, 0, 70, 80}, 52));
   dots_->object().Pivoted(Anchor::Left);
   Object& hints = DialogParts::AddSheet(loading_, "Hints", {940, 330}, nullptr).At(0, -80);
   ui::Icon(hints, "Icon", "advice", {-360, 6}, 130);
@@ -122,18 +124,18 @@ void StartUpPanel::Start() {
   if (hasUserName_) {
     hintsText_->text = Localize(Random::Pick(Const::HINTS_TEXTS));
     After(kLeastSeconds, [this] { loadSecondsPassed_ = true; });
-    StartRoutine(AnimateDots());
   } else if (supported) {
     nameField_->Focus();
   }
 }
 
 Routine StartUpPanel::AnimateDots() {
-  for (int step = 0; blockingProgressPanel_.activeSelf(); ++step) {
-    dots_->object().position.x = dataLoadText_->Layout().extent().x / 2 + 4;
-    dots_->text.assign(step % 4, '.');
+  for (int dots = 0; dots <= 3; ++dots) {
+    dots_->object().position.x = dataLoadTextText_->Layout().extent().x / 2 + 4;
+    dots_->text.assign(dots, '.');
     co_await Seconds{kSecondsPerDot};
   }
+  dotsAnimating_ = false;
 }
 
 void StartUpPanel::OnSaveUserNameFirstTime() {
@@ -142,7 +144,10 @@ void StartUpPanel::OnSaveUserNameFirstTime() {
   if (!hasUserName_) nameField_->Focus();
 }
 
+// A held back key belongs to the exit dialog, and the panel waits for its release.
 void StartUpPanel::Update() {
+  if (Input::instance->backHeld()) return;
+  if (!std::exchange(dotsAnimating_, true)) StartRoutine(AnimateDots());
   if (!GameVariables::instance->dataLoaded) return;
   if ((hasUserName_ && loadSecondsPassed_) || ActiveEditor::instance) Leave();
 }

@@ -14,7 +14,7 @@ class StartUpPanel : public Component {
   void OnSaveUserNameFirstTime();
   // The caption of the loading screen: while it shows, the profile is not yet loaded and nothing
   // may be saved.
-  const Text& getDataLoadTextText() const { return *dataLoadText_; }
+  const Text& getDataLoadTextText() const { return *dataLoadTextText_; }
 
  private:
   void OnEnable() override;
@@ -24,6 +24,7 @@ class StartUpPanel : public Component {
   void BuildLoading();
   void BuildNameEntry();
   void BuildNotSupported();
+  // One round of the dots after the caption, two seconds long.
   Routine AnimateDots();
   void Leave();
 
@@ -34,12 +35,13 @@ class StartUpPanel : public Component {
   Object& editNameInputsFirstTime_;
   Object& deviceNotSupported_;
   Text* hintsText_ = nullptr;
-  Text* dataLoadText_ = nullptr;
+  Text* dataLoadTextText_ = nullptr;
   Text* dots_ = nullptr;
   InputField* nameField_ = nullptr;
   Object* nameMissing_ = nullptr;
   bool hasUserName_ = false;
   bool loadSecondsPassed_ = false;
+  bool dotsAnimating_ = false;
 };
 
 }  // namespace qv
