@@ -83,7 +83,7 @@ TEST_F(CalendarTest, AClockSetBackOnlyLengthensTheWaitWhichEndsBeforeThePlayersE
   EXPECT_EQ(profile().rewardCurrentDay, 1);
 
   SkipTime(3 * kDay);
-  Frames();
+  Wait(0.25f);  // the popup looks at the clock five times a second
   EXPECT_TRUE(Shows("OpenNow"));
   Tap("Day2");
   EXPECT_EQ(profile().rewardCurrentDay, 2);

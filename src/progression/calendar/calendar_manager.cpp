@@ -96,7 +96,7 @@ TimeSpan CalendarManager::GetRemainingTimeSpan() const {
 std::string CalendarManager::GetRemainingTime() const { return ClockText(GetRemainingTimeSpan()); }
 
 std::string CalendarManager::FormatDayValue(int value) const {
-  return valueFormatter_ ? valueFormatter_(value) : std::to_string(value);
+  return valueFormatterFunction_ ? valueFormatterFunction_(value) : std::to_string(value);
 }
 
 void CalendarManager::ButtonClick(int dayNumber, int rewardValue, const std::string& rewardSprite) {

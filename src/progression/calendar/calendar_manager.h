@@ -67,14 +67,16 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
   // the click listener.
   void ButtonClick(int dayNumber, int rewardValue, const std::string& rewardSprite);
   void AddClickListener(ClickListener listener) { clickListener_ = std::move(listener); }
-  void SetValueFormatter(ValueFormatter formatter) { valueFormatter_ = std::move(formatter); }
+  void SetValueFormatter(ValueFormatter formatter) {
+    valueFormatterFunction_ = std::move(formatter);
+  }
 
  private:
   void AdvanceDay();
 
   bool initialized_ = false;
   ClickListener clickListener_;
-  ValueFormatter valueFormatter_;
+  ValueFormatter valueFormatterFunction_;
   Handle<CalendarPopup> calendarPopup_;
 };
 

@@ -1,5 +1,6 @@
 #include "progression/calendar/calendar_popup.h"
 
+#include "engine/time.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/top_bar/options_controller.h"
@@ -9,6 +10,7 @@ inline namespace PellumDailyRewards {
 namespace {
 
 constexpr int kDaysAbreast = 3;
+constexpr float kRefreshSeconds = 0.2f;
 
 // Brings the row of the current day into view.
 float ScrollPositionFor(int day) {
@@ -17,11 +19,6 @@ float ScrollPositionFor(int day) {
 }
 
 CalendarManager& Manager() { return *CalendarManager::instance; }
-
-std::optional<std::int64_t> SecondsToWait() {
-  if (Manager().TimeExpired()) return std::nullopt;
-  return Manager().GetRemainingTimeSpan().WholeSeconds();
-}
 
 void AddClips(Animator& animator) {
   animator.unscaledTime = true;
@@ -87,17 +84,14 @@ void CalendarPopup::BuildDays(Object& panel, const std::function<void(int)>& day
 }
 
 void CalendarPopup::Update() {
-  const std::optional<std::int64_t> wait = SecondsToWait();
-  if (wait == shownWait_) return;
+  currentTime_ += Time::UnscaledDelta();
+  if (currentTime_ <= kRefreshSeconds) return;
+  currentTime_ = 0;
   RefreshText();
-  if (wait) {
-    for (DayButtonScript& day : dayScripts_) day.Animate();
-  }
 }
 
 void CalendarPopup::RefreshText() {
-  shownWait_ = SecondsToWait();
-  const bool ready = !shownWait_;
+  const bool ready = Manager().TimeExpired();
   const int currentDay = Manager().GetCurrentDay();
   for (int day = 0; day < std::ssize(dayScripts_); ++day) {
     dayScripts_[day].Refresh(StateOfDay(day, currentDay, ready));
@@ -106,10 +100,14 @@ void CalendarPopup::RefreshText() {
 }
 
 void CalendarPopup::UpdateCountdown() {
-  const bool ready = !shownWait_;
+  const bool ready = Manager().TimeExpired();
   ui::Relabel(*subtitleText_, ready ? "__Sys.RewardReady" : "__Sys.RewardReadyIn");
   openNowText_->SetActive(ready);
-  remainingTime_->text = ready ? "" : ClockText(TimeSpan::FromSeconds(*shownWait_));
+  remainingTime_->text = ready ? "" : Manager().GetRemainingTime();
+  if (!ready && remainingTime_->text != lastTimeText_) {
+    for (DayButtonScript& day : dayScripts_) day.Animate();
+    lastTimeText_ = remainingTime_->text;
+  }
   OptionsController::instance->UpdateCalendarButton();
 }
 

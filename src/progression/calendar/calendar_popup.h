@@ -3,7 +3,7 @@
 #pragma once
 
 #include <deque>
-#include <optional>
+#include <string>
 
 #include "progression/calendar/day_button_script.h"
 
@@ -39,8 +39,10 @@ class CalendarPopup : public Component {
   Text* remainingTime_ = nullptr;
   // A deque, as each day's button holds on to its script.
   std::deque<DayButtonScript> dayScripts_;
-  // The whole seconds that the countdown shows; nothing while the day is ready.
-  std::optional<std::int64_t> shownWait_;
+  // Since the last refresh.
+  float currentTime_ = 0;
+  // The countdown at the last refresh: each new text is a beat of the current day's pulse.
+  std::string lastTimeText_;
 };
 
 }  // namespace PellumDailyRewards

@@ -9,6 +9,12 @@ namespace qv {
 inline namespace PellumDailyRewards {
 namespace {
 
+// The backgrounds of a day's number.
+constexpr char claimedSprite[] = "ui/rewards/dayClaimed";
+constexpr char availableSprite[] = "ui/rewards/dayAvailable";
+constexpr char currentSprite[] = "ui/rewards/dayCurrent";
+constexpr char lockedSprite[] = "ui/rewards/dayLocked";
+
 struct DayLook {
   const char* sprite;
   Tint tag;
@@ -17,13 +23,10 @@ struct DayLook {
 };
 // In the order of DayState.
 constexpr DayLook kLooks[] = {
-    {"ui/rewards/dayClaimed", ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
-    {"ui/rewards/dayAvailable", ColorCode::Green, ColorCode::Theme},
-    {"ui/rewards/dayCurrent", ColorCode::Orange, ColorCode::Theme},
-    {"ui/rewards/dayLocked",
-     ColorCode::Grey6,
-     ColorCode::Theme,
-     {ColorCode::Text, ColorCode::White}}};
+    {claimedSprite, ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
+    {availableSprite, ColorCode::Green, ColorCode::Theme},
+    {currentSprite, ColorCode::Orange, ColorCode::Theme},
+    {lockedSprite, ColorCode::Grey6, ColorCode::Theme, {ColorCode::Text, ColorCode::White}}};
 
 constexpr float kReadyTagScale = 1.1f;
 // The days of the extractor show a taller picture.
