@@ -53,6 +53,8 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
   // Back to the first day, with no wait begun.
   void ResetCalendar();
   void ResetInit() { initialized_ = false; }
+  // Starts the wait for the current day now, unless one has begun already.
+  void LoadTime();
 
   std::span<const CalendarDayProperties> AllDays() const;
   int GetCurrentDay() const;
