@@ -57,6 +57,8 @@ inline constexpr std::array<std::string_view, 3> Names{"Kinder1", "DailyQuest", 
 }  // namespace TimerButtonIDs
 
 namespace RewardedAdCaller {
+// The calendar's own video, which reaches only an empty hook.
+inline constexpr int Calendar = 1;
 inline constexpr int HintBomb = 3;
 inline constexpr int TimeBomb = 4;
 inline constexpr int UndoBomb = 5;

@@ -75,9 +75,11 @@ void TimerButtonScript::RefreshEgg() {
   parts_.kinderImage2.object().SetActive(ready);
   parts_.sides.SetActive(ready);
 
-  std::string text = ready ? "" : TimerButton::GetRemainingText(buttonID_);
-  if (!ready && text != parts_.buttonText.text) PanelsController::instance->AnimatePulse();
-  parts_.buttonText.text = std::move(text);
+  parts_.buttonText.text = ready ? "" : TimerButton::GetRemainingText(buttonID_);
+  if (!ready && parts_.buttonText.text != lastButtonText_) {
+    PanelsController::instance->AnimatePulse();
+    lastButtonText_ = parts_.buttonText.text;
+  }
 }
 
 void TimerButtonScript::RefreshStory(const StoryKind& kind) {

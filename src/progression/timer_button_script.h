@@ -50,6 +50,8 @@ class TimerButtonScript : public Component {
   Parts parts_;
   float currentTime_ = 0;
   bool initialized_ = false;
+  // The countdown as the last refresh found it: a new text is a new beat of the pulse.
+  std::string lastButtonText_;
   bool interactable_ = true;
   std::string completeText_;
 };

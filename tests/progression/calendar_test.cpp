@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/calendar/calendar_manager.h"
+#include "progression/calendar/calendar_popup.h"
 #include "shell/dialogs/panels_controller.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ TEST_F(CalendarTest, AClockSetBackOnlyLengthensTheWaitWhichEndsBeforeThePlayersE
   EXPECT_EQ(profile().rewardCurrentDay, 1);
 
   SkipTime(3 * kDay);
-  Frames();
+  Wait(0.25f);  // the popup looks at the clock five times a second
   EXPECT_TRUE(Shows("OpenNow"));
   Tap("Day2");
   EXPECT_EQ(profile().rewardCurrentDay, 2);
@@ -130,6 +131,26 @@ TEST_F(CalendarTest, QuittingInMidPayoutLosesNothingAndPaysNothingTwice) {
   Restart();
   EXPECT_EQ(profile().glimos, 50);
   EXPECT_FALSE(CalendarController::instance->IsRewardReady());
+}
+
+TEST_F(CalendarTest, AWaitStartsOnlyWhenNoneHasBegunAndTheVideoButtonOnlyTaps) {
+  StartOnTheMap();
+  Tap("Day1");
+  SkipTime(3600);
+  CalendarManager& calendar = *CalendarManager::instance;
+  const TimeSpan left = calendar.GetRemainingTimeSpan();
+  calendar.LoadTime();
+  EXPECT_EQ(calendar.GetRemainingTimeSpan(), left) << "a wait begun goes on";
+  profile().rewardSavedTime.clear();
+  calendar.LoadTime();
+  EXPECT_EQ(calendar.GetRemainingTimeSpan(), TimeSpan::FromHours(24)) << "none begun starts now";
+
+  const Profile before = profile();
+  sounds.clear();
+  calendar.calendarPopup()->ShowRewardedVideo();
+  EXPECT_THAT(sounds, testing::ElementsAre(testing::StartsWith("tap")));
+  EXPECT_EQ(profile().glimos, before.glimos);
+  EXPECT_FALSE(calendar.TimeExpired()) << "no video makes the day ready";
 }
 
 TEST_F(CalendarTest, TheDaysOfTheExtractorShowATallerPictureAndEveryAmountItsFormat) {

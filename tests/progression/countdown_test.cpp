@@ -1,10 +1,12 @@
 #include "progression/timers/countdown.h"
 
+#include "engine/animator.h"
 #include "game_test.h"
 #include "progression/calendar/calendar_manager.h"
 #include "progression/timer_button.h"
 #include "progression/timer_button_script.h"
 #include "progression/timers/time_methods.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -219,6 +221,33 @@ TEST_F(TimerButtonTest, TheEggsButtonStartsANewWaitOnlyOnceTheLastOneIsOver) {
   button.RewardButtonClicked();
   EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(kEgg), DateTime::Now());
   EXPECT_EQ(TextOf("KinderPanel/Countdown"), "15:00") << "a new wait, on show at once";
+}
+
+TEST_F(TimerButtonTest, TheEggsCountdownPulsesOncePerNewTextNotOncePerRefresh) {
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
+    p.kinderType = SurpriseEggType::Egg1;
+    p.kinderReward = "1,0,2,0,6,1";
+  });
+  GoTo(SceneName::World);
+  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  OptionsController::instance->ShowCalendarAndEgg();
+  Wait(1);
+  Tap("KinderButton");
+  Wait(1);
+  auto& button = *Get("KinderPanel/WaitingEgg").parent()->Get<TimerButtonScript>();
+  const Animator& pulse = *Get("KinderPanel/Nest").Get<Animator>();
+  const auto pulsesOnRefresh = [&] {
+    PanelsController::instance->DisableKinderAnimator();
+    button.Refresh1();
+    return pulse.IsPlaying("Pulse");
+  };
+  button.Refresh1();  // level with the clock
+  EXPECT_FALSE(pulsesOnRefresh()) << "the text has not changed since the last refresh";
+  SkipTime(1);
+  EXPECT_TRUE(pulsesOnRefresh());
+  EXPECT_FALSE(pulsesOnRefresh());
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ void CalendarManager::Initialize() {
   if (Period().availableAtStart && !TimeMethods::SaveExists(DailyRewardSavedTime)) {
     TimeMethods::MakeButtonAvailable(DailyRewardSavedTime, Period().timeToPass);
   }
-  TimeMethods::LoadTime(DailyRewardSavedTime);
+  LoadTime();
 }
+
+void CalendarManager::LoadTime() { TimeMethods::LoadTime(DailyRewardSavedTime); }
 
 void CalendarManager::ShowCalendar(Object& parent, ui::Action closeClicked) {
   if (calendarPopup_) return;
@@ -57,13 +59,15 @@ void CalendarManager::ShowCalendar(Object& parent, ui::Action closeClicked) {
 }
 
 CalendarPopup& CalendarManager::LoadPopup(Object& parent, ui::Action closeClicked) {
-  return CalendarPopup::Create(parent,
-                               {.dayClicked =
-                                    [this](int dayNumber) {
-                                      const CalendarDayProperties& day = AllDays()[dayNumber - 1];
-                                      ButtonClick(dayNumber, day.rewardValue, day.dayTexture);
-                                    },
-                                .closeClicked = std::move(closeClicked)});
+  CalendarPopup& popup = CalendarPopup::Create(
+      parent, {.dayClicked =
+                   [this](int dayNumber) {
+                     const CalendarDayProperties& day = AllDays()[dayNumber - 1];
+                     ButtonClick(dayNumber, day.rewardValue, day.dayTexture);
+                   },
+               .closeClicked = std::move(closeClicked)});
+  popup.Initialize(AllDays(), GetCurrentDay(), TimeExpired());
+  return popup;
 }
 
 void CalendarManager::HideCalendar() {
@@ -96,7 +100,7 @@ TimeSpan CalendarManager::GetRemainingTimeSpan() const {
 std::string CalendarManager::GetRemainingTime() const { return ClockText(GetRemainingTimeSpan()); }
 
 std::string CalendarManager::FormatDayValue(int value) const {
-  return valueFormatter_ ? valueFormatter_(value) : std::to_string(value);
+  return valueFormatterFunction_ ? valueFormatterFunction_(value) : std::to_string(value);
 }
 
 void CalendarManager::ButtonClick(int dayNumber, int rewardValue, const std::string& rewardSprite) {

@@ -53,6 +53,8 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
   // Back to the first day, with no wait begun.
   void ResetCalendar();
   void ResetInit() { initialized_ = false; }
+  // Starts the wait for the current day now, unless one has begun already.
+  void LoadTime();
 
   std::span<const CalendarDayProperties> AllDays() const;
   int GetCurrentDay() const;
@@ -67,14 +69,16 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
   // the click listener.
   void ButtonClick(int dayNumber, int rewardValue, const std::string& rewardSprite);
   void AddClickListener(ClickListener listener) { clickListener_ = std::move(listener); }
-  void SetValueFormatter(ValueFormatter formatter) { valueFormatter_ = std::move(formatter); }
+  void SetValueFormatter(ValueFormatter formatter) {
+    valueFormatterFunction_ = std::move(formatter);
+  }
 
  private:
   void AdvanceDay();
 
   bool initialized_ = false;
   ClickListener clickListener_;
-  ValueFormatter valueFormatter_;
+  ValueFormatter valueFormatterFunction_;
   Handle<CalendarPopup> calendarPopup_;
 };
 

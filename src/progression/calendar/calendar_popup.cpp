@@ -1,6 +1,9 @@
 #include "progression/calendar/calendar_popup.h"
 
+#include "engine/time.h"
 #include "engine/ui/scroll_view.h"
+#include "progression/rewards/ads_controller.h"
+#include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_parts.h"
 #include "shell/top_bar/options_controller.h"
 
@@ -9,6 +12,7 @@ inline namespace PellumDailyRewards {
 namespace {
 
 constexpr int kDaysAbreast = 3;
+constexpr float kRefreshSeconds = 0.2f;
 
 // Brings the row of the current day into view.
 float ScrollPositionFor(int day) {
@@ -17,11 +21,6 @@ float ScrollPositionFor(int day) {
 }
 
 CalendarManager& Manager() { return *CalendarManager::instance; }
-
-std::optional<std::int64_t> SecondsToWait() {
-  if (Manager().TimeExpired()) return std::nullopt;
-  return Manager().GetRemainingTimeSpan().WholeSeconds();
-}
 
 void AddClips(Animator& animator) {
   animator.unscaledTime = true;
@@ -41,15 +40,15 @@ CalendarPopup& CalendarPopup::Create(Object& parent, const Actions& actions) {
   Object& canvas = Canvas::Create(parent, "CalendarCanvas", CanvasOrder::Calendar).object();
   auto& popup = canvas.Add<CalendarPopup>(canvas, actions);
   canvas.Wake();
-  popup.RefreshText();
   return popup;
 }
 
-CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions) {
+CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions)
+    : dayClicked_(actions.dayClicked) {
   ui::Blocker(canvas, "CalendarBlocker");
   Object& panel =
       ui::Picture(canvas, "Calendar", "ui/kit/panel", {0, -20, 940, 1440}, ui::kSheet).object();
-  BuildDays(panel, actions.dayClicked);
+  BuildDays(panel);
   BuildHeader(panel, actions.closeClicked);
   animator_ = &canvas.Add<Animator>();
   AddClips(*animator_);
@@ -69,35 +68,41 @@ void CalendarPopup::BuildHeader(Object& panel, ui::Action closeClicked) {
   remainingTime_ = &ui::Value(panel, "RemainingTime", headline, 68);
 }
 
-void CalendarPopup::BuildDays(Object& panel, const std::function<void(int)>& dayClicked) {
+void CalendarPopup::BuildDays(Object& panel) {
   Object& well = ui::Picture(panel, "Well", "ui/kit/well", {0, -115, 860, 1090}).object();
-  auto& scroll = ScrollView::Create(ui::Group(well, "Days", {0, 0, 840, 1078}), Axis::Vertical);
-  auto& grid = scroll.content().Add<LayoutGroup>(Axis::Vertical, 10);
+  scrollRect_ = &ScrollView::Create(ui::Group(well, "Days", {0, 0, 840, 1078}), Axis::Vertical);
+  auto& grid = scrollRect_->content().Add<LayoutGroup>(Axis::Vertical, 10);
   grid.abreast = kDaysAbreast;
   grid.padding = 16;
   grid.fitContent = true;
-  int dayNumber = 0;
-  for (const CalendarDayProperties& day : Manager().AllDays()) {
-    ++dayNumber;
-    dayScripts_.emplace_back(scroll.content(), dayNumber, day,
-                             [dayClicked, dayNumber] { dayClicked(dayNumber); });
+}
+
+void CalendarPopup::Initialize(std::span<const CalendarDayProperties> days, int currentDay,
+                               bool timeExpired) {
+  Object& buttonHolder = scrollRect_->content();
+  for (int day = 0; day < std::ssize(days); ++day) {
+    const int dayNumber = day + 1;
+    DayButtonScript& button = dayScripts_.emplace_back(
+        buttonHolder, dayNumber, [this, dayNumber] { dayClicked_(dayNumber); });
+    button.Initialize(days[day], StateOfDay(day, currentDay, timeExpired));
   }
-  grid.Arrange();
-  scroll.SetNormalizedPosition(ScrollPositionFor(Manager().GetCurrentDay()));
+  buttonHolder.Get<LayoutGroup>()->Arrange();
+  scrollRect_->SetNormalizedPosition(ScrollPositionFor(currentDay));
+  object().Wake();
+  RefreshText();
+  initialized_ = true;
 }
 
 void CalendarPopup::Update() {
-  const std::optional<std::int64_t> wait = SecondsToWait();
-  if (wait == shownWait_) return;
+  if (!initialized_) return;
+  currentTime_ += Time::UnscaledDelta();
+  if (currentTime_ <= kRefreshSeconds) return;
+  currentTime_ = 0;
   RefreshText();
-  if (wait) {
-    for (DayButtonScript& day : dayScripts_) day.Animate();
-  }
 }
 
 void CalendarPopup::RefreshText() {
-  shownWait_ = SecondsToWait();
-  const bool ready = !shownWait_;
+  const bool ready = Manager().TimeExpired();
   const int currentDay = Manager().GetCurrentDay();
   for (int day = 0; day < std::ssize(dayScripts_); ++day) {
     dayScripts_[day].Refresh(StateOfDay(day, currentDay, ready));
@@ -106,14 +111,23 @@ void CalendarPopup::RefreshText() {
 }
 
 void CalendarPopup::UpdateCountdown() {
-  const bool ready = !shownWait_;
+  const bool ready = Manager().TimeExpired();
   ui::Relabel(*subtitleText_, ready ? "__Sys.RewardReady" : "__Sys.RewardReadyIn");
   openNowText_->SetActive(ready);
-  remainingTime_->text = ready ? "" : ClockText(TimeSpan::FromSeconds(*shownWait_));
+  remainingTime_->text = ready ? "" : Manager().GetRemainingTime();
+  if (!ready && remainingTime_->text != lastTimeText_) {
+    for (DayButtonScript& day : dayScripts_) day.Animate();
+    lastTimeText_ = remainingTime_->text;
+  }
   OptionsController::instance->UpdateCalendarButton();
 }
 
 void CalendarPopup::ClosePopup() { animator_->Play("Close"); }
+
+void CalendarPopup::ShowRewardedVideo() {
+  AudioController::ButtonTap();
+  AdsController::instance->ShowRewardedVideo(RewardedAdCaller::Calendar);
+}
 
 }  // namespace PellumDailyRewards
 }  // namespace qv

@@ -3,11 +3,15 @@
 #pragma once
 
 #include <deque>
-#include <optional>
+#include <span>
+#include <string>
 
 #include "progression/calendar/day_button_script.h"
 
 namespace qv {
+
+class ScrollView;
+
 inline namespace PellumDailyRewards {
 
 class CalendarPopup : public Component {
@@ -17,8 +21,13 @@ class CalendarPopup : public Component {
     ui::Action closeClicked;
   };
 
+  // The popup on a canvas of its own, with no days yet.
   static CalendarPopup& Create(Object& parent, const Actions& actions);
   CalendarPopup(Object& canvas, const Actions& actions);
+
+  // One button a day, with the current one brought into view; then the popup keeps itself up to
+  // date.
+  void Initialize(std::span<const CalendarDayProperties> days, int currentDay, bool timeExpired);
 
   // Shows each day as collected, ready, next in line or still far off.
   void RefreshText();
@@ -26,21 +35,28 @@ class CalendarPopup : public Component {
   void UpdateCountdown();
   // Goes out, and then destroys its canvas.
   void ClosePopup();
+  // There is no advertisement to watch: this reaches an empty hook.
+  void ShowRewardedVideo();
 
  private:
   void Update() override;
 
   void BuildHeader(Object& panel, ui::Action closeClicked);
-  void BuildDays(Object& panel, const std::function<void(int)>& dayClicked);
+  void BuildDays(Object& panel);
 
+  std::function<void(int dayNumber)> dayClicked_;
   Animator* animator_ = nullptr;
+  ScrollView* scrollRect_ = nullptr;
   Object* subtitleText_ = nullptr;
   Object* openNowText_ = nullptr;
   Text* remainingTime_ = nullptr;
   // A deque, as each day's button holds on to its script.
   std::deque<DayButtonScript> dayScripts_;
-  // The whole seconds that the countdown shows; nothing while the day is ready.
-  std::optional<std::int64_t> shownWait_;
+  bool initialized_ = false;
+  // Since the last refresh.
+  float currentTime_ = 0;
+  // The countdown at the last refresh: each new text is a beat of the current day's pulse.
+  std::string lastTimeText_;
 };
 
 }  // namespace PellumDailyRewards

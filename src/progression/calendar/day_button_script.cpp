@@ -9,6 +9,12 @@ namespace qv {
 inline namespace PellumDailyRewards {
 namespace {
 
+// The backgrounds of a day's number.
+constexpr char claimedSprite[] = "ui/rewards/dayClaimed";
+constexpr char availableSprite[] = "ui/rewards/dayAvailable";
+constexpr char currentSprite[] = "ui/rewards/dayCurrent";
+constexpr char lockedSprite[] = "ui/rewards/dayLocked";
+
 struct DayLook {
   const char* sprite;
   Tint tag;
@@ -17,13 +23,10 @@ struct DayLook {
 };
 // In the order of DayState.
 constexpr DayLook kLooks[] = {
-    {"ui/rewards/dayClaimed", ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
-    {"ui/rewards/dayAvailable", ColorCode::Green, ColorCode::Theme},
-    {"ui/rewards/dayCurrent", ColorCode::Orange, ColorCode::Theme},
-    {"ui/rewards/dayLocked",
-     ColorCode::Grey6,
-     ColorCode::Theme,
-     {ColorCode::Text, ColorCode::White}}};
+    {claimedSprite, ColorCode::Grey4, {ColorCode::Grey6, ColorCode::Grey2}},
+    {availableSprite, ColorCode::Green, ColorCode::Theme},
+    {currentSprite, ColorCode::Orange, ColorCode::Theme},
+    {lockedSprite, ColorCode::Grey6, ColorCode::Theme, {ColorCode::Text, ColorCode::White}}};
 
 constexpr float kReadyTagScale = 1.1f;
 // The days of the extractor show a taller picture.
@@ -46,9 +49,8 @@ void AddClips(Animator& animator) {
 
 }  // namespace
 
-DayButtonScript::DayButtonScript(Object& parent, int dayNumber, const CalendarDayProperties& day,
-                                 ui::Action collect)
-    : collect_(std::move(collect)) {
+DayButtonScript::DayButtonScript(Object& parent, int dayNumber, ui::Action collect)
+    : dayNumber_(dayNumber), collect_(std::move(collect)) {
   Object& button =
       ui::Hotspot(parent, fmt::format("Day{}", dayNumber), {0, 0, kSize.x, kSize.y}, [this] {
         ButtonClicked();
@@ -58,15 +60,24 @@ DayButtonScript::DayButtonScript(Object& parent, int dayNumber, const CalendarDa
                    .object()
                    .Hidden();
   selected_->Add<Rotator>(30);
-  rewardImage_ = &ui::Picture(button, "Reward", day.dayTexture,
-                              IsTall(dayNumber) ? kTallRewardBox : kRewardBox);
-  ui::Value(button, "Amount", {0, -76, 200, 56}, 48).text =
-      CalendarManager::instance->FormatDayValue(day.rewardValue);
+  rewardImage_ = &ui::Picture(button, "Reward", "", kRewardBox);
+  rewardValue_ = &ui::Value(button, "Amount", {0, -76, 200, 56}, 48);
   dayBg_ = &ui::Picture(button, "Tag", "", {-90, 96, 84, 84});
   dayText_ = &ui::Value(dayBg_->object(), "Number", {0, 0, 66, 56}, 40);
-  dayText_->text = std::to_string(dayNumber);
   animator_ = &button.Add<Animator>();
   AddClips(*animator_);
+}
+
+void DayButtonScript::Initialize(const CalendarDayProperties& day, DayState state) {
+  dayText_->text = std::to_string(dayNumber_);
+  rewardImage_->sprite = day.dayTexture.empty() ? nullptr : LoadSprite(day.dayTexture);
+  if (IsTall(dayNumber_)) {
+    rewardImage_->object()
+        .At(kTallRewardBox.x, kTallRewardBox.y)
+        .Sized(kTallRewardBox.width, kTallRewardBox.height);
+  }
+  rewardValue_->text = CalendarManager::instance->FormatDayValue(day.rewardValue);
+  Refresh(state);
 }
 
 void DayButtonScript::Animate() {

@@ -13,12 +13,13 @@ class DayButtonScript {
  public:
   static constexpr Vec2 kSize{264, 276};
 
-  // `dayNumber` counts from 1. `collect` is what a tap does while the day is ready.
-  DayButtonScript(Object& parent, int dayNumber, const CalendarDayProperties& day,
-                  ui::Action collect);
+  // An empty card. `dayNumber` counts from 1. `collect` is what a tap does while the day is ready.
+  DayButtonScript(Object& parent, int dayNumber, ui::Action collect);
   DayButtonScript(const DayButtonScript&) = delete;
   DayButtonScript& operator=(const DayButtonScript&) = delete;
 
+  // Puts the day's number, picture and amount on the card, and shows it as `state` says.
+  void Initialize(const CalendarDayProperties& day, DayState state);
   void Refresh(DayState state);
   // One beat of the countdown, on the day that is next in line.
   void Animate();
@@ -29,9 +30,11 @@ class DayButtonScript {
   Image* card_;
   Object* selected_;
   Image* rewardImage_;
+  Text* rewardValue_;
   Image* dayBg_;
   Text* dayText_;
   Animator* animator_;
+  int dayNumber_;
   ui::Action collect_;
   DayState state_ = DayState::Locked;
 };
