@@ -93,6 +93,24 @@ TEST_F(Lessons, BotGivesHisGiftOnceHoweverSoonThePlayerLeaves) {
   EXPECT_EQ(profile().glimos, gift);
 }
 
+TEST_F(Lessons, BotPaysJustTheGlimosHeSpeaksOf) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::BotArrived] = 0;
+    fresh.glimos = 0;
+  });
+  Open(1, 1);
+  LessonPlay::Followed followed;
+  while (std::ranges::find(followed.lines, Localize("Lesson.Bot.5")) == followed.lines.end()) {
+    ASSERT_TRUE(LessonPlay::FollowOnce(*this, followed)) << "TV never spoke";
+  }
+  Wait(6);
+  const std::string words = Localize("Lesson.Bot.4");
+  const std::size_t amount = words.find_first_of("0123456789");
+  ASSERT_NE(amount, std::string::npos) << words;
+  EXPECT_EQ(profile().glimos, std::stoi(words.substr(amount))) << words;
+}
+
 TEST_F(Lessons, TheUndoLessonSurvivesAPlayerWhoRunsAhead) {
   StartAs([](Profile& fresh) {
     Profiles::Veteran(fresh);
