@@ -83,7 +83,9 @@ Routine CameraController::OnStartUpdateScreenSize() {
 void CameraController::SetLevelBackgroundPosition() {
   const Vec2 offset =
       GameVariables::instance->levelButtonCoords[level_] / -kMapUnitsPerCell * kSceneryZoom;
-  background_.sprite = GameController::LevelBackground(world_);
+  background_.sprite = GameVariables::instance->isDarkMode
+                           ? GameController::levelBackgroundsDark(world_)
+                           : GameController::levelBackgrounds(world_);
   background_.unit = kSceneryZoom / kMapUnitsPerCell;
   background_.object().At(std::clamp(offset.x, -kSceneryReach, kSceneryReach),
                           std::clamp(offset.y, -kSceneryReach, kSceneryReach));

@@ -66,7 +66,7 @@ void GenerateEgg(Play& play) {
   play.racks.RefreshEgg();
   PanelsController::instance->GenerateKinderRewards(play.generatedKinderType);
   // This one is never taken off again, so a board drops at most one egg.
-  play.racks.getSpecialRacks(BombTypeCode::SurpriseEgg).ammoRack->tempSupply = 1;
+  play.racks.kinderRack()->tempSupply = 1;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "board/pieces/ammo_rack_controller.h"
 #include "board/pieces/mini_ammo_rack_controller.h"
+#include "model/bomb_codes.h"
 #include "model/level.h"
 
 namespace qv {
@@ -28,9 +29,38 @@ class RackShelf {
 
   // In the order of the shelf, without the hidden two.
   const std::vector<Racks>& ammoRackControllers() const { return racks_; }
+  AmmoRackController& ammoRacks(int index) const { return *racks_.at(index).ammoRack; }
+  MiniAmmoRackController& miniAmmoRacks(int index) const { return *racks_.at(index).miniAmmoRack; }
   // The first that matches. Nulls when none does.
   Racks getRacksByType(int type, int strength) const;
   Racks getSpecialRacks(int type) const;
+  // The special racks, and the hidden two that only take Glimos and lives.
+  AmmoRackController* clockRack() const { return getSpecialRacks(BombTypeCode::Undo).ammoRack; }
+  AmmoRackController* eggRack() const { return getSpecialRacks(BombTypeCode::Win).ammoRack; }
+  AmmoRackController* vitaminsRack() const { return getSpecialRacks(BombTypeCode::Time).ammoRack; }
+  AmmoRackController* hintsRack() const { return getSpecialRacks(BombTypeCode::Hint).ammoRack; }
+  AmmoRackController* kinderRack() const {
+    return getSpecialRacks(BombTypeCode::SurpriseEgg).ammoRack;
+  }
+  MiniAmmoRackController* miniClockRack() const {
+    return getSpecialRacks(BombTypeCode::Undo).miniAmmoRack;
+  }
+  MiniAmmoRackController* miniEggRack() const {
+    return getSpecialRacks(BombTypeCode::Win).miniAmmoRack;
+  }
+  MiniAmmoRackController* miniVitaminsRack() const {
+    return getSpecialRacks(BombTypeCode::Time).miniAmmoRack;
+  }
+  MiniAmmoRackController* miniHintsRack() const {
+    return getSpecialRacks(BombTypeCode::Hint).miniAmmoRack;
+  }
+  MiniAmmoRackController* miniKinderRack() const {
+    return getSpecialRacks(BombTypeCode::SurpriseEgg).miniAmmoRack;
+  }
+  AmmoRackController& dummyGlimosRack() const { return *hiddenRacks_.at(0).ammoRack; }
+  MiniAmmoRackController& dummyGlimosMiniRack() const { return *hiddenRacks_.at(0).miniAmmoRack; }
+  AmmoRackController& dummyLivesRack() const { return *hiddenRacks_.at(1).ammoRack; }
+  MiniAmmoRackController& dummyLivesMiniRack() const { return *hiddenRacks_.at(1).miniAmmoRack; }
   AmmoRackController* GetRackByType(int type, int strength) const {
     return getRacksByType(type, strength).ammoRack;
   }
@@ -43,8 +73,10 @@ class RackShelf {
   // Racks that still hold a bomb.
   int getNumberOfActiveRacks() const;
 
+  // The index of the selected rack, or -1.
+  int ammoIndex = -1;
   // Null while no rack is.
-  AmmoRackController* selected() const { return selected_; }
+  AmmoRackController* selected() const { return ammoIndex < 0 ? nullptr : &ammoRacks(ammoIndex); }
   // Selects the rack, or deselects it if it is the selected one.
   void Toggle(int index);
 
@@ -64,7 +96,6 @@ class RackShelf {
   std::vector<Racks> racks_;
   std::vector<Racks> hiddenRacks_;
   std::vector<std::pair<int, Racks>> specialRacks_;  // by BombTypeCode
-  AmmoRackController* selected_ = nullptr;
   int activeRacks_ = 0;
 };
 

@@ -188,8 +188,12 @@ void GameController::AddLoadingScene() { Stage::instance->LoadAdditive(SceneName
 void GameController::AddOptionsScene() { Stage::instance->LoadAdditive(SceneName::Options); }
 void GameController::AddEditorScene() { Stage::instance->LoadAdditive(SceneName::Editor); }
 
-const Sprite* GameController::LevelBackground(int world) {
-  return Exported("Level", kWorldPictures[world].scenery, Vars().isDarkMode);
+const Sprite* GameController::levelBackgrounds(int world) {
+  return Exported("Level", kWorldPictures[world].scenery, false);
+}
+
+const Sprite* GameController::levelBackgroundsDark(int world) {
+  return Exported("Level", kWorldPictures[world].scenery, true);
 }
 
 const Sprite* GameController::WorldBackground() {

@@ -65,8 +65,10 @@ class GameController : public SingletonComponent<GameController> {
   static void AddOptionsScene();
   static void AddEditorScene();
 
+  // A world's scenery behind its level map and its boards, in the light and the dark theme.
+  static const Sprite* levelBackgrounds(int world);
+  static const Sprite* levelBackgroundsDark(int world);
   // The large pictures, in the player's theme.
-  static const Sprite* LevelBackground(int world);
   static const Sprite* WorldBackground();
   static const Sprite* StarImage(bool dark);
   static const Sprite* RainbowStarImage();

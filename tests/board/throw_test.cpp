@@ -175,12 +175,12 @@ TEST_F(ThrowTest, UndoTakesBackMovesNewestFirst) {
   Wait(1);
   EXPECT_EQ(matrix(), DrawnBoard(". roo . g"));
   EXPECT_EQ(Rack(BombTypeCode::Plain).supply, 1) << "it came back when it landed";
-  EXPECT_TRUE(play().modifiers.isSupply);
+  EXPECT_TRUE(play().modifiers.isSupplyBombUsed);
 
   Throw(BombTypeCode::Undo, 0, 0);
   Wait(1);
   EXPECT_EQ(Rack(Supply).supply, 1);
-  EXPECT_FALSE(play().modifiers.isSupply);
+  EXPECT_FALSE(play().modifiers.isSupplyBombUsed);
   EXPECT_EQ(profile().clocks, 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(ThrowTest, UndoingBombsThatOverlapASupplyModifierNeitherLosesNorDoublesAn
   const auto undo = [this] {
     Throw(BombTypeCode::Undo, 0, 0);
     Wait(1);
-    return std::tuple(Rack(kPlain).supply, Rack(Supply).supply, play().modifiers.isSupply);
+    return std::tuple(Rack(kPlain).supply, Rack(Supply).supply, play().modifiers.isSupplyBombUsed);
   };
   StartVeteran([](Profile& p) { p.clocks = 9; });
   Open(Drawn(". ooo . g", {Plain(4), One(Supply)}));
