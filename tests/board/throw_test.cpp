@@ -101,6 +101,26 @@ TEST_F(ThrowTest, RefusalsCostNothing) {
   EXPECT_TRUE(Refuses(BombTypeCode::Plain, 0, 0)) << "time is up";
 }
 
+TEST_F(ThrowTest, EachBombInTheAirIsCountedUntilItLands) {
+  StartVeteran([](Profile& p) { p.clocks = 2; });
+  Open(Drawn(". o . o . g", {Plain(3)}));
+  Throw(BombTypeCode::Plain, 0, 0);
+  Launch(BombTypeCode::Plain, 0, 2);
+  Launch(BombTypeCode::Undo, 0, 4);
+  ASSERT_EQ(play().bombGuids.size(), 2u);
+  EXPECT_NE(play().bombGuids[0], play().bombGuids[1]);
+  EXPECT_EQ(play().flyingClocks, 1);
+  EXPECT_EQ(play().flyingEggs + play().flyingHints + play().flyingVitamins, 0);
+  for (const int type : {BombTypeCode::Plain, BombTypeCode::Undo, BombTypeCode::Win}) {
+    EXPECT_EQ(play().isThrowingItem[Rack(type).index], type != BombTypeCode::Win) << type;
+  }
+  Land();
+  EXPECT_THAT(play().bombGuids, IsEmpty());
+  EXPECT_EQ(play().flyingClocks, 0);
+  EXPECT_FALSE(play().isThrowingItem[Rack(BombTypeCode::Undo).index]);
+  EXPECT_EQ(matrix(), DrawnBoard(". . . o . g")) << "the second book is back";
+}
+
 TEST_F(ThrowTest, ARackThatWaitsForItsBombHasNoneToThrow) {
   Open(Drawn(". . . / . . g", {Plain(2), One(Supply), One(Red)}));
   Throw(Supply, 0, 0);
