@@ -92,10 +92,7 @@ void BoardController::SetBoardPosition(int width, int height) {
 
 void BoardController::setActiveAmmoRack(int index) { qv::setActiveAmmoRack(*play_, index); }
 
-int BoardController::getActiveAmmoRack() const {
-  const AmmoRackController* rack = play_->racks.selected();
-  return rack ? rack->index : -1;
-}
+int BoardController::getActiveAmmoRack() const { return play_->racks.ammoIndex; }
 
 void BoardController::launchBomb(int row, int column) {
   qv::launchBomb(*play_, {row, column}, /*fromHint=*/false);
@@ -105,7 +102,7 @@ void BoardController::pickupItem(DroppedItemController& item) { play_->pickups.p
 
 const Level& BoardController::currentLevelObject() const { return play_->currentLevelObject; }
 
-bool BoardController::HasBombsInFlight() const { return !play_->bombsInFlight.empty(); }
+bool BoardController::HasBombsInFlight() const { return !play_->bombGuids.empty(); }
 
 Rect BoardController::CellsOnScreen() const {
   return Screen::FromWorld().Bounds(play_->tiles.ContentBounds(/*withWalls=*/false));
@@ -189,7 +186,7 @@ void BoardController::GoBack() { PanelsController::instance->OnBackClick(); }
 void BoardController::TestLaunchHint() { play_->hintBombs.Use(); }
 
 int BoardController::GetCurrentRackType() const {
-  const AmmoRackController* rack = play_->racks.selected();
+  const AmmoRackController* rack = play_->rackForTap;
   return rack ? rack->type : ColorCode::Grey6;
 }
 

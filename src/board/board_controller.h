@@ -48,7 +48,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   int getActiveAmmoRack() const;
   void launchBomb(int row, int column);
   void pickupItem(DroppedItemController& item);
-  // The type of the selected rack, or the grey of no rack.
+  // The type of the rack of the last throw that a tap was let make, or the grey of no rack.
   int GetCurrentRackType() const;
   // The rack's place on the shelf, or RackShelf::kNoRack.
   int GetRackIndexByType(int rackType, int rackStrength) const;

@@ -24,16 +24,17 @@ void Guide::Stop() {
 }
 
 Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
+  AmmoRackController* rack = play_.racks.GetRackByType(bombType, strength);
+  const auto isFlying = [&] { return rack && play_.isThrowingItem[rack->index]; };
   // At least a frame, for the tutorial to start listening.
   do {
     co_await NextFrame{};
-  } while (play_.IsFlying(bombType));
+  } while (isFlying());
 
-  AmmoRackController* rack = play_.racks.GetRackByType(bombType, strength);
   if (rack) play_.parts.strip.ScrollToRack(rack->object());
-  while (rack && !play_.IsFlying(bombType)) {
+  while (rack && !isFlying()) {
     const bool isReady = rack->supply > 0 && play_.IsUsable(bombType);
-    const bool mayChange = !play_.bombsInFlight.empty() || play_.pickups.isPickingItem(*rack);
+    const bool mayChange = !play_.bombGuids.empty() || play_.pickups.isPickingItem(*rack);
     if (play_.hintBombs.hintPlaying()) {
       // The hint has the board's arrow.
       play_.parts.arrows.HideTutorialCanvasArrow();
@@ -49,7 +50,7 @@ Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
     co_await NextFrame{};
   }
   HideArrows();
-  EventManager::TriggerEvent(play_.IsFlying(bombType) ? "ThrowMade" : "ThrowMissed");
+  EventManager::TriggerEvent(isFlying() ? "ThrowMade" : "ThrowMissed");
 }
 
 Routine Guide::LeadToDrops() {

@@ -33,7 +33,7 @@ Routine HintBombs::hintLaunchBomb() {
   const Hint hint = hints.front();
   const int rackIndex = play_.racks.GetRackIndexByType(hint.bombType, hint.bombStrength);
   if (rackIndex == RackShelf::kNoRack) co_return LogError("Rack not found!!!");
-  const AmmoRackController* rack = play_.racks.ammoRackControllers()[rackIndex].ammoRack;
+  const AmmoRackController* rack = &play_.racks.ammoRacks(rackIndex);
 
   OptionsController::instance->SetBlockingPanelTutorialBottom(true);
   hintPlaying_ = true;

@@ -63,14 +63,14 @@ void UpdateBoard(Play& play, const std::vector<BrokenLayer>& broken, StateData s
   RecordMove(play, std::move(snapshot));
 }
 
-void LandColorBomb(Play& play, StateData snapshot) {
-  const AmmoRackController& rack = *snapshot.previousRacks.ammoRack;
-  const Coords cell = snapshot.previousBombCell;
+void LandColorBomb(Play& play, int type, int strength, StateData snapshot) {
+  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
   snapshot.previousBoardMatrix = play.tiles.boardMatrix();
-  const auto broken = play.tiles.Explode(cell, rack.strength, rack.type, play.modifiers);
+  const auto broken = play.tiles.Explode(cell, strength, type, play.modifiers);
 
-  snapshot.bombCameBack = play.modifiers.isSupply;
-  if (snapshot.bombCameBack) play.pickups.ReturnBomb(snapshot.previousRacks, cell);
+  snapshot.bombCameBack = play.modifiers.isSupplyBombUsed;
+  if (snapshot.bombCameBack)
+    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell);
   UpdateBoard(play, broken, std::move(snapshot));
 
   play.lessons.OnColorBombLanded();
@@ -96,30 +96,38 @@ void LandStockBomb(Play& play, int type, Coords cell) {
   StoryController::instance->UpdateQuest(QuestId::DailyUseSpecialBombs);
 }
 
-void Land(Play& play, int type, StateData snapshot) {
+void Land(Play& play, int type, int strength, StateData snapshot) {
+  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
   if (type == BombTypeCode::SurpriseEgg) {
     OptionsController::instance->ShowKinderButtonDelayed();
-    play.pickups.ThrowEggAway(snapshot.previousBombCell);
+    play.pickups.ThrowEggAway(cell);
   } else if (play.outcome.isOver()) {
     // A win bomb came down first, and has left nothing to hit.
   } else if (BombTypeCode::IsStockBomb(type)) {
-    LandStockBomb(play, type, snapshot.previousBombCell);
+    LandStockBomb(play, type, cell);
   } else if (BombTypeCode::IsModifier(type)) {
     RecordMove(play, std::move(snapshot));
   } else {
-    LandColorBomb(play, std::move(snapshot));
+    LandColorBomb(play, type, strength, std::move(snapshot));
   }
 }
 
 }  // namespace
 
 Routine landBombOnTile(Play* play, StateData snapshot) {
-  const int type = snapshot.previousRacks.ammoRack->type;
-  play->bombsInFlight.push_back(type);
+  // As they are when the bomb sets off.
+  const AmmoRackController& rack = *snapshot.previousRack;
+  const int type = rack.type;
+  const int strength = rack.strength;
+  const int guid = play->NewBombGuid();
+  play->bombGuids.push_back(guid);
+  play->isThrowingItem[rack.index] = true;
   co_await kFlightTime;
-  play->bombsInFlight.erase(std::ranges::find(play->bombsInFlight, type));
+  play->isThrowingItem[rack.index] = false;
+  if (int Play::*counter = Play::FlyingCounter(type)) --(play->*counter);
+  std::erase(play->bombGuids, guid);
 
-  Land(*play, type, std::move(snapshot));
+  Land(*play, type, strength, std::move(snapshot));
   play->UpdateRackTextColors();
   play->outcome.RunDueTest();
 }

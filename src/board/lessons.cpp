@@ -58,7 +58,9 @@ bool InMarketLesson(const Play& play) {
 }  // namespace
 
 void Lessons::TriggerTutorial() {
+  play_.pickups.canPickup = true;
   OptionsController::instance->SetBlockingPanelTutorialBottom(false);
+  play_.parts.arrows.HideTutorialCanvasArrow();
   Profile& profile = *GameVariables::instance;
   stocksSetAside_ =
       play_.world == 0 && play_.level <= kUndoLesson && !IsDone(MessageFlag::SpecialBombsLesson);
@@ -92,8 +94,8 @@ void Lessons::KeepGrantedBomb(int bombType) {
 }
 
 void Lessons::SetTutorialSpecialConditions() {
-  tutorialSpecialBombs_BombDropped_ = tutorialSpecialBombs_BombPicked_ =
-      tutorialSpecialBombs_BlackBombThrown_ = tutorialSpecialBombs_ClockBombUsed_ =
+  tutorialSpecialBombs_BombDropped = tutorialSpecialBombs_BombPicked =
+      tutorialSpecialBombs_BlackBombThrown = tutorialSpecialBombs_ClockBombUsed =
           IsOnUndoLevel() && IsDone(MessageFlag::SpecialBombsLesson);
 }
 
@@ -105,11 +107,11 @@ bool Lessons::InUndoLesson() const {
 
 std::vector<int> Lessons::TakeLessonPool() {
   std::vector<int> pool;
-  if (InUndoLesson() && !std::exchange(tutorialSpecialBombs_BombDropped_, true)) {
+  if (InUndoLesson() && !std::exchange(tutorialSpecialBombs_BombDropped, true)) {
     pool.push_back(BombTypeCode::Undo);
   }
   LogInfo("Item Pool Count Undo:{}", pool.size());
-  if (InUndoLesson() && tutorialSpecialBombs_BombPicked_) {
+  if (InUndoLesson() && tutorialSpecialBombs_BombPicked) {
     pool.clear();
     LogInfo("Item Pool Count Undo after:{}", pool.size());
   }
@@ -120,27 +122,27 @@ void Lessons::OnRackTapped() {
   const bool teachesRacks = play_.world == 0 && play_.level >= 0 && play_.level <= kLastRackLesson;
   if (teachesRacks || IsOnUndoLevel())
     EventManager::TriggerEvent(TutorialEventName::EventBombTapped);
-  if (IsOnUndoLevel() && tutorialSpecialBombs_ClockBombUsed_) {
+  if (IsOnUndoLevel() && tutorialSpecialBombs_ClockBombUsed) {
     GameController::SetMessageDisplayed(MessageFlag::SpecialBombsLesson);
   }
 }
 
 void Lessons::OnThrowAttempt(AmmoRackController& rack) {
   if (!InUndoLesson() || rack.type != BombTypeCode::Plain) return;
-  const bool isSecond = std::exchange(tutorialSpecialBombs_BlackBombThrown_, true);
-  if (isSecond && !tutorialSpecialBombs_ClockBombUsed_) rack.rackLockedForRaycast = true;
+  const bool isSecond = std::exchange(tutorialSpecialBombs_BlackBombThrown, true);
+  if (isSecond && !tutorialSpecialBombs_ClockBombUsed) rack.rackLockedForRaycast = true;
 }
 
 void Lessons::OnColorBombLanded() {
   if (!InUndoLesson()) return;
-  if (tutorialSpecialBombs_BombDropped_) EventManager::TriggerEvent(TutorialEventName::L7S0);
-  if (tutorialSpecialBombs_BombPicked_) EventManager::TriggerEvent(TutorialEventName::L7S2);
+  if (tutorialSpecialBombs_BombDropped) EventManager::TriggerEvent(TutorialEventName::L7S0);
+  if (tutorialSpecialBombs_BombPicked) EventManager::TriggerEvent(TutorialEventName::L7S2);
 }
 
 void Lessons::OnUndoLanded() {
-  if (!InUndoLesson() || !tutorialSpecialBombs_BombDropped_) return;
+  if (!InUndoLesson() || !tutorialSpecialBombs_BombDropped) return;
   EventManager::TriggerEvent(TutorialEventName::L7S3);
-  tutorialSpecialBombs_ClockBombUsed_ = true;
+  tutorialSpecialBombs_ClockBombUsed = true;
 }
 
 void Lessons::OnPickupStarted() {
@@ -150,8 +152,8 @@ void Lessons::OnPickupStarted() {
 
 void Lessons::OnPickupLanded() {
   if (InUndoLesson()) {
-    tutorialSpecialBombs_BombPicked_ = true;
-    tutorialSpecialBombs_BlackBombThrown_ = false;
+    tutorialSpecialBombs_BombPicked = true;
+    tutorialSpecialBombs_BlackBombThrown = false;
   } else if (const FreeBombLesson* lesson = FreeBombLessonOf(play_)) {
     GameController::SetMessageDisplayed(lesson->flag);
   } else {
@@ -170,7 +172,7 @@ void Lessons::AddFreeGlimos() {
   if (!InMarketLesson(play_)) return;
   OptionsController::instance->RefillAllLives();
   for (const Coords cell : kFreeGlimoCells) {
-    play_.pickups.Drop(play_.racks.getSpecialRacks(BombTypeCode::Glimos), cell);
+    play_.pickups.Drop({&play_.racks.dummyGlimosRack(), &play_.racks.dummyGlimosMiniRack()}, cell);
   }
   CalendarController::instance->RewardGlimos(kWelcomeGlimos);
   OptionsController::instance->EnabledWhenBotArrives();

@@ -36,15 +36,17 @@ class Lessons {
   void AddFreeBomb(int bombType);
   void AddFreeGlimos();
 
+  // How far the lesson of the undo bomb has come.
+  bool tutorialSpecialBombs_BombDropped = false;
+  bool tutorialSpecialBombs_BombPicked = false;
+  bool tutorialSpecialBombs_BlackBombThrown = false;
+  bool tutorialSpecialBombs_ClockBombUsed = false;
+
  private:
   bool IsOnUndoLevel() const;
 
   Play& play_;
   bool stocksSetAside_ = false;
-  bool tutorialSpecialBombs_BombDropped_ = false;
-  bool tutorialSpecialBombs_BombPicked_ = false;
-  bool tutorialSpecialBombs_BlackBombThrown_ = false;
-  bool tutorialSpecialBombs_ClockBombUsed_ = false;
 };
 
 }  // namespace qv

@@ -65,7 +65,7 @@ bool CanChangeBoard(int bombType) {
 }  // namespace
 
 bool Outcome::isGameLost(bool moveToRecord) const {
-  return !play_.modifiers.isSupply &&
+  return !play_.modifiers.isSupplyBombUsed &&
          std::ranges::none_of(play_.racks.ammoRackControllers(), [&](const Racks& pair) {
            const AmmoRackController& rack = *pair.ammoRack;
            const bool hasBomb = rack.supply > 0 || play_.pickups.isPickingItem(rack);
@@ -78,11 +78,11 @@ bool Outcome::isGameLost(bool moveToRecord) const {
 }
 
 void Outcome::StartGame() {
-  if (!std::exchange(isGameStarted_, true)) ActiveBoard::GameStarted.Raise();
+  if (!std::exchange(isGameStarted, true)) ActiveBoard::GameStarted.Raise();
 }
 
 void Outcome::RunDueTest() {
-  if (isOver_ || !play_.bombsInFlight.empty() || !std::exchange(testDue_, false)) return;
+  if (isOver_ || !play_.bombGuids.empty() || !std::exchange(testDue_, false)) return;
   if (Util::CountBoardObstacles(play_.tiles.boardMatrix()) == 0) {
     Win();
   } else if (isGameLost()) {
@@ -92,7 +92,7 @@ void Outcome::RunDueTest() {
 
 void Outcome::Win() {
   isOver_ = true;
-  if (std::exchange(isGameStarted_, false)) ActiveBoard::GameEndedWin.Raise();
+  if (std::exchange(isGameStarted, false)) ActiveBoard::GameEndedWin.Raise();
   play_.pickups.pickupDroppedItems(false);
   if (play_.isEdited()) return BeforeRaiseGamePanelWon(DialogType::Victory);
 
@@ -109,7 +109,7 @@ void Outcome::Lose() {
   isOver_ = true;
   play_.pickups.pickupDroppedItems(false);
   ActiveBoard::GameCompleted.Raise(DialogType::Defeat);
-  if (std::exchange(isGameStarted_, false)) ActiveBoard::GameEndedLoss.Raise();
+  if (std::exchange(isGameStarted, false)) ActiveBoard::GameEndedLoss.Raise();
   UserController::SaveToDisk();
 }
 
@@ -118,7 +118,7 @@ void Outcome::WinByBomb() {
   play_.pickups.pickupDroppedItems(false);
   if (!play_.isEdited()) OpenLevel(*GameVariables::instance, play_.world, play_.level + 1);
   UserController::SaveInQueue();
-  if (std::exchange(isGameStarted_, false)) ActiveBoard::GameEndedLoss.Raise();
+  if (std::exchange(isGameStarted, false)) ActiveBoard::GameEndedLoss.Raise();
   play_.tiles.ExplodeAll();
   BeforeRaiseGamePanelWon(DialogType::Victory);
   UserController::SaveToDisk();
@@ -149,7 +149,7 @@ void Outcome::UnlockShopItem(const StyleItemLevel& reward, int dialogType) {
   UserController::SaveInQueue();
   NotificationController::instance->AppendNotification(reward.category, reward.item);
   ActiveBoard::ItemUnlocked.Raise();
-  itemUnlockDialogType_ = dialogType;
+  itemUnlockDialogType = dialogType;
   EventManager::TriggerEvent(
       fmt::format("EventUnlock{}{:02}", kCategoryWords[reward.category], reward.item));
 }
@@ -158,7 +158,7 @@ void Outcome::UnlockMessageAfterWin(const BossLevel& boss, int dialogType) {
   Profile& profile = *GameVariables::instance;
   if (profile.IsMessageDisplayed(boss.afterBossFlag)) return EndWithoutReward(dialogType);
   AudioController::BossDefeat();
-  itemUnlockDialogType_ = dialogType;
+  itemUnlockDialogType = dialogType;
   profile.SetMessageDisplayed(boss.afterBossFlag);
   UserController::SaveInQueue();
   EventManager::TriggerEvent(
@@ -176,7 +176,7 @@ void Outcome::GiveGlimos(const FlaggedLevel& reward, int dialogType) {
   profile.SetMessageDisplayed(reward.flag);
   OptionsController::instance->UpdateGlimosValue(kLevelGlimos);
   UserController::SaveInQueue();
-  itemUnlockDialogType_ = dialogType;
+  itemUnlockDialogType = dialogType;
   EventManager::TriggerEvent(
       fmt::format("EventGiveGlimos{:02}", reward.flag - MessageFlag::GiveGlimos01 + 1));
 }
@@ -187,7 +187,7 @@ void Outcome::EndWithoutReward(int dialogType) {
 }
 
 void Outcome::RaiseGameWonPanel(int dialogType) {
-  const int heldBack = std::exchange(itemUnlockDialogType_, DialogType::None);
+  const int heldBack = std::exchange(itemUnlockDialogType, DialogType::None);
   EventManager::HideLastDialogue();
   ActiveBoard::GameCompleted.Raise(heldBack == DialogType::None ? dialogType : heldBack);
 }

@@ -17,6 +17,10 @@ class Outcome {
 
   // True while leaving the board costs no life.
   bool victory = true;
+  // From the first throw that counts until the level ends.
+  bool isGameStarted = false;
+  // The DialogType that waits for a reward's message to end, or DialogType::None.
+  int itemUnlockDialogType = DialogType::None;
 
   bool isOver() const { return isOver_; }
   // Nothing is left, in a rack or on its way to one, that the rules would let change the board.
@@ -43,10 +47,8 @@ class Outcome {
   void EndWithoutReward(int dialogType);
 
   Play& play_;
-  bool isGameStarted_ = false;
   bool testDue_ = false;
   bool isOver_ = false;
-  int itemUnlockDialogType_ = DialogType::None;
 };
 
 }  // namespace qv

@@ -63,8 +63,7 @@ void Pickups::pickupDroppedItems(bool instantPick) {
 }
 
 bool Pickups::IsRackPickupRefused() const {
-  return !canPickup_ || play_.IsFlying(BombTypeCode::Undo) || play_.IsFlying(BombTypeCode::Win) ||
-         play_.IsFlying(BombTypeCode::Time);
+  return !canPickup || play_.flyingClocks > 0 || play_.flyingEggs > 0 || play_.flyingVitamins > 0;
 }
 
 bool Pickups::Collect(DroppedItemController& item, bool instantPick) {

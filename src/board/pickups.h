@@ -20,7 +20,10 @@ class Pickups {
 
   const std::vector<DroppedItemController*>& droppedItemsOverall() const { return dropped_; }
   bool isPickingItem(const AmmoRackController& rack) const;
-  void SetPickup(bool allowed) { canPickup_ = allowed; }
+  void SetPickup(bool allowed) { canPickup = allowed; }
+
+  // A lesson may hold the player's taps on dropped items back.
+  bool canPickup = true;
 
   // Puts an item for those racks on a cell. One that is only offered waits for the player's tap,
   // even when the level ends.
@@ -65,7 +68,6 @@ class Pickups {
   std::vector<DroppedItemController*> dropped_;
   std::list<Delivery> deliveries_;
   int glimosOwed_ = 0;
-  bool canPickup_ = true;
 };
 
 }  // namespace qv

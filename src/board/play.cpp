@@ -5,7 +5,27 @@
 
 namespace qv {
 
-bool Play::IsFlying(int bombType) const { return std::ranges::count(bombsInFlight, bombType) > 0; }
+int Play::*Play::FlyingCounter(int bombType) {
+  switch (bombType) {
+    case BombTypeCode::Undo:
+      return &Play::flyingClocks;
+    case BombTypeCode::Hint:
+      return &Play::flyingHints;
+    case BombTypeCode::Time:
+      return &Play::flyingVitamins;
+    case BombTypeCode::Win:
+      return &Play::flyingEggs;
+    default:
+      return nullptr;
+  }
+}
+
+bool Play::IsFlying(int bombType) const {
+  if (int Play::*counter = FlyingCounter(bombType)) return this->*counter > 0;
+  return std::ranges::any_of(racks.ammoRackControllers(), [&](const Racks& pair) {
+    return pair.ammoRack->type == bombType && isThrowingItem[pair.ammoRack->index];
+  });
+}
 
 bool Play::IsUnbeatenBoss() const { return Util::IsBossLevel(world, level); }
 
@@ -18,13 +38,13 @@ void Play::SetModifiers(Modifiers armed) {
 bool Play::IsUsable(int bombType) const {
   switch (bombType) {
     case BombTypeCode::Undo:
-      return std::ssize(stateDataList) > (IsFlying(bombType) ? 1 : 0);
+      return std::ssize(stateDataList) > flyingClocks;
     case BombTypeCode::Hint:
       return !isNonHintBombUsed && !hintBombs.hints.empty();
     case BombTypeCode::Win:
       return !IsUnbeatenBoss();
     case BombTypeCode::Time:
-      return currentLevelObject.hasLimitedTime() && !IsFlying(bombType) &&
+      return currentLevelObject.hasLimitedTime() && flyingVitamins < 1 &&
              !OptionsController::instance->freezeActive();
     default:
       return !modifiers.Has(bombType);

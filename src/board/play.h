@@ -50,13 +50,26 @@ class Play : public Component {
   Outcome outcome{*this};
 
   std::vector<StateData> stateDataList;  // the newest last
-  std::vector<int> bombsInFlight;        // by BombTypeCode
-  Modifiers modifiers;                   // armed for the next colour bomb to land
+  std::vector<int> bombGuids;            // one for each bomb in the air
+  // By rack index: a bomb of that rack is in the air.
+  std::vector<bool> isThrowingItem;
+  // Undo, hint, time and win bombs in the air.
+  int flyingClocks = 0;
+  int flyingHints = 0;
+  int flyingVitamins = 0;
+  int flyingEggs = 0;
+  // The rack of the throw in progress, and the rack of the last throw that a tap was let make.
+  AmmoRackController* currentRack = nullptr;
+  AmmoRackController* rackForTap = nullptr;
+  Modifiers modifiers;  // armed for the next colour bomb to land
   int generatedKinderType = SurpriseEggType::None;
   bool isNonHintBombUsed = false;
   bool timeExpired = false;
 
   bool isEdited() const { return level == kEditedLevel; }
+  int NewBombGuid() { return ++bombGuidsMade_; }
+  // The counter of an undo, hint, time or win bomb in the air; null for any other type.
+  static int Play::*FlyingCounter(int bombType);
   bool IsFlying(int bombType) const;
   bool IsUnbeatenBoss() const;
 
@@ -74,6 +87,8 @@ class Play : public Component {
 
  private:
   void UpdateSpecialRackTextColor(int bombType);
+
+  int bombGuidsMade_ = 0;
 };
 
 }  // namespace qv

@@ -81,22 +81,22 @@ int RackShelf::getNumberOfActiveRacks() const {
 }
 
 void RackShelf::Toggle(int index) {
-  AmmoRackController* tapped = racks_.at(index).ammoRack;
-  if (selected_) selected_->setRackActive(false);
-  selected_ = tapped == selected_ ? nullptr : tapped;
-  if (selected_) selected_->setRackActive(true);
+  AmmoRackController& tapped = ammoRacks(index);
+  if (AmmoRackController* current = selected()) current->setRackActive(false);
+  ammoIndex = index == ammoIndex ? -1 : index;
+  if (ammoIndex >= 0) tapped.setRackActive(true);
 }
 
 void RackShelf::Close(AmmoRackController& rack) {
   rack.playDissapearAnimation();
-  racks_[rack.index].miniAmmoRack->playDissapearAnimation();
-  if (selected_ == &rack) selected_ = nullptr;
+  miniAmmoRacks(rack.index).playDissapearAnimation();
+  if (ammoIndex == rack.index) ammoIndex = -1;
   strip_.SetNumberOfActiveRacks(--activeRacks_);
 }
 
 void RackShelf::Reopen(AmmoRackController& rack) {
   rack.playReappearAnimation();
-  racks_[rack.index].miniAmmoRack->playReappearAnimation();
+  miniAmmoRacks(rack.index).playReappearAnimation();
   strip_.SetNumberOfActiveRacks(++activeRacks_);
 }
 

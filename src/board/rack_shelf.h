@@ -6,6 +6,7 @@
 
 #include "board/pieces/ammo_rack_controller.h"
 #include "board/pieces/mini_ammo_rack_controller.h"
+#include "model/bomb_codes.h"
 #include "model/level.h"
 
 namespace qv {
@@ -28,6 +29,8 @@ class RackShelf {
 
   // In the order of the shelf, without the hidden two.
   const std::vector<Racks>& ammoRackControllers() const { return racks_; }
+  AmmoRackController& ammoRacks(int index) const { return *racks_.at(index).ammoRack; }
+  MiniAmmoRackController& miniAmmoRacks(int index) const { return *racks_.at(index).miniAmmoRack; }
   // The first that matches. Nulls when none does.
   Racks getRacksByType(int type, int strength) const;
   Racks getSpecialRacks(int type) const;
@@ -80,8 +83,10 @@ class RackShelf {
   // Racks that still hold a bomb.
   int getNumberOfActiveRacks() const;
 
+  // The index of the selected rack, or -1.
+  int ammoIndex = -1;
   // Null while no rack is.
-  AmmoRackController* selected() const { return selected_; }
+  AmmoRackController* selected() const { return ammoIndex < 0 ? nullptr : &ammoRacks(ammoIndex); }
   // Selects the rack, or deselects it if it is the selected one.
   void Toggle(int index);
 
@@ -101,7 +106,6 @@ class RackShelf {
   std::vector<Racks> racks_;
   std::vector<Racks> hiddenRacks_;
   std::vector<std::pair<int, Racks>> specialRacks_;  // by BombTypeCode
-  AmmoRackController* selected_ = nullptr;
   int activeRacks_ = 0;
 };
 

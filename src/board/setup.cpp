@@ -94,6 +94,7 @@ void InitBoard(Play& play) {
   hintBombs.hints = std::move(start.hints);
   hintBombs.maxActiveHintBombs = start.maxActiveHintBombs;
   play.racks.Load(start.boardAmmo);
+  play.isThrowingItem.assign(start.boardAmmo.size(), false);
   play.SetModifiers(start.modifiers);
 
   // The editor's board stays put while its walls come and go.

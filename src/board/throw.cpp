@@ -19,8 +19,8 @@ constexpr int kExtraHatchingMinutes[] = {0, 0, 5, 10};
 
 bool IsReadyToThrow(const Play& play, bool fromHint) {
   return (fromHint || !play.hintBombs.hintPlaying()) &&
-         (play.isEdited() || OptionsController::instance->CanPlay()) &&
-         !play.IsFlying(BombTypeCode::Undo) && !play.outcome.isOver();
+         (play.isEdited() || OptionsController::instance->CanPlay()) && play.flyingClocks < 1 &&
+         !play.outcome.isOver();
 }
 
 bool IsRefused(const Play& play, const AmmoRackController& rack) {
@@ -71,26 +71,35 @@ void setActiveAmmoRack(Play& play, int index) {
 
 void launchBomb(Play& play, Coords cell, bool fromHint) {
   const Vec2 target = play.tiles.WorldPosition(cell);
-  AmmoRackController* rack = IsReadyToThrow(play, fromHint) ? play.racks.selected() : nullptr;
-  ScreenTap(play.parts.pool, target, rack ? rack->type : ColorCode::Grey6);
-  if (rack) play.lessons.OnThrowAttempt(*rack);
-  if (!rack || IsRefused(play, *rack)) return AudioController::NoThrow();
+  play.rackForTap = nullptr;
+  if (!IsReadyToThrow(play, fromHint) || !play.racks.selected()) {
+    ScreenTap(play.parts.pool, target, ColorCode::Grey6);
+    return AudioController::NoThrow();
+  }
+  AmmoRackController& rack = *(play.currentRack = play.rackForTap = play.racks.selected());
+  ScreenTap(play.parts.pool, target, rack.type);
+  play.lessons.OnThrowAttempt(rack);
+  if (IsRefused(play, rack)) return AudioController::NoThrow();
 
-  const int type = rack->type;
+  const int type = rack.type;
   if (!fromHint && type != BombTypeCode::Hint && type != BombTypeCode::SurpriseEgg) {
     play.isNonHintBombUsed = true;
   }
   if (play.isNonHintBombUsed) play.outcome.StartGame();
   play.outcome.victory = false;
 
-  const Racks pair = play.racks.ammoRackControllers()[rack->index];
-  StateData snapshot{.previousRacks = pair, .previousBombCell = cell, .modifiers = play.modifiers};
-  ShowFlight(play, *rack, target);
-  TakeBomb(play, *rack);
+  StateData snapshot{.previousRack = &play.racks.ammoRacks(rack.index),
+                     .previousMiniRack = &play.racks.miniAmmoRacks(rack.index),
+                     .previousBombRow = cell.row,
+                     .previousBombCol = cell.col,
+                     .modifiers = play.modifiers};
+  ShowFlight(play, rack, target);
+  TakeBomb(play, rack);
   if (BombTypeCode::IsModifier(type)) {
     play.modifiers.Set(type);
     OptionsController::instance->SetPuP(type, true);
   }
+  if (int Play::*counter = Play::FlyingCounter(type)) ++(play.*counter);
   if (OptionsController::instance->freezeActive()) OptionsController::instance->UnFreezeTime();
   if (type == BombTypeCode::SurpriseEgg) StartHatching();
 

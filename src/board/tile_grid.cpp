@@ -82,10 +82,18 @@ void TileGrid::DrawBoard(BoardMatrix matrix, const std::vector<Hint>& hintsForTi
   for (Layer& layer : layers_) SpreadOverFootprint(layer);
   // Not before now, since the pool would hand a hidden tile out again.
   MatchTilesToMatrix();
+  for (TileController* floor : floors_) {
+    if (boardMatrix_.Layers(floor->row, floor->column) == 0)
+      tileComponentsClearCell_.push_back(floor);
+  }
 }
 
 TileController& TileGrid::CreateNewTile(Coords cell, const TileLook& look) {
-  if (std::exchange(flippedCell_, cell) != cell) gFlip_ = Random::Coin();
+  if (cell != Coords{gCurrentRow_, gCurrentColumn_}) {
+    gFlip_ = Random::Coin();
+    gCurrentRow_ = cell.row;
+    gCurrentColumn_ = cell.col;
+  }
   auto& tile = pool_.Take<TileController>(PoolCode::Tile);
   tile.object().At(LocalPosition(cell));
   tile.SetBoardCoords(cell.row, cell.col, look.level, look.displayLevel);
@@ -123,6 +131,7 @@ void TileGrid::DrawFloor(Coords cell, const std::vector<Hint>& hintsForTiles) {
     return Coords{move.row, move.col};
   });
   const int hintBomb = hint == hintsForTiles.end() ? 0 : hint->bombType;
+  if (boardMatrix_.Layers(cell.row, cell.col) == 0) freeTiles_.push_back(cell);
   floors_.push_back(&CreateNewTile(cell, {.code = TileCode::FloorTile, .hintTileBomb = hintBomb}));
 }
 
@@ -149,6 +158,8 @@ void TileGrid::Clear() {
   for (TileController* tile : std::exchange(boardTiles_, {})) tile->Release();
   layers_.clear();
   floors_.clear();
+  freeTiles_.clear();
+  tileComponentsClearCell_.clear();
 }
 
 CellStack& TileGrid::StackOf(const Slot& slot) {

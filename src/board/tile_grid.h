@@ -34,6 +34,12 @@ class TileGrid {
   // A big obstacle's layers are in every cell that it covers.
   const BoardMatrix& boardMatrix() const { return boardMatrix_; }
   const std::vector<TileController*>& boardTiles() const { return boardTiles_; }
+  // The cells that were free when the board was drawn, and the floor tiles still free once the big
+  // obstacles had spread over theirs.
+  const std::vector<Coords>& freeTiles() const { return freeTiles_; }
+  const std::vector<TileController*>& tileComponentsClearCell() const {
+    return tileComponentsClearCell_;
+  }
   Vec2 WorldPosition(Coords cell) const { return board_.position + LocalPosition(cell); }
   // The part of the world that holds anything but bare wall; `withWalls`, all of the board.
   Rect ContentBounds(bool withWalls) const;
@@ -86,7 +92,11 @@ class TileGrid {
   std::vector<TileController*> boardTiles_;
   std::vector<Layer> layers_;
   std::vector<TileController*> floors_;
-  Coords flippedCell_{-1, -1};
+  std::vector<Coords> freeTiles_;
+  std::vector<TileController*> tileComponentsClearCell_;
+  // The cell of the last tile made, whose tiles all share one flip.
+  int gCurrentRow_ = -1;
+  int gCurrentColumn_ = -1;
   bool gFlip_ = false;
 };
 

@@ -31,8 +31,9 @@ void Undo(Play& play) {
   if (snapshot.previousBoardMatrix) play.tiles.Restore(*snapshot.previousBoardMatrix);
   for (DroppedItemController* item : snapshot.previousDroppedItems) play.pickups.TakeBack(*item);
   if (!snapshot.bombCameBack) {
-    play.pickups.ReturnBomb(snapshot.previousRacks, snapshot.previousBombCell);
-    ShowPuff(play.parts.pool, play.tiles.WorldPosition(snapshot.previousBombCell));
+    const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
+    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell);
+    ShowPuff(play.parts.pool, play.tiles.WorldPosition(cell));
   }
   play.SetModifiers(snapshot.modifiers);
 }

@@ -15,8 +15,10 @@ class Play;
 
 // Which tiles show follows from the matrix, so they need no record of their own.
 struct StateData {
-  Racks previousRacks;
-  Coords previousBombCell;
+  AmmoRackController* previousRack = nullptr;
+  MiniAmmoRackController* previousMiniRack = nullptr;
+  int previousBombRow = 0;
+  int previousBombCol = 0;
   Modifiers modifiers;                             // as they were before the throw
   std::optional<BoardMatrix> previousBoardMatrix;  // none for a modifier
   std::vector<DroppedItemController*> previousDroppedItems;

@@ -47,33 +47,36 @@ constexpr bool IsHiddenRack(int type) { return type == Token || type == Glimos |
 }  // namespace BombTypeCode
 
 struct Modifiers {
-  bool isDouble = false;
-  bool isGhost = false;
-  bool isSupply = false;
-  bool isFly = false;
-  bool isAngle = false;
+  bool isDoubleBombUsed = false;
+  bool isGhostBombUsed = false;
+  bool isSupplyBombUsed = false;
+  bool isFlyBombUsed = false;
+  bool isAngleBombUsed = false;
 
   // By BombTypeCode. A type that is no modifier is never armed.
   constexpr bool Has(int type) const { return FlagOf(type) && this->*FlagOf(type); }
   constexpr void Set(int type, bool armed = true) {
     if (FlagOf(type)) this->*FlagOf(type) = armed;
   }
-  constexpr bool Any() const { return isDouble || isGhost || isSupply || isFly || isAngle; }
+  constexpr bool Any() const {
+    return isDoubleBombUsed || isGhostBombUsed || isSupplyBombUsed || isFlyBombUsed ||
+           isAngleBombUsed;
+  }
   bool operator==(const Modifiers&) const = default;
 
  private:
   static constexpr bool Modifiers::*FlagOf(int type) {
     switch (type) {
       case BombTypeCode::Double:
-        return &Modifiers::isDouble;
+        return &Modifiers::isDoubleBombUsed;
       case BombTypeCode::Ghost:
-        return &Modifiers::isGhost;
+        return &Modifiers::isGhostBombUsed;
       case BombTypeCode::Supply:
-        return &Modifiers::isSupply;
+        return &Modifiers::isSupplyBombUsed;
       case BombTypeCode::Fly:
-        return &Modifiers::isFly;
+        return &Modifiers::isFlyBombUsed;
       case BombTypeCode::Angle:
-        return &Modifiers::isAngle;
+        return &Modifiers::isAngleBombUsed;
       default:
         return nullptr;
     }

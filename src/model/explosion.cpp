@@ -10,20 +10,20 @@ namespace {
 // There is nothing in the cell that the ray's colour would have to match.
 bool IsOpen(const CellStack& cell, Modifiers modifiers) {
   if (cell.size() == 1)
-    return cell[0] == TileCode::Floor || (modifiers.isFly && TileCode::NeedsFly(cell[0]));
-  return cell.size() == 2 && modifiers.isGhost && TileCode::IsDeco(cell[1]);
+    return cell[0] == TileCode::Floor || (modifiers.isFlyBombUsed && TileCode::NeedsFly(cell[0]));
+  return cell.size() == 2 && modifiers.isGhostBombUsed && TileCode::IsDeco(cell[1]);
 }
 
 // The cell stops the ray whatever its colour.
 bool IsBarred(const CellStack& cell, Modifiers modifiers) {
-  return (!modifiers.isFly && TileCode::NeedsFly(cell[0])) ||
-         (!modifiers.isGhost && cell.size() > 1 && TileCode::IsDeco(cell[1]));
+  return (!modifiers.isFlyBombUsed && TileCode::NeedsFly(cell[0])) ||
+         (!modifiers.isGhostBombUsed && cell.size() > 1 && TileCode::IsDeco(cell[1]));
 }
 
 bool IsObstacle(int code) { return !TileCode::IsGround(code) && !TileCode::IsDeco(code); }
 
 bool FliesOver(const CellStack& cell, Modifiers modifiers) {
-  return modifiers.isFly && TileCode::NeedsFly(cell[0]);
+  return modifiers.isFlyBombUsed && TileCode::NeedsFly(cell[0]);
 }
 
 // Whether a hit takes that layer. Flying over a wall takes even a decoration off it.
@@ -44,9 +44,9 @@ class AutoBlast {
     for (const Direction direction : RayDirections(modifiers_)) {
       BombExplosionAuto(x + direction.dx, y + direction.dy, direction,
                         RayRange(strength, modifiers_));
-      if (modifiers_.isAngle) PutBackDiagonalHits();
+      if (modifiers_.isAngleBombUsed) PutBackDiagonalHits();
     }
-    if (!modifiers_.isAngle) return;
+    if (!modifiers_.isAngleBombUsed) return;
     for (const AutoTile* tile : bossTiles_) {
       if (tile->tileAdded && Anchor(*tile).size() > 1) Anchor(*tile).pop_back();
     }
@@ -115,7 +115,7 @@ class AutoBlast {
       std::erase(bossTiles_, &tile);
     } else {
       tile.visited = true;
-      if (modifiers_.isAngle) {
+      if (modifiers_.isAngleBombUsed) {
         tile.angleVisited = true;
         tile.topType = anchor[layer];
       }

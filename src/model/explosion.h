@@ -16,13 +16,13 @@ struct Direction {
 
 // In the order in which the rays run.
 constexpr std::array<Direction, 4> RayDirections(Modifiers modifiers) {
-  if (modifiers.isAngle) return {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+  if (modifiers.isAngleBombUsed) return {{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
   return {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 }
 
 // How many cells long a ray can be.
 constexpr int RayRange(int strength, Modifiers modifiers) {
-  return strength + (modifiers.isDouble ? 1 : 0);
+  return strength + (modifiers.isDoubleBombUsed ? 1 : 0);
 }
 
 // An obstacle that covers several cells, while an automatic bomb goes off. Its layers are all in

@@ -62,8 +62,8 @@ void TakeBomb(StartingBoard& start, const Hint& move) {
     return bomb.bombtype == move.bombType && (isModifier || bomb.strength == move.bombStrength);
   });
   if (rack == start.boardAmmo.end()) return;
-  if (!isModifier && start.modifiers.isSupply) {
-    start.modifiers.isSupply = false;
+  if (!isModifier && start.modifiers.isSupplyBombUsed) {
+    start.modifiers.isSupplyBombUsed = false;
   } else {
     --rack->supply;
   }
@@ -76,7 +76,7 @@ void Play(StartingBoard& start, const Hint& move, std::vector<AutoTile>& tiles, 
     start.boardMatrix =
         Util::BombAtAuto(std::move(start.boardMatrix), move.row, move.col, move.bombStrength,
                          move.bombType, start.modifiers, tiles, onlyTop);
-    start.modifiers = {.isSupply = start.modifiers.isSupply};
+    start.modifiers = {.isSupplyBombUsed = start.modifiers.isSupplyBombUsed};
   }
   TakeBomb(start, move);
 }

@@ -46,7 +46,7 @@ TEST_F(FrontTest, EachLockOfTheLessonsHoldsItsOwnRack) {
   }
 }
 
-TEST_F(FrontTest, RacksAreFoundByTypeAndTheSelectedOneGivesItsType) {
+TEST_F(FrontTest, RacksAreFoundByTypeAndTheLastThrowGivesItsType) {
   Open(Drawn(". . g", {Plain(2, 3), Plain(2, 1)}));
   EXPECT_EQ(Front().GetRackIndexByType(B::Plain, 1), 1);
   EXPECT_EQ(Front().GetRackIndexByType(B::Win, 1), Rack(B::Win).index);
@@ -55,9 +55,28 @@ TEST_F(FrontTest, RacksAreFoundByTypeAndTheSelectedOneGivesItsType) {
 
   EXPECT_EQ(Front().GetCurrentRackType(), ColorCode::Grey6);
   TapRack(B::Plain);
+  EXPECT_EQ(Front().getActiveAmmoRack(), Rack(B::Plain).index);
+  EXPECT_EQ(Front().GetCurrentRackType(), 948) << "a selection is no throw";
+  TapCell(0, 0);
   EXPECT_EQ(Front().GetCurrentRackType(), B::Plain);
+  EXPECT_EQ(play().currentRack, &Rack(B::Plain));
   TapRack(B::Plain);
-  EXPECT_EQ(Front().GetCurrentRackType(), 948);
+  EXPECT_EQ(Front().getActiveAmmoRack(), -1);
+  TapCell(0, 1);
+  EXPECT_EQ(Front().GetCurrentRackType(), 948) << "a tap with no rack throws nothing";
+}
+
+TEST_F(FrontTest, ABigObstacleTakesTheCellsItCoversFromTheFreeOnes) {
+  // The antenna stands on the lower left cell and covers the three above and to its right.
+  Open(Drawn(". . . / A . g", {Plain(1)}));
+  const TileGrid& tiles = play().tiles;
+  EXPECT_THAT(tiles.freeTiles(),
+              testing::ElementsAre(Coords{0, 0}, Coords{0, 1}, Coords{0, 2}, Coords{1, 1}))
+      << "as they were when their floor was made";
+  ASSERT_EQ(tiles.tileComponentsClearCell().size(), 1u);
+  const TileController& clear = *tiles.tileComponentsClearCell()[0];
+  EXPECT_EQ(Coords(clear.row, clear.column), (Coords{0, 2}));
+  EXPECT_EQ(clear.tileConstType, TileCode::FloorTile);
 }
 
 TEST_F(FrontTest, EachSpecialBombOfTheCalendarReachesItsOwnStock) {

@@ -101,6 +101,26 @@ TEST_F(ThrowTest, RefusalsCostNothing) {
   EXPECT_TRUE(Refuses(BombTypeCode::Plain, 0, 0)) << "time is up";
 }
 
+TEST_F(ThrowTest, EachBombInTheAirIsCountedUntilItLands) {
+  StartVeteran([](Profile& p) { p.clocks = 2; });
+  Open(Drawn(". o . o . g", {Plain(3)}));
+  Throw(BombTypeCode::Plain, 0, 0);
+  Launch(BombTypeCode::Plain, 0, 2);
+  Launch(BombTypeCode::Undo, 0, 4);
+  ASSERT_EQ(play().bombGuids.size(), 2u);
+  EXPECT_NE(play().bombGuids[0], play().bombGuids[1]);
+  EXPECT_EQ(play().flyingClocks, 1);
+  EXPECT_EQ(play().flyingEggs + play().flyingHints + play().flyingVitamins, 0);
+  for (const int type : {BombTypeCode::Plain, BombTypeCode::Undo, BombTypeCode::Win}) {
+    EXPECT_EQ(play().isThrowingItem[Rack(type).index], type != BombTypeCode::Win) << type;
+  }
+  Land();
+  EXPECT_THAT(play().bombGuids, IsEmpty());
+  EXPECT_EQ(play().flyingClocks, 0);
+  EXPECT_FALSE(play().isThrowingItem[Rack(BombTypeCode::Undo).index]);
+  EXPECT_EQ(matrix(), DrawnBoard(". . . o . g")) << "the second book is back";
+}
+
 TEST_F(ThrowTest, ARackThatWaitsForItsBombHasNoneToThrow) {
   Open(Drawn(". . . / . . g", {Plain(2), One(Supply), One(Red)}));
   Throw(Supply, 0, 0);
@@ -175,12 +195,12 @@ TEST_F(ThrowTest, UndoTakesBackMovesNewestFirst) {
   Wait(1);
   EXPECT_EQ(matrix(), DrawnBoard(". roo . g"));
   EXPECT_EQ(Rack(BombTypeCode::Plain).supply, 1) << "it came back when it landed";
-  EXPECT_TRUE(play().modifiers.isSupply);
+  EXPECT_TRUE(play().modifiers.isSupplyBombUsed);
 
   Throw(BombTypeCode::Undo, 0, 0);
   Wait(1);
   EXPECT_EQ(Rack(Supply).supply, 1);
-  EXPECT_FALSE(play().modifiers.isSupply);
+  EXPECT_FALSE(play().modifiers.isSupplyBombUsed);
   EXPECT_EQ(profile().clocks, 0);
 }
 
@@ -189,7 +209,7 @@ TEST_F(ThrowTest, UndoingBombsThatOverlapASupplyModifierNeitherLosesNorDoublesAn
   const auto undo = [this] {
     Throw(BombTypeCode::Undo, 0, 0);
     Wait(1);
-    return std::tuple(Rack(kPlain).supply, Rack(Supply).supply, play().modifiers.isSupply);
+    return std::tuple(Rack(kPlain).supply, Rack(Supply).supply, play().modifiers.isSupplyBombUsed);
   };
   StartVeteran([](Profile& p) { p.clocks = 9; });
   Open(Drawn(". ooo . g", {Plain(4), One(Supply)}));

@@ -13,10 +13,10 @@ using BombTypeCode::Green;
 using BombTypeCode::Plain;
 using BombTypeCode::Red;
 
-constexpr Modifiers kDouble{.isDouble = true};
-constexpr Modifiers kGhost{.isGhost = true};
-constexpr Modifiers kFly{.isFly = true};
-constexpr Modifiers kAngle{.isAngle = true};
+constexpr Modifiers kDouble{.isDoubleBombUsed = true};
+constexpr Modifiers kGhost{.isGhostBombUsed = true};
+constexpr Modifiers kFly{.isFlyBombUsed = true};
+constexpr Modifiers kAngle{.isAngleBombUsed = true};
 
 TEST(Explosion, RaysFromTheTopLeftCell) {
   const struct {
@@ -66,7 +66,14 @@ TEST(Explosion, ScriptedBombs) {
       {". . rg r", ". . g .", 0, 0, Red, 3, false},
       {". . rg r", ". . rg r", 0, 0, Red, 3, true},
       {". r o", ". r .", 0, 0, Plain, 2, false},
-      {". #o d o", ". # d .", 0, 0, Plain, 3, true, {.isGhost = true, .isFly = true}},
+      {". #o d o",
+       ". # d .",
+       0,
+       0,
+       Plain,
+       3,
+       true,
+       {.isGhostBombUsed = true, .isFlyBombUsed = true}},
       // A shield, three cells wide, is hit far from its anchor, and only by its own colour.
       {"RR . . / . . .", "R . . / . . .", 1, 2, Red, 1, true},
       {". . g / RR . . / . . .", ". . g / RR . . / . . .", 2, 2, Green, 2, true},

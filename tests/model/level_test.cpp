@@ -80,7 +80,7 @@ TEST_F(LevelFile, WhateverSurvivesMutationCanBePlayedAndWritten) {
       const StartingBoard start =
           MakeStartingBoard(level, {.difficulty = difficulty, .activeHintBombs = 1});
       const BoardMatrix board =
-          Util::BombAt(start.boardMatrix, 0, 1, 2, BombTypeCode::Plain, {.isFly = true});
+          Util::BombAt(start.boardMatrix, 0, 1, 2, BombTypeCode::Plain, {.isFlyBombUsed = true});
       ASSERT_TRUE(std::ranges::none_of(board, &CellStack::empty)) << text;
     }
     Level again;

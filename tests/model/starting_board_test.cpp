@@ -65,7 +65,7 @@ TEST(StartingBoard, ModifiersLastForOneBombAndOnlyReplayedOnesStayArmed) {
   const StartingBoard hinted = Start(level, Easy, 99);
   EXPECT_EQ(hinted.boardMatrix, DrawnBoard(". . oo"));
   EXPECT_EQ(hinted.boardAmmo[0].supply, 3);
-  EXPECT_EQ(hinted.modifiers, Modifiers{.isDouble = true});
+  EXPECT_EQ(hinted.modifiers, Modifiers{.isDoubleBombUsed = true});
   EXPECT_TRUE(hinted.hints.empty());
   EXPECT_EQ(hinted.maxActiveHintBombs, 1);
 }

@@ -116,7 +116,7 @@ void SensiblePlayer::WinLevel() {
     return IsWinOnShow();
   };
   const auto step = [&] {
-    if (move == moves.end() || !play->bombsInFlight.empty()) return;
+    if (move == moves.end() || !play->bombGuids.empty()) return;
     if (const auto& drops = play->pickups.droppedItemsOverall(); !drops.empty()) {
       return driver_.TapAt(Screen::FromWorld().Point(drops.front()->object().WorldPosition()));
     }

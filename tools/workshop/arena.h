@@ -116,10 +116,10 @@ void WalkRays(const Arena& arena, const Throw& shot, auto enter) {
           open = false;
           break;
         case Terrain::Wall:
-          open = reach.pastWall = shot.modifiers.isFly;
+          open = reach.pastWall = shot.modifiers.isFlyBombUsed;
           break;
         case Terrain::Deco:
-          open = reach.pastDeco = shot.modifiers.isGhost;
+          open = reach.pastDeco = shot.modifiers.isGhostBombUsed;
           break;
         case Terrain::Floor:
           open = enter(reach);

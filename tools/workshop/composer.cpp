@@ -85,7 +85,7 @@ bool AddSupply(Puzzle& puzzle, Dice& dice) {
     if (neededAgain && !shot->modifiers.Any()) choices.push_back(&*shot);
   }
   if (choices.empty()) return false;
-  dice.Pick(choices)->modifiers.isSupply = true;
+  dice.Pick(choices)->modifiers.isSupplyBombUsed = true;
   return true;
 }
 

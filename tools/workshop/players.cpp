@@ -13,7 +13,7 @@ std::vector<Modifiers> Armings(const std::vector<Bomb>& racks) {
   for (const Bomb& rack : racks) {
     if (rack.supply < 1 || !BombTypeCode::IsModifier(rack.bombtype)) continue;
     if (rack.bombtype == BombTypeCode::Supply) {
-      for (Modifiers& arming : armings) arming.isSupply = true;
+      for (Modifiers& arming : armings) arming.isSupplyBombUsed = true;
       continue;
     }
     for (std::size_t i = 0, count = armings.size(); i < count; ++i) {
@@ -61,7 +61,7 @@ bool Wins(const Arena& arena, Stacks stacks, std::vector<Bomb> racks, Player pla
     for (Bomb& rack : racks) {
       const bool thrown =
           rack.bombtype == kBombTypes[shot->color] && rack.strength == shot->strength;
-      if (shot->modifiers.Has(rack.bombtype) || (thrown && !shot->modifiers.isSupply))
+      if (shot->modifiers.Has(rack.bombtype) || (thrown && !shot->modifiers.isSupplyBombUsed))
         --rack.supply;
     }
   }

@@ -36,7 +36,7 @@ std::vector<Bomb> Racks(const Puzzle& puzzle) {
   std::map<std::pair<int, int>, int> supplies;
   for (const auto* throws : {&puzzle.throws, &puzzle.spares}) {
     for (const Throw& shot : *throws) {
-      if (!shot.modifiers.isSupply) ++supplies[{kBombTypes[shot.color], shot.strength}];
+      if (!shot.modifiers.isSupplyBombUsed) ++supplies[{kBombTypes[shot.color], shot.strength}];
       for (const int modifier : BombTypeCode::AllModifiers) {
         if (shot.modifiers.Has(modifier)) ++supplies[{modifier, 1}];
       }

@@ -35,7 +35,7 @@ const char* PlayOut(StartingBoard game, bool mayLeaveBombs) {
         LiveBombAt(board, move.row, move.col, move.bombStrength, move.bombType, game.modifiers);
     if (after == board) return "a bomb hits nothing";
     board = std::move(after);
-    if (game.modifiers.isSupply) ++rack->supply;
+    if (game.modifiers.isSupplyBombUsed) ++rack->supply;
     game.modifiers = {};
   }
   if (game.hints.empty()) return "there is no move to make";

@@ -38,7 +38,8 @@ void BuildLevelMapScene(Object& root) {
   Object& canvas = root.AddChild("CanvasLevel");
   canvas.AddChild("Background")
       .Sized(kPictureSize)
-      .Add<Image>(GameController::LevelBackground(world));
+      .Add<Image>(GameVariables::instance->isDarkMode ? GameController::levelBackgroundsDark(world)
+                                                      : GameController::levelBackgrounds(world));
   Object& stars = canvas.AddChild("StarCircle").Sized(Vec2(kStarCircleSize));
   stars.Add<Image>(GameController::rainbowStarImages(GameVariables::instance->isDarkMode));
   stars.Add<Rotator>(1.5f);
