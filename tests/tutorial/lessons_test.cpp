@@ -244,6 +244,27 @@ TEST_F(Lessons, ATipLeavesTheCellsAndTheRaisedBombInSight) {
   EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+TEST_F(Lessons, TheHintLessonSaysTheMoveIsMadeOnceItIs) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::HintBombLesson] = 0;
+  });
+  Open(0, 13);
+  const std::string done = Localize("Lesson.Hint.Done");
+  const std::size_t moves = BoardPlay::Current().hintBombs.hints.size();
+  bool said = false;
+  afterEachFrame = [&] {
+    if (said || !ActiveBoard::instance || LessonPlay::Line(*this) != done) return;
+    said = true;
+    EXPECT_FALSE(BoardPlay::Current().hintBombs.hintPlaying());
+    EXPECT_EQ(BoardPlay::Current().hintBombs.hints.size(), moves - 1);
+  };
+  LessonPlay::Follow(*this);
+  Wait(4);
+  afterEachFrame = nullptr;
+  EXPECT_TRUE(said);
+}
+
 TEST_F(Lessons, ResettingHintsAsksFirst) {
   StartAs([](Profile& fresh) {
     Profiles::Veteran(fresh);
