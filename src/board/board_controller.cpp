@@ -2,6 +2,7 @@
 
 #include "board/pieces/object_pooler.h"
 #include "board/play.h"
+#include "board/rack_strip.h"
 #include "board/setup.h"
 #include "board/throw.h"
 #include "engine/screen.h"
@@ -107,6 +108,8 @@ bool BoardController::HasBombsInFlight() const { return !play_->bombGuids.empty(
 Rect BoardController::CellsOnScreen() const {
   return Screen::FromWorld().Bounds(play_->tiles.ContentBounds(/*withWalls=*/false));
 }
+
+Rect BoardController::RacksOnScreen() const { return play_->parts.strip.object().ScreenRect(); }
 
 bool BoardController::LeavingCostsLife() const { return qv::LeavingCostsLife(*play_); }
 

@@ -56,6 +56,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   const Level& currentLevelObject() const override;
   bool HasBombsInFlight() const override;
   Rect CellsOnScreen() const override;
+  Rect RacksOnScreen() const override;
   bool LeavingCostsLife() const override;
   int GetNumberOfNonSpecialBombs() const override;
   void SetTimeExpired() override;

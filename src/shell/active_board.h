@@ -27,6 +27,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual bool HasBombsInFlight() const = 0;
   // Where the board's cells lie, in viewport pixels.
   virtual Rect CellsOnScreen() const = 0;
+  // Where the racks stand, in viewport pixels.
+  virtual Rect RacksOnScreen() const = 0;
   // Leaving or restarting the level now costs a life.
   virtual bool LeavingCostsLife() const = 0;
   virtual int GetNumberOfNonSpecialBombs() const = 0;

@@ -1,5 +1,7 @@
 #include "shell/toasts.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/animator.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.7f;
 constexpr float kRiseSpeed = 150;
-constexpr float kWidth = 940;
+constexpr float kWidth = 1040;
 constexpr float kIconSize = 104;
 constexpr float kIconX = 84 - kWidth / 2;
 constexpr float kFirstRow = -400;
@@ -82,32 +84,60 @@ struct Lane {
 
 std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
 
-// What a toast must never cover, in canvas units: the sheet of a dialog, with the buttons that it
-// waits on, or else the sheets of a lesson that wait on the player and the cells of the board.
-std::optional<Rect> KeptClear() {
-  std::optional<Rect> onScreen;
-  if (const PanelsController* panels = PanelsController::instance)
-    onScreen = panels->SheetOnScreen();
-  if (!onScreen) {
-    onScreen = KeepsToastsOff::OnScreen();
+// In canvas units, from the lowest up.
+struct KeptClearRects {
+  std::array<Rect, 3> rects;
+  int count = 0;
+  void Add(const Rect& onScreen) {
+    Rect rect = Screen::FromCanvas().Inverse().Bounds(onScreen);
+    for (int i = 0; i < count; ++i) {
+      if (rect.min.y < rects.at(i).min.y) std::swap(rect, rects.at(i));
+    }
+    rects.at(count++) = rect;
+  }
+  const Rect* begin() const { return rects.data(); }
+  const Rect* end() const { return rects.data() + count; }
+};
+
+// What a toast must never cover: the sheet of a dialog, with the buttons that it waits on, or else
+// the sheets of a lesson that wait on the player and the cells of the board, and its racks where
+// there is room.
+KeptClearRects KeptClear(bool withRacks) {
+  KeptClearRects onScreen;
+  if (const PanelsController* panels = PanelsController::instance) {
+    if (const std::optional<Rect> sheet = panels->SheetOnScreen()) onScreen.Add(*sheet);
+  }
+  if (onScreen.count == 0) {
+    if (const std::optional<Rect> sheets = KeepsToastsOff::OnScreen()) onScreen.Add(*sheets);
     if (const ActiveBoard* board = ActiveBoard::instance) {
-      const Rect cells = board->CellsOnScreen();
-      onScreen = onScreen ? Union(*onScreen, cells) : cells;
+      onScreen.Add(board->CellsOnScreen());
+      if (withRacks) onScreen.Add(board->RacksOnScreen());
     }
   }
-  if (!onScreen) return std::nullopt;
-  return Screen::FromCanvas().Inverse().Bounds(*onScreen);
+  return onScreen;
 }
 
-// The tallest stretch of the screen, under the top bar, that leaves clear what must be. Room for
-// the rise of the fade is kept at its top.
-Lane FindLane() {
-  const Lane screen{-Screen::kCanvasSize.y / 2 + kMargin, ui::kTopBarEdge - kMargin - kRise};
-  const std::optional<Rect> clear = KeptClear();
-  if (!clear) return screen;
-  const Lane below{screen.bottom, clear->min.y - kMargin - kRise};
-  const Lane above{clear->max.y + kMargin, screen.top};
-  return below.height() > above.height() ? below : above;
+// The tallest stretch of the screen, under the top bar, between what must be left clear. Room for
+// the rise of the fade is kept under each of them; over the top bar a toast may fade as it rises.
+Lane FindLane(bool withRacks) {
+  const float top = ui::kTopBarEdge - kMargin;
+  std::optional<Lane> best;
+  const auto consider = [&best](const Lane& gap) {
+    if (!best || gap.height() > best->height()) best = gap;
+  };
+  float bottom = -Screen::kCanvasSize.y / 2 + kMargin;
+  for (const Rect& rect : KeptClear(withRacks)) {
+    consider({bottom, std::min(top - kRise, rect.min.y - kMargin - kRise)});
+    bottom = std::max(bottom, rect.max.y + kMargin);
+  }
+  consider({bottom, top});
+  return *best;
+}
+
+// With the racks kept clear unless that leaves too little room for the oldest toast.
+Lane FindLane(float oldestHeight) {
+  const Lane lane = FindLane(/*withRacks=*/true);
+  return lane.height() >= oldestHeight ? lane : FindLane(/*withRacks=*/false);
 }
 
 bool IsStyleItem(int code) {
@@ -209,7 +239,8 @@ void ToastHost::Show(const ToastRequest& request) {
 // The newest takes the lowest row and lifts the others, so that several can be read at once. No
 // toast ever pushes an older one off the screen.
 void ToastHost::Stack() {
-  const Lane lane = FindLane();
+  if (canvas_->childCount() == 0) return;
+  const Lane lane = FindLane(canvas_->child(0).size.y);
   std::vector<Object*> shown;
   float height = 0;
   for (Object& toast : canvas_->children()) {

@@ -48,10 +48,11 @@ constexpr float kTextHeight = 220;
 constexpr float kHeadroom = 84;
 constexpr float kDim = 0.35f;
 
-constexpr Vec2 kTipSize{850, 132};
+constexpr Vec2 kTipSize{850, 118};
 constexpr Vec2 kHighTip{40, 600};
-// Between the foot of the tallest board and the shelf, and clear of the television button.
-constexpr Vec2 kLowTip{-24, -600};
+// Between the foot of a board as wide as it is tall and the raised bomb, and clear of the
+// television button.
+constexpr Vec2 kLowTip{-24, -553};
 
 Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
   Object& portrait = parent.AddChild("Portrait");
@@ -154,7 +155,7 @@ void BuildTip(DialoguePanel& panel, const DialogueLook& look) {
   const Vec2 at = look.atTop ? kHighTip : kLowTip;
   const ui::Box box{at.x, at.y, kTipSize.x, kTipSize.y};
   panel.sheet = &ui::Picture(*panel.root, "Tip", "ui/kit/bubble", box, ui::kSheet).object();
-  panel.text = &ui::Value(*panel.sheet, "Text", {28, 3, kTipSize.x - 116, 108}, kTextSize);
+  panel.text = &ui::Value(*panel.sheet, "Text", {28, 3, kTipSize.x - 116, 104}, kTextSize);
   if (look.layout->speakerNumber == kNobody) return;
   AddPortrait(*panel.sheet, *look.layout).At(-kTipSize.x / 2, -6).Scaled(0.54f);
 }

@@ -95,6 +95,18 @@ class ScriptReader {
     return text;
   }
 
+  // A number, or a "<column>" of the table that holds one.
+  float ReadSeconds(const Json& object, const char* field) const {
+    const Json* value = Find(object, field);
+    if (!value || !value->is_string()) return Optional<float>(object, field);
+    const std::string text = Fill(As<std::string>(*value));
+    float seconds = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (fault != std::errc() || end != text.data() + text.size())
+      throw BadDocument(fmt::format("\"{}\" is no number of seconds", text));
+    return seconds;
+  }
+
   std::vector<TutorialCall> ReadCalls(const Json& list) const {
     std::vector<TutorialCall> calls;
     for (const Json& call : list) calls.push_back(ReadCall(Fill(As<std::string>(call))));
@@ -126,7 +138,7 @@ class ScriptReader {
     ExpectFields(json, {"label", "delay", "do", "say", "tip", "by", "show", "buttons", "then",
                         "top", "important", "pause", "sound"});
     auto step = std::make_unique<StepNode>();
-    step->delay = Optional<float>(json, "delay");
+    step->delay = ReadSeconds(json, "delay");
     step->Actions = ReadCalls(ListOf(json, "do"));
 
     const Json* say = Find(json, "say");

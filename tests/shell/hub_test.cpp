@@ -350,6 +350,30 @@ TEST_F(Hub, AToastOnABoardLeavesItsCellsInSight) {
   }
 }
 
+// A rack's explanation of two lines (the plain bomb's takes three) goes above a board that leaves
+// room for it, where the racks and the cells both stay in sight.
+TEST_F(Hub, ARacksExplanationLeavesTheRacksAndTheCellsInSight) {
+  StartAs(Profiles::Veteran);
+  BoardPlay::OpenLevel(*this, 0, 17);
+  int shown = 0;
+  for (const Racks& racks : BoardPlay::Current().racks.ammoRackControllers()) {
+    if (!racks.ammoRack->object().activeInHierarchy() ||
+        racks.ammoRack->type == BombTypeCode::Plain)
+      continue;
+    Hold(PointOf(racks.ammoRack->getBombButton()), 1.5f);
+    Wait(0.3f);
+    const Object& toasts = Get("Toasts");
+    ASSERT_GT(toasts.childCount(), 0);
+    const Object& toast = toasts.child(toasts.childCount() - 1);
+    ++shown;
+    EXPECT_FALSE(toast.ScreenRect().Overlaps(ActiveBoard::instance->CellsOnScreen()));
+    EXPECT_FALSE(toast.ScreenRect().Overlaps(ActiveBoard::instance->RacksOnScreen()))
+        << toast.Find("Text")->Get<qv::Text>()->text;
+    Wait(2);
+  }
+  EXPECT_GE(shown, 2);
+}
+
 TEST_F(Hub, AToastsIconTellsWhatItIsAboutAndItsPaperFollowsTheTheme) {
   using namespace ToastMode;
   const struct {

@@ -77,7 +77,8 @@ TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
       {R"({"say": "No.Such"})", R"(step 2: unknown text "No.Such")"},
       {R"({"wait": {"A": "nowhere"}})", R"(step 2: unknown link "nowhere")"},
       {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
-      {R"({"sya": "Sys.TV"})", R"(step 2: unknown field "sya")"}};
+      {R"({"sya": "Sys.TV"})", R"(step 2: unknown field "sya")"},
+      {R"({"delay": "soon"})", R"(step 2: "soon" is no number of seconds)"}};
   for (const auto& [step, fault] : kFaults) {
     const std::string json =
         Replace(R"({"scripts": [{"on": "Go", "steps": [{}, STEP]}]})", "STEP", step);

@@ -226,6 +226,63 @@ TEST_F(Lessons, ALessonLostHalfWayIsOfferedAgain) {
   WaitFor("VictoryPanel");
 }
 
+// Over a whole bob of the raised bomb, at every step of every lesson.
+TEST_F(Lessons, ATipLeavesTheCellsAndTheRaisedBombInSight) {
+  StartAs(Profiles::Veteran);
+  int tipsSeen = 0;
+  std::set<std::string> covered;
+  const auto check = [&](const FlaggedLevel& lesson) {
+    const Object* canvas = Find("TutorialCanvas");
+    const Object* tip = canvas ? canvas->Find("Tip") : nullptr;
+    if (!tip || !tip->activeInHierarchy()) return;
+    ++tipsSeen;
+    const Rect sheet = tip->ScreenRect();
+    const auto note = [&](std::string_view what) {
+      covered.insert(fmt::format("{}-{} {}: {}", lesson.world + 1, lesson.level + 1, what,
+                                 LessonPlay::Line(*this)));
+    };
+    // The boards of the first world leave room below them; a taller one reaches the tip's band.
+    if (lesson.world == 0 && sheet.Overlaps(ActiveBoard::instance->CellsOnScreen())) note("cells");
+    const AmmoRackController* rack = BoardPlay::Current().racks.selected();
+    if (rack && sheet.Overlaps(rack->object().Find("Bomb/Picture")->ScreenRect())) note("bomb");
+  };
+  for (const FlaggedLevel& lesson : LessonLevels()) {
+    profile().messagesStatus.at(lesson.flag) = 0;
+    Open(lesson.world, lesson.level);
+    LessonPlay::Followed followed;
+    do {
+      for (int frame = 0; frame < 75; ++frame) {
+        check(lesson);
+        Frames();
+      }
+    } while (LessonPlay::FollowOnce(*this, followed));
+    GameController::SetMessageDisplayed(lesson.flag);
+  }
+  EXPECT_GT(tipsSeen, 0);
+  EXPECT_THAT(covered, testing::IsEmpty());
+}
+
+TEST_F(Lessons, TheHintLessonSaysTheMoveIsMadeOnceItIs) {
+  StartAs([](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[MessageFlag::HintBombLesson] = 0;
+  });
+  Open(0, 13);
+  const std::string done = Localize("Lesson.Hint.Done");
+  const std::size_t moves = BoardPlay::Current().hintBombs.hints.size();
+  bool said = false;
+  afterEachFrame = [&] {
+    if (said || !ActiveBoard::instance || LessonPlay::Line(*this) != done) return;
+    said = true;
+    EXPECT_FALSE(BoardPlay::Current().hintBombs.hintPlaying());
+    EXPECT_EQ(BoardPlay::Current().hintBombs.hints.size(), moves - 1);
+  };
+  LessonPlay::Follow(*this);
+  Wait(4);
+  afterEachFrame = nullptr;
+  EXPECT_TRUE(said);
+}
+
 TEST_F(Lessons, ResettingHintsAsksFirst) {
   StartAs([](Profile& fresh) {
     Profiles::Veteran(fresh);
