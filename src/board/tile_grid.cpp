@@ -84,7 +84,7 @@ void TileGrid::DrawBoard(BoardMatrix matrix, const std::vector<Hint>& hintsForTi
   MatchTilesToMatrix();
   for (TileController* floor : floors_) {
     if (boardMatrix_.Layers(floor->row, floor->column) == 0)
-      tileComponentsClearCell_.push_back(floor);
+      tileComponentsClearCell_.push_back({floor, &floor->collider()});
   }
 }
 
@@ -102,6 +102,7 @@ TileController& TileGrid::CreateNewTile(Coords cell, const TileLook& look) {
   tile.SetCollider(false);
   tile.object().SetActive(true);
   boardTiles_.push_back(&tile);
+  tileComponents_.push_back({&tile, &tile.collider()});
   return tile;
 }
 
@@ -156,6 +157,7 @@ void TileGrid::SpreadOverFootprint(Layer& layer) {
 
 void TileGrid::Clear() {
   for (TileController* tile : std::exchange(boardTiles_, {})) tile->Release();
+  tileComponents_.clear();
   layers_.clear();
   floors_.clear();
   freeTiles_.clear();

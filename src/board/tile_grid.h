@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class BoxCollider;
 class ObjectPooler;
 class TileController;
 
@@ -17,6 +18,12 @@ struct Coords {
   int col = 0;
 
   bool operator==(const Coords&) const = default;
+};
+
+// A drawn tile and the collider that takes its taps.
+struct TileComponent {
+  TileController* tileController;
+  BoxCollider* collider;
 };
 
 // A layer that a bomb has taken off.
@@ -34,10 +41,12 @@ class TileGrid {
   // A big obstacle's layers are in every cell that it covers.
   const BoardMatrix& boardMatrix() const { return boardMatrix_; }
   const std::vector<TileController*>& boardTiles() const { return boardTiles_; }
+  // The same tiles in the same order, each with its collider.
+  const std::vector<TileComponent>& tileComponents() const { return tileComponents_; }
   // The cells that were free when the board was drawn, and the floor tiles still free once the big
   // obstacles had spread over theirs.
   const std::vector<Coords>& freeTiles() const { return freeTiles_; }
-  const std::vector<TileController*>& tileComponentsClearCell() const {
+  const std::vector<TileComponent>& tileComponentsClearCell() const {
     return tileComponentsClearCell_;
   }
   Vec2 WorldPosition(Coords cell) const { return board_.position + LocalPosition(cell); }
@@ -90,10 +99,11 @@ class TileGrid {
   ObjectPooler& pool_;
   BoardMatrix boardMatrix_;
   std::vector<TileController*> boardTiles_;
+  std::vector<TileComponent> tileComponents_;
   std::vector<Layer> layers_;
   std::vector<TileController*> floors_;
   std::vector<Coords> freeTiles_;
-  std::vector<TileController*> tileComponentsClearCell_;
+  std::vector<TileComponent> tileComponentsClearCell_;
   // The cell of the last tile made, whose tiles all share one flip.
   int gCurrentRow_ = -1;
   int gCurrentColumn_ = -1;

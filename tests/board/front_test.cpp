@@ -74,9 +74,16 @@ TEST_F(FrontTest, ABigObstacleTakesTheCellsItCoversFromTheFreeOnes) {
               testing::ElementsAre(Coords{0, 0}, Coords{0, 1}, Coords{0, 2}, Coords{1, 1}))
       << "as they were when their floor was made";
   ASSERT_EQ(tiles.tileComponentsClearCell().size(), 1u);
-  const TileController& clear = *tiles.tileComponentsClearCell()[0];
+  const TileController& clear = *tiles.tileComponentsClearCell()[0].tileController;
   EXPECT_EQ(Coords(clear.row, clear.column), (Coords{0, 2}));
   EXPECT_EQ(clear.tileConstType, TileCode::FloorTile);
+  EXPECT_EQ(tiles.tileComponentsClearCell()[0].collider, &clear.collider());
+  // Every drawn tile, in the order drawn, with its own collider.
+  ASSERT_EQ(tiles.tileComponents().size(), tiles.boardTiles().size());
+  for (size_t i = 0; i < tiles.boardTiles().size(); ++i) {
+    EXPECT_EQ(tiles.tileComponents()[i].tileController, tiles.boardTiles()[i]);
+    EXPECT_EQ(tiles.tileComponents()[i].collider, &tiles.boardTiles()[i]->collider());
+  }
 }
 
 TEST_F(FrontTest, EachSpecialBombOfTheCalendarReachesItsOwnStock) {

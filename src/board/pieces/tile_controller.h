@@ -45,6 +45,7 @@ class TileController : public Component {
 
   void SetCollider(bool enabled);
   bool IsColliderEnabled() const;
+  BoxCollider& collider() const { return collider_; }
   void addChild(TileController& child);
   const std::vector<TileController*>& getChildren() const { return children; }
 
