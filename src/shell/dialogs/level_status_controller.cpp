@@ -117,6 +117,8 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   Object& mascot = mascot_.object().At(0, top + kMascotRise * mascotScale).Scaled(mascotScale);
   mascot.SetActive(kind.Has(DialogKind::Mascot));
   mascot.GetInChildren<MascotFace>()->SetSad(lost);
+  // Asked whether to keep a new look, he shows it.
+  Mascot::Wear(mascot, dialogType == DialogType::SaveChanges ? Outfit::TriedOn : Outfit::Equipped);
   if (mascot.activeSelf()) mascot_.Restart(won ? "Win" : lost ? "Lose" : "Greet");
 
   if (won) stars_.ShowStars();
