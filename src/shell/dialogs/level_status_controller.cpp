@@ -98,6 +98,12 @@ const Object* LevelStatusController::shownSheet() const {
   return shown == panels_.end() ? nullptr : *shown;
 }
 
+float LevelStatusController::shownSheetFoot() const {
+  const Object* sheet = shownSheet();
+  if (!sheet) return 0;
+  return object().position.y + sheet->position.y - sheet->size.y / 2;
+}
+
 void LevelStatusController::setPanelVisibility(int dialogType) {
   const DialogKind& kind = *FindDialogKind(dialogType);
   Object& sheet = *panels_[&kind - DialogKinds().data()];
