@@ -95,9 +95,10 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
   // From below, because a lesson's tip stands right above the shelf.
   ui::Pointer(canvasArrow, "Pointer", {42, -30}, -90).Scaled(0.8f).SetActive(true);
 
-  Object& adButton = ui::IconButton(canvas, "AdButtonScroll", "tv", {468, -622}, [] {
-                       UnifiedAdController::instance->ShowAdPanel();
-                     }).object();
+  Object& adButton =
+      ui::IconButton(canvas, "AdButtonScroll", "tv", RewardPanel::kBoardButtonSpot, [] {
+        UnifiedAdController::instance->ShowAdPanel();
+      }).object();
   Object& adArrow = ui::Pointer(adButton, "AdArrow", {-64, 14}, 135);
   adArrow.Add<ui::GivesWayToGuide>(ui::ArrowTurn::Ad);
   return {boardArrow, canvasArrow, adButton, adArrow};

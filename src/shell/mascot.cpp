@@ -80,6 +80,11 @@ void ImageController::OnEnable() {
   UpdateImage();
 }
 
+void ImageController::Wear(Outfit outfit) {
+  outfit_ = outfit;
+  UpdateImage();
+}
+
 void ImageController::UpdateImage() {
   if (setImage || Stage::instance->IsLoaded(SceneName::Shop)) SetImage();
   if (setColor) SetColor();
@@ -125,6 +130,11 @@ Object& Mascot::AddInShip(Object& parent, std::string_view name) {
   Object& figure = AddFigure(parent, name);
   ui::Picture(figure, "Ship", "mascot/figure/ship", {0, -311, 480, 300});
   return figure;
+}
+
+void Mascot::Wear(Object& mascot, Outfit outfit) {
+  if (auto* layer = mascot.Get<ImageController>()) layer->Wear(outfit);
+  for (Object& part : mascot.children()) Wear(part, outfit);
 }
 
 const Sprite* Mascot::ItemSprite(int category, int item, std::string_view variant) {

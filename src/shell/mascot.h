@@ -25,6 +25,8 @@ class ImageController : public Component {
   bool setImage = true;
   bool setColor = true;
 
+  // Dresses the layer in the other outfit from now on.
+  void Wear(Outfit outfit);
   void UpdateImage();
   void SetImage();
   void SetColor();
@@ -51,6 +53,8 @@ namespace Mascot {
 Object& AddPortrait(Object& parent, std::string_view name, Outfit outfit = Outfit::Equipped);
 Object& AddFigure(Object& parent, std::string_view name, Outfit outfit = Outfit::Equipped);
 Object& AddInShip(Object& parent, std::string_view name);
+// Dresses one that was added so in the other outfit, every layer of him.
+void Wear(Object& mascot, Outfit outfit);
 
 // The picture of one style item of any ShopCategory, or its outline for the variant "White"; null
 // for an item that has none.

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/ui/canvas.h"
 #include "model/bomb_codes.h"
 #include "model/reward_codes.h"
 #include "shell/active_board.h"
+#include "shell/canvas_order.h"
 #include "shell/font_applyer.h"
 
 namespace qv::ui {
@@ -166,6 +168,12 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn) {
 
 namespace {
 std::vector<const GivesWayToGuide*> firstTimeArrows;
+std::vector<const DialogueOnShow*> dialoguesOnShow;
+
+bool LiesOverLessons(const Object& object) {
+  const auto* canvas = object.GetInParent<Canvas>();
+  return canvas && canvas->sorting.order > CanvasOrder::Tutorial;
+}
 }  // namespace
 
 GivesWayToGuide::GivesWayToGuide(ArrowTurn turn) : turn_(turn) { firstTimeArrows.push_back(this); }
@@ -177,8 +185,16 @@ void GivesWayToGuide::LateUpdate() {
   const bool waitsItsTurn = std::ranges::any_of(firstTimeArrows, [this](const auto* arrow) {
     return arrow->turn_ < turn_ && arrow->object().activeInHierarchy();
   });
-  object().alpha = isGuiding || waitsItsTurn ? 0.0f : 1.0f;
+  const bool coversDialogue =
+      LiesOverLessons(object()) && std::ranges::any_of(dialoguesOnShow, [](const auto* dialogue) {
+        return dialogue->object().activeInHierarchy();
+      });
+  object().alpha = isGuiding || waitsItsTurn || coversDialogue ? 0.0f : 1.0f;
 }
+
+DialogueOnShow::DialogueOnShow() { dialoguesOnShow.push_back(this); }
+
+DialogueOnShow::~DialogueOnShow() { std::erase(dialoguesOnShow, this); }
 
 void Loop(Object& object, Clip clip) {
   auto& animator = object.Add<Animator>();

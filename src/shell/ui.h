@@ -88,7 +88,9 @@ Object& Pointer(Object& parent, std::string_view name, Vec2 tip, float turn = 0)
 enum class ArrowTurn { Ad, Stories, Extractor, Difficulty };
 
 // Keeps a first-time arrow out of sight while a lesson or a hint points somewhere on the board, and
-// while an arrow of an earlier turn is on show, so that the player is shown one thing at a time.
+// while an arrow of an earlier turn is on show, so that the player is shown one thing at a time. An
+// arrow that lies over the lessons' canvas, as the top bar's do, also gives way to their dialogues,
+// which it would otherwise point through.
 class GivesWayToGuide : public Component {
  public:
   explicit GivesWayToGuide(ArrowTurn turn);
@@ -98,6 +100,13 @@ class GivesWayToGuide : public Component {
   void LateUpdate() override;
 
   ArrowTurn turn_;
+};
+
+// Marks a lesson's dialogue for as long as it is on show.
+class DialogueOnShow : public Component {
+ public:
+  DialogueOnShow();
+  ~DialogueOnShow() override;
 };
 
 // Plays the clip over and over, whenever the object is on show.

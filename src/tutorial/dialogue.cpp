@@ -29,6 +29,7 @@ void Dialogue::SetActive(SavePoint& sp, bool value) {
   if (!value) return;
 
   dialoguePanel = AddDialoguePanel(sp.canvas(), look, buttonCount());
+  dialoguePanel->root->Add<ui::DialogueOnShow>();
   UpdateTexts(sp);
   if (animate && Time::Scale() > 0) {
     sp.StartRoutine(PopupAnimation2());

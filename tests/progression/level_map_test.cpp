@@ -161,6 +161,25 @@ TEST_F(LevelMapTest, AFirstVisitHoldsTheButtonsFromADialogUntilItsTutorialEnds) 
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::LevelWelcome));
 }
 
+TEST_F(LevelMapTest, TheTopBarsFirstTimeArrowGivesWayToTheDialoguesOfAFirstVisit) {
+  profile().messagesStatus[MessageFlag::DifficultyButtonUsed] = 0;
+  OpenAt(1, 5);
+  const Object& arrow = Get("DifficultyArrow");
+  EXPECT_EQ(arrow.alpha, 1);
+
+  profile().messagesStatus[MessageFlag::LevelTower] = 0;
+  OpenAt(1, 0);
+  for (int dialogue = 1; dialogue <= 2; ++dialogue) {
+    ASSERT_TRUE(LessonPlay::IsAsking(*this));
+    EXPECT_TRUE(Shows("DifficultyArrow"));
+    EXPECT_EQ(Get("DifficultyArrow").alpha, 0) << "dialogue " << dialogue;
+    LessonPlay::Answer(*this);
+  }
+  Wait(1);
+  EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::LevelTower));
+  EXPECT_EQ(Get("DifficultyArrow").alpha, 1);
+}
+
 TEST_F(LevelMapTest, DuringATutorialADialogLocksTheMapUntilTheTutorialLetsGo) {
   OpenAt(2, 4);
   LevelController& map = *LevelController::instance;

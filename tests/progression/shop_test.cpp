@@ -3,6 +3,7 @@
 #include "progression/notification_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 
 namespace qv {
@@ -134,6 +135,24 @@ TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {
   leaveAndSave();
   EXPECT_EQ(Stage::instance->activeScene(), SceneName::World);
   EXPECT_EQ(profile().glimoWeaponColor, 2);
+}
+
+TEST_F(Shop, AskedOnTheWayOutWhetherToKeepANewLookTheMascotWearsIt) {
+  EnterWith(0, [](Profile& p) { p.shopItemsStatus[Hat][1] = ShopItemStatus::Unlocked; });
+  const auto hatOverTheDialog = [this] {
+    return Get("StatusDialog/Mascot/Head/Hat").Get<Image>()->sprite->id();
+  };
+  TryOn("Hat", 1);
+  Tap("BackButton");
+  Wait(0.6f);
+  EXPECT_EQ(hatOverTheDialog(), "hat1");
+  Tap("NoButton");
+  WaitForScene(SceneName::World);
+  EXPECT_EQ(profile().glimoHat, 0);
+
+  PanelsController::instance->ShowDialog(DialogType::Settings);
+  Wait(0.6f);
+  EXPECT_EQ(hatOverTheDialog(), "hat0") << "any other dialog shows what is worn";
 }
 
 TEST_F(Shop, AnItemThatSpeedsLivesUpRestartsTheWait) {

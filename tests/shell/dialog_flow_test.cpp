@@ -210,6 +210,42 @@ TEST_F(DialogFlowTest, OnTheBoardTheRewardButtonComesInBesideADialogOrTheCalenda
   EXPECT_FALSE(Shows(kButton));
 }
 
+TEST_F(DialogFlowTest, TheRewardButtonBesideADialogOrTheCalendarCoversNeitherItNorARack) {
+  StartIn(SceneName::World);
+  BoardPlay::OpenLevel(*this, 1, 12, DifficultyCode::Normal);
+  std::vector<Rect> bombs;
+  for (const Racks& pair : BoardPlay::Current().racks.ammoRackControllers()) {
+    if (pair.ammoRack->supply > 0) {
+      bombs.push_back(pair.ammoRack->object().Find("Bomb/Picture")->ScreenRect());
+    }
+  }
+  ASSERT_EQ(bombs.size(), 5) << "a full strip";
+  const Rect screen = Get("UnifiedAdCanvas").ScreenRect();
+  // The ink of a key's picture lies 3 units inside its rectangle. A sheet's paper lies 8 in from
+  // the sides and 4 from the top, and the last 16 at its foot are its shadow.
+  const auto expectClear = [&](Rect panel, std::string_view what) {
+    panel.min += Vec2(8, 16);
+    panel.max -= Vec2(8, 4);
+    Rect button = Get("UnifiedAdCanvas/AdButton").ScreenRect();
+    button.min += 3.0f;
+    button.max -= 3.0f;
+    EXPECT_FALSE(button.Overlaps(panel)) << what;
+    EXPECT_TRUE(screen.Contains(button.min) && screen.Contains(button.max)) << what;
+    for (const Rect& bomb : bombs) EXPECT_FALSE(button.Overlaps(bomb)) << what;
+  };
+
+  for (const DialogKind& kind : DialogKinds()) {
+    if (kind.type == DialogType::Exit) continue;
+    Show(kind.type);
+    ASSERT_TRUE(Shows("UnifiedAdCanvas/AdButton")) << kind.name;
+    expectClear(*panels().SheetOnScreen(), kind.name);
+    panels().HideDialog();
+    Wait(kSettleSeconds);
+  }
+  TapAndSettle("StatusCalendar");
+  expectClear(Get("CalendarCanvas/Calendar").ScreenRect(), "calendar");
+}
+
 TEST_F(DialogFlowTest, TheRewardButtonStaysAwayBeforeItsLessonAndOffTheBoard) {
   StartIn(SceneName::Board,
           [](Profile& profile) { profile.messagesStatus[MessageFlag::HintBombLesson] = 0; });

@@ -7,6 +7,7 @@
 #include "model/user_controller.h"
 #include "platform/log.h"
 #include "progression/calendar/calendar_manager.h"
+#include "progression/calendar/calendar_popup.h"
 #include "progression/calendar/reward_payout.h"
 #include "progression/lives_manager.h"
 #include "progression/quests/story_controller.h"
@@ -86,7 +87,7 @@ void CalendarController::ShowCalendar() {
   AudioController::PanelIn();
   PanelsController::instance->calendarOnScreen = true;
   PanelsController::instance->RaisePanelIn();
-  UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonIn);
+  UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonIn, CalendarPopup::kFoot);
 }
 
 void CalendarController::HideCalendar() {

@@ -46,8 +46,7 @@ CalendarPopup& CalendarPopup::Create(Object& parent, const Actions& actions) {
 CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions)
     : dayClicked_(actions.dayClicked) {
   ui::Blocker(canvas, "CalendarBlocker");
-  Object& panel =
-      ui::Picture(canvas, "Calendar", "ui/kit/panel", {0, -20, 940, 1440}, ui::kSheet).object();
+  Object& panel = ui::Picture(canvas, "Calendar", "ui/kit/panel", kPanel, ui::kSheet).object();
   BuildDays(panel);
   BuildHeader(panel, actions.closeClicked);
   animator_ = &canvas.Add<Animator>();

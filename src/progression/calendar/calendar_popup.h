@@ -21,6 +21,9 @@ class CalendarPopup : public Component {
     ui::Action closeClicked;
   };
 
+  static constexpr ui::Box kPanel{0, -20, 940, 1440};
+  static constexpr float kFoot = kPanel.y - kPanel.height / 2;
+
   // The popup on a canvas of its own, with no days yet.
   static CalendarPopup& Create(Object& parent, const Actions& actions);
   CalendarPopup(Object& canvas, const Actions& actions);

@@ -35,10 +35,12 @@ Animator& AddClips(Object& canvas) {
                .Key("BlockingPanelAdButtons", Property::Alpha, {{0, 1}, {0.3f, 0}}));
 }
 
-// Below the board's own, where the tallest dialog ends.
+// It stands in for the board's own, which the shade of a dialog dims; PlayAdButton places it.
 Animator& AddAdButton(RewardPanel& panel, Object& canvas, const std::function<void()>& open) {
   constexpr float kOffScreen = 300;
-  Object& button = ui::IconButton(canvas, "AdButton", "tv", {468, -790}, open).object().Hidden();
+  Object& button = ui::IconButton(canvas, "AdButton", "tv", RewardPanel::kBoardButtonSpot, open)
+                       .object()
+                       .Hidden();
   panel.AdButtonImage = button.Find("Icon")->Get<Image>();
   auto& animator = button.Add<Animator>();
   animator.unscaledTime = true;

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/geometry.h"
+
 namespace qv {
 
 class Animator;
@@ -17,6 +19,8 @@ struct RewardPanel {
   static constexpr char kButtonIn[] = "AdButtonIn";
   static constexpr char kButtonOut[] = "AdButtonOut";
   static constexpr char kButtonReset[] = "AdButtonReset";
+  // Where the board keeps its own: just above the rack strip, and clear of every rack.
+  static constexpr Vec2 kBoardButtonSpot{482, -622};
 
   // Hidden at first. `buy` is given a RewardedAdCaller.
   static RewardPanel Build(Object& parent, const std::function<void(int)>& buy,

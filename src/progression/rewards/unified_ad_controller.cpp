@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/assets.h"
 #include "engine/localization.h"
+#include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
@@ -93,12 +94,20 @@ void UnifiedAdController::SetWatchAdButtonActive(bool /*active*/) {
 
 void UnifiedAdController::SetAddArrowActive(bool /*active*/) { panel_.AdArrow->SetActive(false); }
 
-void UnifiedAdController::PlayAdButton(std::string_view clip) {
+void UnifiedAdController::PlayAdButton(std::string_view clip, float panelFoot) {
   Animator& button = *panel_.adButtonAnimator;
   if (clip == RewardPanel::kButtonReset) return button.Restart(clip);
   if (adPanelIn || !ActiveBoard::instance) return;
   // One that never came in has nothing to leave.
   if (clip == RewardPanel::kButtonOut && !button.object().activeSelf()) return;
+  if (clip == RewardPanel::kButtonIn) {
+    // Between a low panel and the racks there is no room for it: it goes under the racks' bombs.
+    constexpr float kGap = 12;
+    const float halfHeight = button.object().size.y / 2;
+    const bool fits = panelFoot - kGap - halfHeight >= RewardPanel::kBoardButtonSpot.y;
+    button.object().position.y =
+        fits ? RewardPanel::kBoardButtonSpot.y : halfHeight - Screen::kCanvasSize.y / 2;
+  }
   button.Restart(clip);
 }
 

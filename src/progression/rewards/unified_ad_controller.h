@@ -28,8 +28,10 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   // Lit when the calendar has a reward ready.
   void SetCalendarImage();
   // Plays a clip of RewardPanel's on the button beside a dialog or the calendar. Only on the board,
-  // and only while this panel is not on show.
-  void PlayAdButton(std::string_view clip);
+  // and only while this panel is not on show. The button comes in at the board's own unless the
+  // panel's lower edge, `panelFoot` in canvas units, reaches down to it: then at the foot of the
+  // screen.
+  void PlayAdButton(std::string_view clip, float panelFoot = 0);
 
  private:
   void Awake() override;

@@ -60,9 +60,9 @@ Object& AddTransitionBlocker(Object& root) {
 bool IsBig(int dialogType) { return FindDialogKind(dialogType)->Has(DialogKind::Big); }
 
 // The reward button comes in and goes with a dialog on the board, once the lessons have shown it.
-void SlideAdButton(std::string_view clip) {
+void SlideAdButton(std::string_view clip, float panelFoot = 0) {
   if (GameVariables::instance->IsMessageDisplayed(MessageFlag::HintBombLesson)) {
-    UnifiedAdController::instance->PlayAdButton(clip);
+    UnifiedAdController::instance->PlayAdButton(clip, panelFoot);
   }
 }
 
@@ -180,7 +180,7 @@ void DialogFlow::ComeIn() {
   statusDialog_.HidePanels();
   panelCanvas_.object().SetActive(true);
   statusDialog_.setPanelVisibility(dialogOnScreenType_);
-  if (!isExit) SlideAdButton(RewardPanel::kButtonIn);
+  if (!isExit) SlideAdButton(RewardPanel::kButtonIn, statusDialog_.shownSheetFoot());
   panels_.RaisePanelIn();
   canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
 }

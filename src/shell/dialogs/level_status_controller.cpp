@@ -98,6 +98,12 @@ const Object* LevelStatusController::shownSheet() const {
   return shown == panels_.end() ? nullptr : *shown;
 }
 
+float LevelStatusController::shownSheetFoot() const {
+  const Object* sheet = shownSheet();
+  if (!sheet) return 0;
+  return object().position.y + sheet->position.y - sheet->size.y / 2;
+}
+
 void LevelStatusController::setPanelVisibility(int dialogType) {
   const DialogKind& kind = *FindDialogKind(dialogType);
   Object& sheet = *panels_[&kind - DialogKinds().data()];
@@ -117,6 +123,8 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   Object& mascot = mascot_.object().At(0, top + kMascotRise * mascotScale).Scaled(mascotScale);
   mascot.SetActive(kind.Has(DialogKind::Mascot));
   mascot.GetInChildren<MascotFace>()->SetSad(lost);
+  // Asked whether to keep a new look, he shows it.
+  Mascot::Wear(mascot, dialogType == DialogType::SaveChanges ? Outfit::TriedOn : Outfit::Equipped);
   if (mascot.activeSelf()) mascot_.Restart(won ? "Win" : lost ? "Lose" : "Greet");
 
   if (won) stars_.ShowStars();

@@ -18,6 +18,8 @@ class LevelStatusController : public Component {
   void setPanelVisibility(int dialogType);
   // The sheet on show, with the buttons that the dialog waits on.
   const Object* shownSheet() const;
+  // The lower edge of that sheet once it has come in, in its canvas's units.
+  float shownSheetFoot() const;
   // Ends the pulse of the dialog on show.
   void DisableAnimator();
 
