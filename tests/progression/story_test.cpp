@@ -1,3 +1,5 @@
+#include <span>
+
 #include "driver/board_play.h"
 #include "game_test.h"
 #include "model/json_util.h"
@@ -45,15 +47,24 @@ class StoryTest : public GameTest {
     Frames();
   }
 
-  // Puts a known quest in place of the third that the monthly story drew.
-  void ReloadWithMonthly(int collectQuest) {
-    Tap("MonthlyButton");
+  // Puts a known mission with a target of 40 in place of one that a story drew, at `row`.
+  void ReloadWith(const StoryKind& kind, std::size_t row, int questId) {
+    const bool daily = kind.mode == StoryMode::Daily;
+    if (!daily) Tap("MonthlyButton");
+    Frames();
     Profile edited = profile();
-    edited.monthlyStoryIds[2] = collectQuest;
-    edited.monthlyStoryTarget[2] = 40;
+    std::span<int> ids = daily ? std::span<int>(edited.dailyStoryIds) : edited.monthlyStoryIds;
+    std::span<int> progress =
+        daily ? std::span<int>(edited.dailyStoryProgress) : edited.monthlyStoryProgress;
+    std::span<int> targets =
+        daily ? std::span<int>(edited.dailyStoryTarget) : edited.monthlyStoryTarget;
+    ids[row] = questId;
+    progress[row] = 0;
+    targets[row] = 40;
     UserController::StringToGameData(JsonUtil::WriteProfile(edited));
     WaitForScene(SceneName::Welcome);
     Open();
+    if (!daily) Tap("MonthlyButton");
   }
 };
 
@@ -194,11 +205,21 @@ TEST_F(StoryTest, OnlyAReportThatMovesAQuestPulsesTheStoriesButton) {
 }
 
 TEST_F(StoryTest, OnlyTheMonthlyStorysOwnBombsDoNotCountForIt) {
-  ReloadWithMonthly(QuestId::MonthlySpecialBombsCollect);
+  ReloadWith(kMonthlyStory, 2, QuestId::MonthlySpecialBombsCollect);
   CalendarController::instance->RewardHintBombs(2, StoryMode::Monthly);
   CalendarController::instance->RewardWinBombs(3, StoryMode::Daily);
   CalendarController::instance->RewardUndoBombs(4);
   EXPECT_EQ(TextOf("monthlyQuest3/Progress"), "7");
+}
+
+TEST_F(StoryTest, EveryExtensionOfTheExtractorButTheDailyStorysOwnCountsForIt) {
+  ReloadWith(kDailyStory, 1, QuestId::DailyExtendExtractor);
+  CalendarController& calendar = *CalendarController::instance;
+  calendar.RewardExtractor(1, StoryMode::Daily);
+  EXPECT_EQ(TextOf("dailyQuest2/Progress"), "0");
+  calendar.RewardExtractor(2, StoryMode::Monthly);
+  calendar.RewardExtractor(3);
+  EXPECT_EQ(TextOf("dailyQuest2/Progress"), "2");
 }
 
 TEST_F(StoryTest, ASaveLogsWhatAStoryNotYetDrawnLacks) {
