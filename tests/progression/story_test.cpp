@@ -222,6 +222,26 @@ TEST_F(StoryTest, EveryExtensionOfTheExtractorButTheDailyStorysOwnCountsForIt) {
   EXPECT_EQ(TextOf("dailyQuest2/Progress"), "2");
 }
 
+TEST_F(StoryTest, AQuestIsDescribedByItsTargetOrByItsLevelAndDifficulty) {
+  const struct {
+    int questId, target, difficulty;
+    const char* text;
+  } cases[] = {
+      {QuestId::OfLevel(0, 11), 1, DifficultyCode::Normal,
+       "Order of Quorvindry: win level 12 on Normal."},
+      {QuestId::OfLevel(1, 0), 1, DifficultyCode::Hard,
+       "Tower of Many Things: win level 1 on Hard."},
+      {QuestId::OfLevel(10, 29), 1, 0, "Big Planet: win level 30 on Easy."},
+      {QuestId::DailyDestroyTotal, 67, 0, "Clear 67 obstacles."},
+      {QuestId::MonthlyGlimos, 377, 0, "Earn 377 Glimos."},
+      {QuestId::DailyExtendExtractor, 1, 0, "Add more time to the extractor."},
+      {10002, 2, 0, "Pick up lives on the board: 2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetQuestDescription(c.questId, c.target, c.difficulty), c.text) << c.questId;
+  }
+}
+
 TEST_F(StoryTest, ASaveLogsWhatAStoryNotYetDrawnLacks) {
   std::vector<std::string> lines;
   const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
