@@ -115,21 +115,20 @@ TEST_P(TextsIn, FitTheQuestRows) {
   GoTo(SceneName::World);
   OptionsController::instance->OnShowStoriesDialog();
   Wait(1);
-  const auto measureQuest = [&](const Quest& quest) {
-    Measure(QuestId::IsLevelQuest(quest.questId) ? "Quest1/Description" : "Quest2/Description",
-            GetQuestDescription(quest));
+  const auto measureQuest = [&](const char* row, int questId, int target, int difficulty = 0) {
+    Measure(std::string(row) + "/Description", GetQuestDescription(questId, target, difficulty));
   };
   for (int world = 0; world < std::ssize(Const::WORLD_NAME_KEYS); ++world) {
     for (const int status : {LevelStatus::Open, LevelStatus::WonEasy, LevelStatus::WonNormal}) {
-      measureQuest({QuestId::OfLevel(world, 19), 0, 1, DifficultyToWin(status)});
+      measureQuest("dailyQuest1", QuestId::OfLevel(world, 19), 1, DifficultyToWin(status));
     }
   }
   for (int id = QuestId::DailyWatchAd; id <= QuestId::DailySurpriseEgg; ++id) {
-    measureQuest({id, 0, 70});
+    measureQuest("dailyQuest2", id, 70);
   }
   Tap("MonthlyButton");
   for (int id = QuestId::MonthlyDailyStory; id <= QuestId::MonthlyEggsCollect; ++id) {
-    measureQuest({id, 0, 990});
+    measureQuest("monthlyQuest2", id, 990);
   }
 }
 

@@ -174,16 +174,16 @@ TEST_F(RewardOffers, NoAdvertisementIsEverShownOrReady) {
 TEST_F(RewardOffers, EachIsPaidForAndKeptEvenIfTheGameQuitsAtOnce) {
   OpenOnTheBoard(3 * 8 + 5 + 5);
   EXPECT_TRUE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
-  Tap("ExtractorOffer/Buy");
+  Tap("extractorPanel/Buy");
   EXPECT_THAT(TakeToast(), testing::EndsWith(")  -> " + profile().bonusExpiryDate.ToDisplayText()));
-  for (const char* offer : {"HintOffer/Buy", "TimeOffer/Buy", "UndoOffer/Buy"}) {
+  for (const char* offer : {"hintPanel/Buy", "timePanel/Buy", "undoPanel/Buy"}) {
     Tap(offer);
     EXPECT_THAT(TakeToast(), testing::EndsWith(" (x1)"));
   }
-  Tap("HintOffer/Buy");
+  Tap("hintPanel/Buy");
   EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
   EXPECT_EQ(TextOf("PanelAdButtons/Balance"), "5");
-  Tap("ExtractorOffer/Buy");
+  Tap("extractorPanel/Buy");
 
   Restart();
   EXPECT_EQ(profile().glimos, 0);
@@ -193,7 +193,7 @@ TEST_F(RewardOffers, EachIsPaidForAndKeptEvenIfTheGameQuitsAtOnce) {
 
 TEST_F(RewardOffers, ThereAreNoneBeforeBotArrivesAndTheRacksWaitForThePanelToGo) {
   OpenOnTheBoard(100, false);
-  EXPECT_FALSE(Shows("HintOffer"));
+  EXPECT_FALSE(Shows("hintPanel"));
   EXPECT_FALSE(profile().IsMessageDisplayed(MessageFlag::AdButtonUsed));
   Tap("ClosePanelButton");
   EXPECT_TRUE(OptionsController::instance->RacksBlockingEnabled);

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "driver/board_play.h"
 #include "game_test.h"
 #include "model/json_util.h"
@@ -7,6 +9,7 @@
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
 #include "progression/timers/timer_button_manager.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -44,15 +47,24 @@ class StoryTest : public GameTest {
     Frames();
   }
 
-  // Puts a known quest in place of the third that the monthly story drew.
-  void ReloadWithMonthly(int collectQuest) {
-    Tap("MonthlyButton");
+  // Puts a known mission with a target of 40 in place of one that a story drew, at `row`.
+  void ReloadWith(const StoryKind& kind, std::size_t row, int questId) {
+    const bool daily = kind.mode == StoryMode::Daily;
+    if (!daily) Tap("MonthlyButton");
+    Frames();
     Profile edited = profile();
-    edited.monthlyStoryIds[2] = collectQuest;
-    edited.monthlyStoryTarget[2] = 40;
+    std::span<int> ids = daily ? std::span<int>(edited.dailyStoryIds) : edited.monthlyStoryIds;
+    std::span<int> progress =
+        daily ? std::span<int>(edited.dailyStoryProgress) : edited.monthlyStoryProgress;
+    std::span<int> targets =
+        daily ? std::span<int>(edited.dailyStoryTarget) : edited.monthlyStoryTarget;
+    ids[row] = questId;
+    progress[row] = 0;
+    targets[row] = 40;
     UserController::StringToGameData(JsonUtil::WriteProfile(edited));
     WaitForScene(SceneName::Welcome);
     Open();
+    if (!daily) Tap("MonthlyButton");
   }
 };
 
@@ -62,10 +74,13 @@ TEST_F(StoryTest, EachKindIsDrawnAfreshWithItsRewardCountdownAndBadgeAndShownWhe
     void (StoryController::*create)();
     void (StoryController::*createDirectly)();
     const char* tab;
-  } kinds[] = {{kDailyStory, &StoryController::CreateDailyStory,
-                &StoryController::CreateDailyStoryDirectly, "DailyPanel"},
-               {kMonthlyStory, &StoryController::CreateMonthlyStory,
-                &StoryController::CreateMonthlyStoryDirectly, "MonthlyPanel"}};
+    const char* checkmark;
+  } kinds[] = {
+      {kDailyStory, &StoryController::CreateDailyStory, &StoryController::CreateDailyStoryDirectly,
+       "DailyPanel", "DailyPanel/dailyQuest1/Checkmark"},
+      {kMonthlyStory, &StoryController::CreateMonthlyStory,
+       &StoryController::CreateMonthlyStoryDirectly, "MonthlyPanel",
+       "MonthlyPanel/monthlyQuest1/Checkmark"}};
   for (const auto& c : kinds) {
     SCOPED_TRACE(c.tab);
     Tap(c.kind.mode == StoryMode::Daily ? "DailyButton" : "MonthlyButton");
@@ -81,11 +96,11 @@ TEST_F(StoryTest, EachKindIsDrawnAfreshWithItsRewardCountdownAndBadgeAndShownWhe
     EXPECT_TRUE(HasBadge(c.kind));
     EXPECT_NE(RewardOf(c.kind).glimos, 0);
     EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(c.kind.timer), DateTime::Now());
-    EXPECT_TRUE(Shows(std::string(c.tab) + "/Quest1/Checkmark")) << "not redrawn yet";
+    EXPECT_TRUE(Shows(c.checkmark)) << "not redrawn yet";
 
     Complete(c.kind);
     (stories().*c.createDirectly)();
-    EXPECT_FALSE(Shows(std::string(c.tab) + "/Quest1/Checkmark")) << "redrawn at once";
+    EXPECT_FALSE(Shows(c.checkmark)) << "redrawn at once";
   }
 }
 
@@ -93,20 +108,22 @@ TEST_F(StoryTest, ADailyStoryIsDrawnCompletedCollectedAndRenewed) {
   const Story first = stories().QuestsOf(kDailyStory);
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(stories().StateOf(kMonthlyStory), StoryState::None);
-  EXPECT_EQ(TextOf("Quest2/Description"), GetQuestDescription(first[1]));
+  EXPECT_EQ(TextOf("dailyQuest2/Description"),
+            GetQuestDescription(first[1].questId, first[1].questTarget));
   EXPECT_THAT(TextOf("StoryTimer/TimeLeft"), StartsWith("23:59:5"));
-  EXPECT_TRUE(Shows("DailyButton/Badge"));
+  EXPECT_TRUE(Shows("dailyQuestsButtonNotification"));
   EXPECT_FALSE(Shows("CollectStory"));
 
   Tap("MonthlyButton");
-  EXPECT_FALSE(Shows("DailyButton/Badge")) << "it has been seen";
+  EXPECT_FALSE(Shows("dailyQuestsButtonNotification")) << "it has been seen";
   Tap("DailyButton");
   sounds.clear();
   Complete(kDailyStory);
   Complete(kDailyStory);
   EXPECT_EQ(std::ranges::count(sounds, "completequest"), 2);
-  EXPECT_EQ(TextOf("Quest2/Progress"), std::to_string(first[1].questTarget));
-  EXPECT_TRUE(Shows("Quest1/Checkmark") && !Shows("QuickGo") && Shows("DailyButton/Badge"));
+  EXPECT_EQ(TextOf("dailyQuest2/Progress"), std::to_string(first[1].questTarget));
+  EXPECT_TRUE(Shows("dailyQuest1/Checkmark") && !Shows("QuickGo") &&
+              Shows("dailyQuestsButtonNotification"));
 
   const Profile before = profile();
   const Reward reward = RewardOf(kDailyStory);
@@ -144,12 +161,12 @@ TEST_F(StoryTest, AMonthlyStoryPaysAStyleItemWhileOneIsForSaleAndThenGlimos) {
   EXPECT_EQ(jesterDye, ShopItemStatus::Bought);
   EXPECT_NE(profile().JesterAbility(ShopCategory::Hat), StyleItemAbility::None);
   EXPECT_EQ(profile().glimos, 0);
-  EXPECT_EQ(TextOf("RewardGlimos/Amount"), "x 1");
+  EXPECT_EQ(TextOf("monthlyReward6/Amount"), "x 1");
 
   SkipTime(30 * kDay);
   Wait(0.3f);
   const int glimos = RewardOf(kMonthlyStory).glimos;
-  EXPECT_EQ(TextOf("RewardGlimos/Amount"), fmt::format("x {}", glimos));
+  EXPECT_EQ(TextOf("monthlyReward6/Amount"), fmt::format("x {}", glimos));
   Complete(kMonthlyStory);
   Tap("CollectStory");
   Wait(3);
@@ -177,12 +194,52 @@ TEST_F(StoryTest, AFinishedStoryOutwaitsItsCountdownWhileAnUnfinishedOneIsReplac
   EXPECT_EQ(stories().StateOf(kDailyStory), StoryState::Running);
 }
 
+TEST_F(StoryTest, OnlyAReportThatMovesAQuestPulsesTheStoriesButton) {
+  BoardPlay::OpenLevel(*this, 0, 4);
+  Wait(0.5f);
+  const OptionsController& bar = *OptionsController::instance;
+  stories().UpdateQuest(QuestId::MonthlyGlimos, 5);
+  EXPECT_FALSE(bar.playQuestAnimation()) << "there is no monthly story yet";
+  stories().UpdateQuest(stories().QuestsOf(kDailyStory)[1].questId);
+  EXPECT_TRUE(bar.playQuestAnimation());
+}
+
 TEST_F(StoryTest, OnlyTheMonthlyStorysOwnBombsDoNotCountForIt) {
-  ReloadWithMonthly(QuestId::MonthlySpecialBombsCollect);
+  ReloadWith(kMonthlyStory, 2, QuestId::MonthlySpecialBombsCollect);
   CalendarController::instance->RewardHintBombs(2, StoryMode::Monthly);
   CalendarController::instance->RewardWinBombs(3, StoryMode::Daily);
   CalendarController::instance->RewardUndoBombs(4);
-  EXPECT_EQ(TextOf("Quest3/Progress"), "7");
+  EXPECT_EQ(TextOf("monthlyQuest3/Progress"), "7");
+}
+
+TEST_F(StoryTest, EveryExtensionOfTheExtractorButTheDailyStorysOwnCountsForIt) {
+  ReloadWith(kDailyStory, 1, QuestId::DailyExtendExtractor);
+  CalendarController& calendar = *CalendarController::instance;
+  calendar.RewardExtractor(1, StoryMode::Daily);
+  EXPECT_EQ(TextOf("dailyQuest2/Progress"), "0");
+  calendar.RewardExtractor(2, StoryMode::Monthly);
+  calendar.RewardExtractor(3);
+  EXPECT_EQ(TextOf("dailyQuest2/Progress"), "2");
+}
+
+TEST_F(StoryTest, AQuestIsDescribedByItsTargetOrByItsLevelAndDifficulty) {
+  const struct {
+    int questId, target, difficulty;
+    const char* text;
+  } cases[] = {
+      {QuestId::OfLevel(0, 11), 1, DifficultyCode::Normal,
+       "Order of Quorvindry: win level 12 on Normal."},
+      {QuestId::OfLevel(1, 0), 1, DifficultyCode::Hard,
+       "Tower of Many Things: win level 1 on Hard."},
+      {QuestId::OfLevel(10, 29), 1, 0, "Big Planet: win level 30 on Easy."},
+      {QuestId::DailyDestroyTotal, 67, 0, "Clear 67 obstacles."},
+      {QuestId::MonthlyGlimos, 377, 0, "Earn 377 Glimos."},
+      {QuestId::DailyExtendExtractor, 1, 0, "Add more time to the extractor."},
+      {10002, 2, 0, "Pick up lives on the board: 2"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(GetQuestDescription(c.questId, c.target, c.difficulty), c.text) << c.questId;
+  }
 }
 
 TEST_F(StoryTest, ASaveLogsWhatAStoryNotYetDrawnLacks) {
@@ -211,7 +268,7 @@ TEST_F(StoryTest, TheLevelQuestLeadsToItsLevelWhichAWinCompletes) {
   BoardPlay::PlayToWin(*this);
   Restart();
   Open();
-  EXPECT_TRUE(Shows("Quest1/Checkmark"));
+  EXPECT_TRUE(Shows("dailyQuest1/Checkmark"));
 }
 
 }  // namespace

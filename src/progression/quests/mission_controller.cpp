@@ -1,5 +1,8 @@
 #include "progression/quests/mission_controller.h"
 
+#include "model/color_codes.h"
+#include "model/reward_codes.h"
+
 namespace qv {
 
 MissionController::MissionController(Object& parent, std::string_view name, ui::Box box,
@@ -41,16 +44,15 @@ MissionController::MissionController(Object& parent, std::string_view name, ui::
   missionTarget_->style.alignment = Anchor::Left;
 }
 
-void MissionController::SetValues(const Quest& quest) {
-  const bool done = quest.IsQuestComplete();
+void MissionController::SetValues(const Sprite* sprite, std::string text, int progress, int target,
+                                  int questId) {
+  const bool done = progress >= target;
   ui::Recolor(missionImage_, done ? ColorCode::Theme : ColorCode::Muted);
-  picture_->sprite = LoadSprite(QuestPicture(quest.questId));
-  missionText_->text = GetQuestDescription(quest);
-  missionProgress_->fillAmount =
-      done ? 1 : static_cast<float>(quest.questProgress) / quest.questTarget;
-  missionProgressValue_->text =
-      QuestId::IsLevelQuest(quest.questId) ? "..." : std::to_string(quest.questProgress);
-  if (missionTarget_) missionTarget_->text = "/" + std::to_string(quest.questTarget);
+  picture_->sprite = sprite;
+  missionText_->text = std::move(text);
+  missionProgress_->fillAmount = done ? 1 : static_cast<float>(progress) / target;
+  missionProgressValue_->text = QuestId::IsLevelQuest(questId) ? "..." : std::to_string(progress);
+  if (missionTarget_) missionTarget_->text = "/" + std::to_string(target);
   missionCheckmark_->SetActive(done);
   if (!missionQuickGo_) return;
   missionQuickGo_->SetActive(!done);

@@ -1,7 +1,9 @@
 // One row of the stories dialog: a quest's picture, its description and how far it has come.
 #pragma once
 
-#include "progression/quests/quest.h"
+#include <string>
+
+#include "engine/assets.h"
 #include "shell/ui.h"
 
 namespace qv {
@@ -12,7 +14,7 @@ class MissionController {
   // quest is done.
   MissionController(Object& parent, std::string_view name, ui::Box box, ui::Action quickGo);
 
-  void SetValues(const Quest& quest);
+  void SetValues(const Sprite* sprite, std::string text, int progress, int target, int questId);
 
  private:
   Image& missionImage_;

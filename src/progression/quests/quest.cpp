@@ -101,6 +101,14 @@ Quest DrawLevelQuest(const Profile& profile) {
   return {.questId = id, .questTarget = 1, .questDifficulty = DifficultyToWin(status)};
 }
 
+// {1}, {2} and {3} of a text; a placeholder left without a value is dropped.
+std::string FillPlaceholders(std::string text, std::string_view first, std::string_view second = {},
+                             std::string_view third = {}) {
+  text = Replace(text, "{1}", first);
+  text = Replace(text, "{2}", second);
+  return Replace(text, "{3}", third);
+}
+
 }  // namespace
 
 bool Quest::Advance(int quantity) {
@@ -153,15 +161,13 @@ std::vector<int> PremiumItemsForSale(const Profile& profile) {
   return codes;
 }
 
-std::string GetQuestDescription(const Quest& quest) {
-  const int id = quest.questId;
-  if (!QuestId::IsLevelQuest(id)) {
-    return Replace(Localize(MissionOf(id).task.textKey), "{1}", std::to_string(quest.questTarget));
+std::string GetQuestDescription(int questId, int target, int difficulty) {
+  if (!QuestId::IsLevelQuest(questId)) {
+    return FillPlaceholders(Localize(MissionOf(questId).task.textKey), std::to_string(target));
   }
-  std::string text = Localize("_05_QuestLevel");
-  text = Replace(text, "{1}", Localize(Const::WORLD_NAME_KEYS[QuestId::World(id)]));
-  text = Replace(text, "{2}", std::to_string(QuestId::Level(id) + 1));
-  return Replace(text, "{3}", Localize(DifficultyCode::NameKey(quest.questDifficulty)));
+  return FillPlaceholders(
+      Localize("_05_QuestLevel"), Localize(Const::WORLD_NAME_KEYS[QuestId::World(questId)]),
+      std::to_string(QuestId::Level(questId) + 1), Localize(DifficultyCode::NameKey(difficulty)));
 }
 
 const char* QuestPicture(int questId) {

@@ -40,8 +40,9 @@ bool CountsForLevelQuest(int oldLevelStatus, int difficulty);
 // The ShopItemCodes of the premium items still for sale, which a monthly story gives away.
 std::vector<int> PremiumItemsForSale(const Profile& profile);
 
-// In the player's language.
-std::string GetQuestDescription(const Quest& quest);
+// In the player's language. A mission asks for its `target`; a level quest names the level and the
+// `difficulty` it is to be won on.
+std::string GetQuestDescription(int questId, int target = 0, int difficulty = 0);
 // The sprite that stands for it.
 const char* QuestPicture(int questId);
 

@@ -23,6 +23,8 @@ constexpr float kRestingTabScale = 0.87f;
 
 struct TabLayout {
   StoryKind kind;
+  // Begins the names of the tab's rows, reward badges and unread badge.
+  const char* prefix;
   // The names of the tab's button, of the highlight that marks it open, and of its page.
   const char* button;
   const char* mask;
@@ -31,22 +33,20 @@ struct TabLayout {
   int rows;
   float buttonX;
 };
-constexpr TabLayout kTabs[] = {
-    {kDailyStory, "DailyButton", "DailyButtonMask", "DailyPanel", "Stories.Daily", 2, -212},
-    {kMonthlyStory, "MonthlyButton", "MonthlyButtonMask", "MonthlyPanel", "Stories.Monthly", 4,
-     212}};
+constexpr TabLayout kTabs[] = {{kDailyStory, "daily", "DailyButton", "DailyButtonMask",
+                                "DailyPanel", "Stories.Daily", 2, -212},
+                               {kMonthlyStory, "monthly", "MonthlyButton", "MonthlyButtonMask",
+                                "MonthlyPanel", "Stories.Monthly", 4, 212}};
 
+// In the order of the reward badges, which are numbered from 1.
 struct Prize {
-  const char* name;
   const char* sprite;
   int Reward::*amount;
 };
-constexpr Prize kPrizes[] = {{"RewardUndo", "board/bombs/undo", &Reward::undoBombs},
-                             {"RewardTime", "board/bombs/time", &Reward::timeBombs},
-                             {"RewardHint", "board/bombs/hint", &Reward::hintBombs},
-                             {"RewardWin", "board/bombs/win", &Reward::winBombs},
-                             {"RewardExtractor", "ui/icons/extractorOn", &Reward::extractorDays},
-                             {"RewardGlimos", "board/bombs/glimo", &Reward::glimos}};
+constexpr Prize kPrizes[] = {
+    {"board/bombs/undo", &Reward::undoBombs},         {"board/bombs/time", &Reward::timeBombs},
+    {"board/bombs/hint", &Reward::hintBombs},         {"board/bombs/win", &Reward::winBombs},
+    {"ui/icons/extractorOn", &Reward::extractorDays}, {"board/bombs/glimo", &Reward::glimos}};
 
 struct PrizeBadge {
   Image& image;
@@ -58,9 +58,9 @@ struct PrizeBadge {
   }
 };
 
-PrizeBadge BuildPrizeBadge(Object& shelf, const Prize& prize) {
-  Object& badge = ui::Group(shelf, prize.name, {0, 0, 126, 150});
-  Image& image = ui::Picture(badge, "Image", prize.sprite, {0, 22, 104, 104});
+PrizeBadge BuildPrizeBadge(Object& shelf, const std::string& name, const Prize& prize) {
+  Object& badge = ui::Group(shelf, name, {0, 0, 126, 150});
+  Image& image = ui::Picture(badge, name + "Image", prize.sprite, {0, 22, 104, 104});
   Text& amount = ui::Value(badge, "Amount", {0, -52, 126, 44}, 36);
   // A reward read from a save may have as many digits as an int.
   amount.style.minSize = 14;
@@ -121,6 +121,7 @@ class StoriesPanel::Tab {
   void ShowPrizes();
 
   const StoryKind& kind_;
+  std::string prefix_;
   Object& page_;
   Object* button_ = nullptr;
   Object* mask_ = nullptr;
@@ -132,7 +133,7 @@ class StoriesPanel::Tab {
 };
 
 StoriesPanel::Tab::Tab(Object& panel, const TabLayout& layout)
-    : kind_(layout.kind), page_(ui::Group(panel, layout.panel).Hidden()) {
+    : kind_(layout.kind), prefix_(layout.prefix), page_(ui::Group(panel, layout.panel).Hidden()) {
   BuildButton(panel, layout);
   BuildRows(layout.rows);
   BuildPrizes();
@@ -157,7 +158,8 @@ void StoriesPanel::Tab::BuildButton(Object& panel, const TabLayout& layout) {
   mask_ =
       &ui::Picture(*button_, layout.mask, "ui/kit/button", {}, ui::kPrimary).object().Stretched();
   ui::Label(*button_, "Text", layout.titleKey, {0, 6, box.width - 50, 76}, 48);
-  badge_ = &ui::Badge(*button_, "Badge", {box.width / 2 - 16, box.height / 2 - 10});
+  badge_ = &ui::Badge(*button_, prefix_ + "QuestsButtonNotification",
+                      {box.width / 2 - 16, box.height / 2 - 10});
 }
 
 void StoriesPanel::Tab::BuildRows(int count) {
@@ -168,8 +170,8 @@ void StoriesPanel::Tab::BuildRows(int count) {
     if (kind_.mode == StoryMode::Daily && i == 0) {
       quickGo = [] { StoryController::instance->JumpToLevel(); };
     }
-    rows_.emplace_back(page_, fmt::format("Quest{}", i + 1), ui::Box{0, y, kInnerWidth, height},
-                       std::move(quickGo));
+    rows_.emplace_back(page_, fmt::format("{}Quest{}", prefix_, i + 1),
+                       ui::Box{0, y, kInnerWidth, height}, std::move(quickGo));
   }
 }
 
@@ -181,7 +183,9 @@ void StoriesPanel::Tab::BuildPrizes() {
   ui::Label(tag, "Text", "Stories.Reward", {0, 0, 260, 48}, 34);
   shelf_ = &ui::Group(well, "Shelf", {0, -10, kInnerWidth, 150});
   shelf_->Add<LayoutGroup>(Axis::Horizontal, 8);
-  for (const Prize& prize : kPrizes) prizes_.push_back(BuildPrizeBadge(*shelf_, prize));
+  for (int i = 0; const Prize& prize : kPrizes) {
+    prizes_.push_back(BuildPrizeBadge(*shelf_, fmt::format("{}Reward{}", prefix_, ++i), prize));
+  }
 }
 
 void StoriesPanel::Tab::Show() {
@@ -192,7 +196,12 @@ void StoriesPanel::Tab::Show() {
   page_.SetActive(open);
   if (!open) return;
   const Story& story = stories.QuestsOf(kind_);
-  for (std::size_t i = 0; i < story.size(); ++i) rows_[i].SetValues(story[i]);
+  for (std::size_t i = 0; i < story.size(); ++i) {
+    const Quest& quest = story[i];
+    rows_[i].SetValues(LoadSprite(QuestPicture(quest.questId)),
+                       GetQuestDescription(quest.questId, quest.questTarget, quest.questDifficulty),
+                       quest.questProgress, quest.questTarget, quest.questId);
+  }
   ShowPrizes();
   countdown_->RefreshButton();
 }

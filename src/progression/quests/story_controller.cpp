@@ -68,6 +68,10 @@ void RedrawPanel() {
   if (StoriesPanel::instance && StoriesPanel::instance->isRunning()) StoriesPanel::instance->Show();
 }
 
+void ShowTab() {
+  if (StoriesPanel::instance) StoriesPanel::instance->Show();
+}
+
 void GiveStyleItem(int code) {
   ShopCatalogue::HandOver(profile(), code);
   // The hat that is being worn may have gained or lost a life.
@@ -144,15 +148,21 @@ bool StoryController::MonthlyRewardIsItem() const {
   return CheckedPrefs::HasKey(kLastItemKey) || !PremiumItemsForSale(profile()).empty();
 }
 
-void StoryController::CreateStory(const StoryKind& kind) {
+void StoryController::DrawStory(const StoryKind& kind) {
   const bool daily = kind.mode == StoryMode::Daily;
   StoryOf(kind) = daily ? GenerateDailyStory(profile()) : GenerateMonthlyStory();
   profile().*kind.reward = RewardString::Format(GenerateRewards(kind.mode));
   profile().*kind.claimed = false;
   if (!daily) CheckedPrefs::DeleteKey(kLastItemKey);
   TimerButton::ResetTimer(kind.timer);
+  UserController::SaveInQueue();
   AppendBadge(kind);
   UpdateNotificationLEDs();
+}
+
+void StoryController::CreateStory() {
+  DrawStory(StoryKindOf(storyDialogMode));
+  ShowTab();
 }
 
 void StoryController::RenewIfExpired(const StoryKind& kind) {
@@ -185,7 +195,7 @@ void StoryController::UpdateQuest(int questId, int quantity) {
   bool advanced = false;
   for (const StoryKind& kind : kStoryKinds) advanced |= Advance(kind, questId, quantity);
   if (!advanced) return;
-  OptionsController::instance->PlayUpdateQuestAnimation();
+  PlayUpdateQuestAnimation();
   UserController::SaveInQueue();
   RedrawPanel();
 }
@@ -242,16 +252,19 @@ void StoryController::TogglePanelsClick(int storyType) {
 
 void StoryController::ToggleStoryPanels(int storyType) {
   storyDialogMode = storyType;
-  const StoryKind& kind = StoryKindOf(storyType);
-  if (StateOf(kind) == StoryState::None) CreateStory(kind);
   UpdateNotificationLEDs();
-  if (StoriesPanel::instance) StoriesPanel::instance->Show();
+  if (StateOf(StoryKindOf(storyType)) == StoryState::None) return CreateStory();
+  ShowTab();
 }
 
 void StoryController::UpdateNotificationLEDs() {
   if (StoriesPanel::instance) StoriesPanel::instance->ShowBadges();
   OptionsController::instance->UpdateNotificationLEDs();
   PanelsController::instance->UpdateNotificationLEDs();
+}
+
+void StoryController::PlayUpdateQuestAnimation() {
+  OptionsController::instance->PlayUpdateQuestAnimation();
 }
 
 void StoryController::AppendInitialStoryNotifications() {

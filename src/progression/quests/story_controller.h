@@ -33,8 +33,10 @@ class StoryController : public SingletonComponent<StoryController> {
   void JumpToLevel();
 
   // Each draws a new story, its reward and its countdown; the direct ones show it as well.
-  void CreateDailyStory() { CreateStory(kDailyStory); }
-  void CreateMonthlyStory() { CreateStory(kMonthlyStory); }
+  // CreateStory draws the open tab's kind, and shows it.
+  void CreateStory();
+  void CreateDailyStory() { DrawStory(kDailyStory); }
+  void CreateMonthlyStory() { DrawStory(kMonthlyStory); }
   void CreateDailyStoryDirectly();
   void CreateMonthlyStoryDirectly();
   // Starts the countdowns of both tabs.
@@ -45,6 +47,8 @@ class StoryController : public SingletonComponent<StoryController> {
   void RefreshDisplay() { ToggleStoryPanels(storyDialogMode); }
   void UpdateNotificationLEDs();
   void AppendInitialStoryNotifications();
+  // The stories button of the top bar pulses.
+  void PlayUpdateQuestAnimation();
 
  private:
   void OnEnable() override;
@@ -53,7 +57,7 @@ class StoryController : public SingletonComponent<StoryController> {
   void TransferStoriesToVariables() const;
 
   Story& StoryOf(const StoryKind& kind);
-  void CreateStory(const StoryKind& kind);
+  void DrawStory(const StoryKind& kind);
   bool Advance(const StoryKind& kind, int questId, int quantity);
 
   Story dailyStory;

@@ -20,13 +20,13 @@ struct RewardOffer {
 
 inline constexpr std::array<RewardOffer, 4> kRewardOffers{{
     {RewardedAdCaller::HintBomb, 8, ToastMode::HintBomb, &CalendarController::RewardHintBombs,
-     "HintOffer", "board/bombs/hint", "__Sys.HintBomb"},
+     "hintPanel", "board/bombs/hint", "__Sys.HintBomb"},
     {RewardedAdCaller::TimeBomb, 8, ToastMode::TimeBomb, &CalendarController::RewardTimeBombs,
-     "TimeOffer", "board/bombs/time", "__Sys.TimeBomb"},
+     "timePanel", "board/bombs/time", "__Sys.TimeBomb"},
     {RewardedAdCaller::UndoBomb, 8, ToastMode::UndoBomb, &CalendarController::RewardUndoBombs,
-     "UndoOffer", "board/bombs/undo", "__Sys.UndoBomb"},
+     "undoPanel", "board/bombs/undo", "__Sys.UndoBomb"},
     {RewardedAdCaller::Extractor, 5, ToastMode::Extractor, &CalendarController::RewardExtractor,
-     "ExtractorOffer", "ui/icons/extractorOff", ""},
+     "extractorPanel", "ui/icons/extractorOff", ""},
 }};
 
 }  // namespace qv
