@@ -4,6 +4,7 @@
 #include "progression/rewards/ads_controller.h"
 #include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
+#include "progression/shop/market_offers.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
 #include "progression/timer_button.h"
@@ -189,6 +190,24 @@ TEST_F(RewardOffers, EachIsPaidForAndKeptEvenIfTheGameQuitsAtOnce) {
   EXPECT_EQ(profile().glimos, 0);
   EXPECT_THAT(profile().Stocks(), testing::FieldsAre(1, 0, 1, 1, 0));
   EXPECT_NEAR(ExtractorDaysLeft(), 2, 0.01);
+}
+
+TEST_F(RewardOffers, AFullStockRefusesItsBombAndTakesNothingForIt) {
+  StartWith(8, [](Profile& p) {
+    p.messagesStatus[MessageFlag::BotArrived] = 1;
+    p.hints = MarketOffers::kLargestStock;
+  });
+  GoTo(SceneName::Board);
+  Tap("AdButtonScroll");
+  Wait(0.5f);
+  Tap("hintPanel/Buy");
+  EXPECT_EQ(TakeToast(), Localize("Msg.InventoryFull"));
+  Wait(2);
+  EXPECT_EQ(profile().glimos, 8);
+  EXPECT_EQ(profile().hints, MarketOffers::kLargestStock);
+  Tap("undoPanel/Buy");
+  EXPECT_THAT(TakeToast(), testing::EndsWith(" (x1)")) << "another stock still takes one";
+  EXPECT_EQ(profile().glimos, 0);
 }
 
 TEST_F(RewardOffers, ThereAreNoneBeforeBotArrivesAndTheRacksWaitForThePanelToGo) {

@@ -9,6 +9,7 @@
 #include "model/user_controller.h"
 #include "progression/rewards/reward_offers.h"
 #include "progression/rewards/unified_ad_controller.h"
+#include "progression/shop/market_offers.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
@@ -33,6 +34,11 @@ void AdsController::RewardUserReward(int rewardedAdCaller) {
   const RewardOffer* offer = FindOffer(rewardedAdCaller);
   if (!offer) return;
   GameVariables& vars = *GameVariables::instance;
+  // A bomb that its stock cannot take would be paid for and lost, so it is refused as the market
+  // refuses it.
+  if (offer->bombType != 0 && vars.StockOf(offer->bombType) >= MarketOffers::kLargestStock) {
+    return UserController::ShowMessage(Localize("Msg.InventoryFull"), ToastMode::Error);
+  }
   const std::string name = (CalendarController::instance->*offer->grant)(1, StoryMode::None);
   vars.glimos -= offer->price;
   UserController::SaveInQueue();
