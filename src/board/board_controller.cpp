@@ -118,6 +118,7 @@ int BoardController::GetNumberOfNonSpecialBombs() const {
 }
 
 void BoardController::SetTimeExpired() { play_->timeExpired = true; }
+bool BoardController::IsTimeExpired() const { return play_->timeExpired; }
 
 void BoardController::pickupDroppedItems(bool instantPick) {
   play_->pickups.pickupDroppedItems(instantPick);

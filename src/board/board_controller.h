@@ -60,6 +60,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   bool LeavingCostsLife() const override;
   int GetNumberOfNonSpecialBombs() const override;
   void SetTimeExpired() override;
+  bool IsTimeExpired() const override;
   void pickupDroppedItems(bool instantPick) override;
   void AddAndPickupBomb(int bombType, int storyMode) override;
   void AddAndPickupGlimo() override;

@@ -33,6 +33,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual bool LeavingCostsLife() const = 0;
   virtual int GetNumberOfNonSpecialBombs() const = 0;
   virtual void SetTimeExpired() = 0;
+  // The countdown ran out: the level is lost on time.
+  virtual bool IsTimeExpired() const = 0;
 
   virtual void pickupDroppedItems(bool instantPick) = 0;
   // Grants one special bomb, which flies to its rack.

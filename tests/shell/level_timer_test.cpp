@@ -1,6 +1,7 @@
 #include "shell/top_bar/level_timer.h"
 
 #include "driver/board_play.h"
+#include "engine/localization.h"
 #include "engine/time.h"
 #include "game_test.h"
 #include "model/user_controller.h"
@@ -110,6 +111,30 @@ TEST_F(LevelTimerTest, TicksSevenTimesAndExpiresOnceTheLastBombHasLanded) {
   EXPECT_THAT(expiries_, testing::ElementsAre(DialogType::Defeat));
   EXPECT_FALSE(timer().timerActive());
   EXPECT_EQ(std::ranges::count(sounds, "tick"), 7);
+}
+
+// The same timed level, lost once on time and once by its bombs, each dialog with its own words.
+TEST_F(LevelTimerTest, TheDefeatDialogTellsALossOnTimeFromALossByBombs) {
+  LaunchMove(0);
+  Wait(static_cast<float>(SecondsLeft()) + 1);
+  ASSERT_TRUE(Shows("DefeatPanel"));
+  EXPECT_EQ(TextOf("DefeatPanel/Message"), Localize("Dialog.DefeatTimeText"));
+
+  profile().clocks = profile().eggs = 0;
+  Tap("RetryButton");
+  WaitForScene(SceneName::Board);
+  Wait(1);
+  ASSERT_FALSE(Shows("DefeatPanel"));
+  // A free cell beside the hourglass: the bombs hit next to nothing.
+  for (const Bomb& rack : level().bombs) {
+    for (int i = 0; i < rack.supply; ++i)
+      BoardPlay::Throw(*this, rack.bombtype, rack.strength, 1, 1);
+  }
+  Wait(1);
+  EXPECT_GT(timer().gameTime(), 0) << "lost before the clock ran out";
+  ASSERT_TRUE(Shows("DefeatPanel"));
+  EXPECT_EQ(TextOf("DefeatPanel/Message"), Localize("Dialog.DefeatText"));
+  EXPECT_THAT(expiries_, testing::ElementsAre(DialogType::Defeat)) << "only the first loss";
 }
 
 TEST_F(LevelTimerTest, ADialogThatLeavesTheBoardStopsItAndTheRaceToggleOnlyEverGoes) {

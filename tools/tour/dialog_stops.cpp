@@ -48,7 +48,6 @@ const TourStop onTheBoard("dialog-board", [](Tour& tour) {
   Visit(tour, DialogType::Restart, "restart");
   Visit(tour, DialogType::Back, "back");
   Visit(tour, DialogType::Difficulty, "difficulty");
-  Visit(tour, DialogType::Defeat, "defeat", 2);
   tour.profile().SelectedLevelStatus() = LevelStatus::WonEasy;
   Visit(tour, DialogType::Victory, "victory", 1.05f);
   tour.profile().SelectedLevelStatus() = LevelStatus::WonNormal;
@@ -58,6 +57,18 @@ const TourStop onTheBoard("dialog-board", [](Tour& tour) {
   PanelsController::instance->GamePause(true);
   tour.Frames();
   tour.Shot("dialog-pause");
+});
+
+// A level lost by its bombs, and the timed one of the first world lost on time.
+const TourStop defeat("dialog-defeat", [](Tour& tour) {
+  tour.StartAs(DressedVeteran);
+  tour.GoTo(SceneName::Board);
+  Visit(tour, DialogType::Defeat, "defeat", 2);
+  BoardPlay::OpenLevel(tour, 0, 10, DifficultyCode::Hard);
+  const Hint move = BoardPlay::Current().hintBombs.hints.front();
+  BoardPlay::Throw(tour, move.bombType, move.bombStrength, move.row, move.col);
+  tour.Wait(ActiveBoard::instance->currentLevelObject().getLimitedTimeValue() + 2);
+  tour.Shot("dialog-defeat-time");
 });
 
 // Once a bomb has been thrown, a change that restarts the level says what it costs.

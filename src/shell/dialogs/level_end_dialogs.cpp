@@ -4,6 +4,7 @@
 
 #include "engine/localization.h"
 #include "model/game_variables.h"
+#include "shell/active_board.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
 
@@ -21,6 +22,15 @@ class Caption : public Component {
   void OnEnable() override { object().Get<Text>()->text = compose_(); }
 
   std::string (*compose_)();
+};
+
+// A level lost on time says so; one lost by its bombs says what is left standing.
+class DefeatReason : public Component {
+ private:
+  void OnEnable() override {
+    const bool onTime = ActiveBoard::instance && ActiveBoard::instance->IsTimeExpired();
+    ui::Relabel(object(), onTime ? "Dialog.DefeatTimeText" : "Dialog.DefeatText");
+  }
 };
 
 std::string LevelName() {
@@ -66,7 +76,9 @@ void BuildVictoryDialog(Object& sheet) {
 void BuildDefeatDialog(Object& sheet) {
   AddLevelName(sheet);
   ui::Hover(ui::Picture(sheet, "Dud", "ui/dialogs/dud", {0, 105, 320, 320}).object(), 0, 3, 3.6f);
-  ui::Label(sheet, "Message", "Dialog.DefeatText", {0, -125, 720, 130}, 44);
+  ui::Label(sheet, "Message", "Dialog.DefeatText", {0, -125, 720, 130}, 44)
+      .object()
+      .Add<DefeatReason>();
   const Button& retry = AddAnswer(sheet, "RetryButton", "Dialog.Retry", 72,
                                   DialogOutcomes::OnRestartClick, ui::kPrimary, 500);
   ui::IconButton(sheet, "MapButton", "map", {-266, retry.object().position.y},

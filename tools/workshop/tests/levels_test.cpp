@@ -17,7 +17,9 @@ namespace {
 using ::testing::AllOf;
 using ::testing::AnyOf;
 using ::testing::Ge;
+using ::testing::IsEmpty;
 using ::testing::Le;
+using ::testing::Not;
 
 // World and level as the player counts them.
 constexpr BoardId At(int world, int level) { return {world - 1, level - 1}; }
@@ -57,6 +59,18 @@ TEST_F(ShippedLevels, AreWonByTheirHintsOnEveryDifficultyAfterAnyHintBombs) {
     };
     EXPECT_LT(throws(DifficultyCode::Easy), throws(DifficultyCode::Normal)) << id.Name();
     EXPECT_LT(throws(DifficultyCode::Normal), throws(DifficultyCode::Hard)) << id.Name();
+  }
+}
+
+// Normal gives a little help: it tints the floor where the first throw that easy makes for the
+// player belongs. Only the first three boards, with their own marks, and the lessons that guide
+// the opening throws themselves go without.
+TEST_F(ShippedLevels, TintACellOnNormalOnceTheDifficultyLessonIsGiven) {
+  const std::set<BoardId> guided{At(1, 7), At(1, 11), At(1, 14)};
+  for (const auto& [id, level] : levels_) {
+    if ((id.world == 0 && id.level < 3) || guided.contains(id)) continue;
+    EXPECT_THAT(Start(level, id, DifficultyCode::Normal).hintsForTiles, Not(IsEmpty()))
+        << id.Name();
   }
 }
 
