@@ -147,8 +147,8 @@ TEST_F(ObstacleViewTest, ADecorationShowsAnyPictureOfItsTheme) {
 }
 
 // The lessons draw the board's pieces again, at a scale of their own: a picture's obstacle is made
-// of the parts that the board shows on the lowest level, coloured as the board colours them, and
-// its scenery is one of the board's pillars.
+// of the parts that the board shows on its display level (the lowest, unless it says otherwise),
+// coloured as the board colours them, and its scenery is one of the board's pillars.
 class LessonPictures : public ObstacleViewTest {
  protected:
   struct Drawing {
@@ -223,7 +223,7 @@ TEST_F(LessonPictures, ShowTheObstaclesAndTheSceneryAsTheBoardDrawsThem) {
           std::ranges::find(AllViewKinds(), std::string_view(file.value()), &ViewKind::file);
       ASSERT_NE(kind, AllViewKinds().end());
       const Drawing& board = Load(kind->drawing());
-      const ObstacleView& view = Show(kind->code, 1);
+      const ObstacleView& view = Show(kind->code, copy.attribute("data-level").as_int(1));
       std::set<std::string> copied;
       for (pugi::xml_node part : copy.children("g")) {
         const std::string name = part.attribute("data-part").value();
