@@ -1,5 +1,9 @@
 #include "views/obstacle_view.h"
 
+#include <pugixml.hpp>
+
+#include <regex>
+
 #include "engine/stage.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
@@ -12,6 +16,7 @@ namespace qv {
 namespace {
 
 using ColorsController::GetColor;
+using testing::ContainerEq;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -139,6 +144,117 @@ TEST_F(ObstacleViewTest, ADecorationShowsAnyPictureOfItsTheme) {
       EXPECT_TRUE(picture.starts_with(std::string(theme) + "Sprite")) << code << " " << picture;
     }
   }
+}
+
+// The lessons draw the board's pieces again, at a scale of their own: a picture's obstacle is made
+// of the parts that the board shows on its display level (the lowest, unless it says otherwise),
+// coloured as the board colours them, and its scenery is one of the board's pillars.
+class LessonPictures : public ObstacleViewTest {
+ protected:
+  struct Drawing {
+    pugi::xml_document document;
+    std::map<std::string, std::string> rules;  // by class
+  };
+
+  static const Drawing& Load(const std::string& path) {
+    static std::map<std::string, Drawing> loaded;
+    auto [at, isNew] = loaded.try_emplace(path);
+    if (isNew) {
+      const std::string file = std::string(QV_SOURCE_DIR "/assets/art/") + path + ".svg";
+      EXPECT_TRUE(at->second.document.load_file(file.c_str())) << file;
+      const std::string style = at->second.document.child("svg").child("style").text().get();
+      const std::regex rule(R"(\.(\w+)\s*\{([^}]*)\})");
+      for (std::sregex_iterator it(style.begin(), style.end(), rule), end; it != end; ++it) {
+        at->second.rules[(*it)[1]] =
+            std::regex_replace((*it)[2].str(), std::regex(R"(^\s+|\s+$)"), "");
+      }
+    }
+    return at->second;
+  }
+
+  // The same ink: elements, attributes and their order.
+  static void ExpectSameInk(pugi::xml_node lesson, pugi::xml_node board) {
+    const auto children = [](pugi::xml_node node) {
+      std::vector<pugi::xml_node> found;
+      for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element) found.push_back(child);
+      }
+      return found;
+    };
+    const auto lessonChildren = children(lesson), boardChildren = children(board);
+    ASSERT_EQ(lessonChildren.size(), boardChildren.size()) << board.attribute("id").value();
+    for (std::size_t i = 0; i < lessonChildren.size(); ++i) {
+      const pugi::xml_node mine = lessonChildren[i], theirs = boardChildren[i];
+      EXPECT_STREQ(mine.name(), theirs.name());
+      std::vector<std::pair<std::string, std::string>> mineAttributes, theirAttributes;
+      for (pugi::xml_attribute a : mine.attributes())
+        mineAttributes.emplace_back(a.name(), a.value());
+      for (pugi::xml_attribute a : theirs.attributes())
+        theirAttributes.emplace_back(a.name(), a.value());
+      EXPECT_EQ(mineAttributes, theirAttributes) << board.attribute("id").value();
+      ExpectSameInk(mine, theirs);
+    }
+  }
+
+  // Every class that the copy wears means in the lessons what it means on the board.
+  static void ExpectSameClasses(pugi::xml_node copy, const Drawing& board) {
+    const Drawing& lessons = Load(kLessons);
+    for (pugi::xpath_node used : copy.select_nodes(".//*[@class]")) {
+      std::istringstream names(used.node().attribute("class").value());
+      for (std::string name; names >> name;) {
+        ASSERT_TRUE(board.rules.contains(name)) << name;
+        EXPECT_EQ(lessons.rules.contains(name) ? lessons.rules.at(name) : "", board.rules.at(name))
+            << name;
+      }
+    }
+  }
+
+  static constexpr const char* kLessons = "ui/lessons";
+};
+
+TEST_F(LessonPictures, ShowTheObstaclesAndTheSceneryAsTheBoardDrawsThem) {
+  const pugi::xml_node defs = Load(kLessons).document.child("svg").child("defs");
+  int views = 0, pillars = 0;
+  for (pugi::xml_node copy : defs.children("g")) {
+    SCOPED_TRACE(copy.attribute("id").value());
+    if (const pugi::xml_attribute file = copy.attribute("data-view")) {
+      ++views;
+      const auto kind =
+          std::ranges::find(AllViewKinds(), std::string_view(file.value()), &ViewKind::file);
+      ASSERT_NE(kind, AllViewKinds().end());
+      const Drawing& board = Load(kind->drawing());
+      const ObstacleView& view = Show(kind->code, copy.attribute("data-level").as_int(1));
+      std::set<std::string> copied;
+      for (pugi::xml_node part : copy.children("g")) {
+        const std::string name = part.attribute("data-part").value();
+        copied.insert(name);
+        const pugi::xml_node original =
+            board.document.child("svg").find_child_by_attribute("g", "id", name.c_str());
+        ASSERT_TRUE(original) << name;
+        EXPECT_EQ(original.attribute("transform").value(),
+                  std::string(part.attribute("transform").value()));
+        ExpectSameInk(part, original);
+        ExpectSameClasses(part, board);
+        const Object* shown = view.object().Find(name);
+        ASSERT_TRUE(shown) << name;
+        // A part that the board colours takes the colour of the picture's piece.
+        const bool colored = shown->Get<SpriteRenderer>()->color == GetColor(ColorCode::Blue);
+        EXPECT_EQ(part.attribute("fill").empty(), colored) << name;
+      }
+      EXPECT_THAT(copied, ContainerEq(ShownParts(view)));
+    } else if (const pugi::xml_attribute picture = copy.attribute("data-deco")) {
+      ++pillars;
+      EXPECT_TRUE(Assets::instance->FindSprite(fmt::format("board/deco/{}", picture.value())));
+      const Drawing& board = Load("board/deco");
+      const pugi::xml_node original =
+          board.document.child("svg").find_child_by_attribute("svg", "id", picture.value());
+      ASSERT_TRUE(original);
+      ExpectSameInk(copy, original);
+      ExpectSameClasses(copy, board);
+    }
+  }
+  EXPECT_GE(views, 6);
+  EXPECT_GE(pillars, 2);
 }
 
 TEST_F(ObstacleViewTest, ABarrelShakesOnlyOnTopOfAnotherKindAndThenRests) {
