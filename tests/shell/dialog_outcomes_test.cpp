@@ -246,6 +246,22 @@ TEST_F(DialogOutcomesTest, AChangeThatWillCostALifeSaysSoBeforeItIsMade) {
   EXPECT_EQ(TextOf("DifficultyPanel/Note"), Localize("Dialog.DifficultyNote"));
 }
 
+TEST_F(DialogOutcomesTest, OnTheMapsTheDifficultyPromisesNoRestart) {
+  for (const char* scene : {SceneName::Level, SceneName::World}) {
+    StartIn(scene);
+    Show(DialogType::Difficulty);
+    EXPECT_FALSE(Shows("DifficultyPanel/Note")) << scene;
+    Tap("HardButton");
+    EXPECT_FALSE(Shows("DifficultyPanel/Note")) << scene;
+    TapAndSettle("XButton");
+    EXPECT_EQ(profile().selectedDifficulty, DifficultyCode::Hard);
+    Quit();
+  }
+  StartIn(SceneName::Board);
+  Show(DialogType::Difficulty);
+  EXPECT_TRUE(Shows("DifficultyPanel/Note"));
+}
+
 TEST_F(DialogOutcomesTest, TheProfileSellsLivesAtAGlimoEachAndThenASlot) {
   StartIn(SceneName::World, [](Profile& profile) { profile.glimos = 2; });
   for (int i = 0; i < 3; ++i) LivesManager::instance->loseOneLife();

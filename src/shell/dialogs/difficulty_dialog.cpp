@@ -3,6 +3,7 @@
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
+#include "shell/active_board.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -50,6 +51,8 @@ void DifficultyDialog::OnSelectDifficultyClick(int index) {
 }
 
 void DifficultyDialog::Refresh() {
+  // Off the board there is no level to start again.
+  note_->SetActive(ActiveBoard::instance != nullptr);
   note_->Get<FontApplyer>()->SetKey(DialogParts::RestartCostsLife() ? "Dialog.DifficultyNoteLife"
                                                                     : "Dialog.DifficultyNote");
   for (int i = 0; i < std::ssize(kRows); ++i) {
