@@ -4,6 +4,7 @@
 #include "board/pieces/dropped_item_controller.h"
 #include "board/play.h"
 #include "board/rack_strip.h"
+#include "model/bomb_codes.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -20,7 +21,12 @@ void Guide::GuideToDrops() {
 
 void Guide::Stop() {
   play_.StopRoutine(routine_);
+  ledRack_ = nullptr;
   HideArrows();
+}
+
+bool Guide::Refuses(const AmmoRackController& rack, Coords cell) const {
+  return &rack == ledRack_ && cell != ledCell_;
 }
 
 Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
@@ -32,6 +38,10 @@ Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
   } while (isFlying());
 
   if (rack) play_.parts.strip.ScrollToRack(rack->object());
+  if (rack && !BombTypeCode::IsSpecial(bombType) && !BombTypeCode::IsModifier(bombType)) {
+    ledRack_ = rack;
+    ledCell_ = cell;
+  }
   while (rack && !isFlying()) {
     const bool isReady = rack->supply > 0 && play_.IsUsable(bombType);
     const bool mayChange = !play_.bombGuids.empty() || play_.pickups.isPickingItem(*rack);
@@ -49,6 +59,7 @@ Routine Guide::LeadThrow(int bombType, int strength, Coords cell) {
     }
     co_await NextFrame{};
   }
+  ledRack_ = nullptr;
   HideArrows();
   EventManager::TriggerEvent(isFlying() ? "ThrowMade" : "ThrowMissed");
 }

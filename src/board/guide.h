@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class AmmoRackController;
 class Play;
 
 class Guide {
@@ -19,6 +20,10 @@ class Guide {
   // Ends with the event "DropsPicked".
   void GuideToDrops();
   void Stop();
+  // While a bomb of a colour is led to its cell, that rack throws nowhere else, so that the lesson
+  // cannot be left behind with a board it no longer fits. A modifier or a special bomb may go
+  // anywhere, as its lesson says.
+  bool Refuses(const AmmoRackController& rack, Coords cell) const;
 
  private:
   Routine LeadThrow(int bombType, int strength, Coords cell);
@@ -28,6 +33,8 @@ class Guide {
 
   Play& play_;
   RoutineId routine_ = RoutineId::None;
+  const AmmoRackController* ledRack_ = nullptr;
+  Coords ledCell_;
 };
 
 }  // namespace qv

@@ -79,7 +79,9 @@ void launchBomb(Play& play, Coords cell, bool fromHint) {
   AmmoRackController& rack = *(play.currentRack = play.rackForTap = play.racks.selected());
   ScreenTap(play.parts.pool, target, rack.type);
   play.lessons.OnThrowAttempt(rack);
-  if (IsRefused(play, rack)) return AudioController::NoThrow();
+  if (IsRefused(play, rack) || (!fromHint && play.guide.Refuses(rack, cell))) {
+    return AudioController::NoThrow();
+  }
 
   const int type = rack.type;
   if (!fromHint && type != BombTypeCode::Hint && type != BombTypeCode::SurpriseEgg) {

@@ -125,6 +125,38 @@ TEST_F(Lessons, TheUndoLessonSurvivesAPlayerWhoRunsAhead) {
   WaitFor("VictoryPanel");
 }
 
+// A bomb thrown where the lesson does not lead it would leave the lesson with a board it no longer
+// fits, and a level that cannot be won any more.
+TEST_F(Lessons, ALedBombGoesOnlyWhereTheLessonLeadsIt) {
+  const FlaggedLevel lesson{1, 16, *LevelCatalogue::BoardTutorialFlag(1, 16)};
+  StartAs([&](Profile& fresh) {
+    Profiles::Veteran(fresh);
+    fresh.messagesStatus[lesson.flag] = 0;
+  });
+  Open(lesson.world, lesson.level, DifficultyCode::Normal);
+  LessonPlay::Answer(*this);
+  WaitUntil([this] { return LessonPlay::Line(*this) == Localize("Lesson.Hidden.Tip"); },
+            "the lesson asking for a plain bomb");
+  const AmmoRackController& plain =
+      *BoardPlay::Current().racks.GetRackByType(BombTypeCode::Plain, 1);
+  const int supply = plain.supply;
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 2, 4);
+  Wait(1.5f);
+  EXPECT_EQ(plain.supply, supply) << "thrown elsewhere";
+  EXPECT_EQ(LessonPlay::Line(*this), Localize("Lesson.Hidden.Tip"));
+
+  BoardPlay::TapCell(*this, 3, 2);
+  WaitUntil([this] { return LessonPlay::Line(*this) == Localize("Lesson.Hidden.Done"); },
+            "the lesson going on");
+  EXPECT_EQ(plain.supply, supply - 1);
+  LessonPlay::Follow(*this);
+  // The rest of the level, as the player is left to play it.
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 3, 6);
+  BoardPlay::Throw(*this, BombTypeCode::Green, 1, 5, 6);
+  BoardPlay::Throw(*this, BombTypeCode::Red, 1, 2, 4);
+  WaitFor("VictoryPanel");
+}
+
 int ObstacleLayers(const BoardMatrix& board) {
   int layers = 0;
   for (int row = 0; row < board.rows(); ++row) {
