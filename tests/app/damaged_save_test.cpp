@@ -13,7 +13,6 @@
 #include "model/user_controller.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
-#include "shell/loader_controller.h"
 
 namespace qv {
 namespace {
@@ -32,17 +31,7 @@ class DamagedSave : public GameTest {
 
 TEST_F(DamagedSave, GivesWayToTheBackupAndThePlayerIsTold) {
   Start();
-  WaitFor("NameField");
-  Type("Robin\n");
-  WaitForTitle();
-  Tap("PlayButton");
-  // Here the arrows lead the way, as far as the first board.
-  Arrive(SceneName::World);
-  WaitForScene(SceneName::Level);
-  LessonPlay::Followed toFirstBoard;
-  while (!LoaderController::instance->IsLeavingScene())
-    ASSERT_TRUE(LessonPlay::FollowOnce(*this, toFirstBoard));
-  WaitForScene(SceneName::Board);
+  LessonPlay::ToFirstBoard(*this, "Robin");
   LessonPlay::PlayLevel(*this);
   ASSERT_TRUE(profile().IsLevelWon(0, 0));
 

@@ -4,7 +4,6 @@
 #include "engine/localization.h"
 #include "game_test.h"
 #include "model/level_catalogue.h"
-#include "shell/loader_controller.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -58,16 +57,7 @@ TEST_F(WholeGame, IsPlayedThroughByANewPlayer) {
     }
   });
   Start();
-  WaitFor("NameField");
-  Type("Robin\n");
-  WaitForTitle();
-  Tap("PlayButton");
-  // Here the arrows lead the way, as far as the first board.
-  Arrive(SceneName::World);
-  WaitForScene(SceneName::Level);
-  LessonPlay::Followed toFirstBoard;
-  while (!LoaderController::instance->IsLeavingScene())
-    ASSERT_TRUE(LessonPlay::FollowOnce(*this, toFirstBoard));
+  Read(LessonPlay::ToFirstBoard(*this, "Robin"));
 
   for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
     if (world > 0) {

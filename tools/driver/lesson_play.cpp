@@ -7,6 +7,7 @@
 #include "engine/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "model/interface_codes.h"
 #include "shell/loader_controller.h"
 
 namespace qv::LessonPlay {
@@ -107,6 +108,24 @@ Followed Follow(Driver& driver) {
       throw std::runtime_error("The lesson never ends. It says: " + Line(driver));
     }
   }
+  return followed;
+}
+
+Followed ToFirstBoard(Driver& driver, std::string_view name) {
+  driver.WaitFor("NameField");
+  driver.Type(std::string(name) + "\n");
+  driver.WaitForTitle();
+  driver.Tap("PlayButton");
+  driver.WaitForScene(SceneName::World);
+  driver.Wait(2);
+  Followed followed = Follow(driver);
+  driver.WaitForScene(SceneName::Level);
+  while (!LoaderController::instance->IsLeavingScene()) {
+    if (!FollowOnce(driver, followed)) {
+      throw std::runtime_error("The arrows stop short of the first board.");
+    }
+  }
+  driver.WaitForScene(SceneName::Board);
   return followed;
 }
 

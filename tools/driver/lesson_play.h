@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/driver.h"
@@ -33,5 +34,9 @@ std::vector<Hint> MovesLeft(const Followed& followed);
 // On a board that has just opened: takes its lesson, throws what is left of the solution, and reads
 // on until the level's last dialog is raised.
 Followed PlayLevel(Driver& driver);
+
+// At a first start: gives the name, goes to play and follows the arrows as far as the first board,
+// until it has opened. Returns what was said on the way.
+Followed ToFirstBoard(Driver& driver, std::string_view name);
 
 }  // namespace qv::LessonPlay
