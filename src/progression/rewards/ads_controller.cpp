@@ -9,7 +9,7 @@
 #include "model/user_controller.h"
 #include "progression/rewards/reward_offers.h"
 #include "progression/rewards/unified_ad_controller.h"
-#include "progression/shop/market_offers.h"
+#include "progression/shop/developer_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
@@ -36,9 +36,7 @@ void AdsController::RewardUserReward(int rewardedAdCaller) {
   GameVariables& vars = *GameVariables::instance;
   // A bomb that its stock cannot take would be paid for and lost, so it is refused as the market
   // refuses it.
-  if (offer->bombType != 0 && vars.StockOf(offer->bombType) >= MarketOffers::kLargestStock) {
-    return UserController::ShowMessage(Localize("Msg.InventoryFull"), ToastMode::Error);
-  }
+  if (offer->bombType != 0 && DeveloperController::RefuseWhenFull(offer->bombType, 1)) return;
   const std::string name = (CalendarController::instance->*offer->grant)(1, StoryMode::None);
   vars.glimos -= offer->price;
   UserController::SaveInQueue();

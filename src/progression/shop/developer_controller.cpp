@@ -48,14 +48,16 @@ void DeveloperController::BuyDetector(int period) {
 void DeveloperController::BuyBombs(int bombType, int quantity) {
   const auto pack = std::ranges::find(kBombPacks, bombType, &BombPack::bombType);
   if (pack == kBombPacks.end()) return;
-  int& stock = Vars().StockOf(bombType);
-  if (stock > kLargestStock - quantity) {
-    return UserController::ShowMessage(Localize("Msg.InventoryFull"), ToastMode::Error);
-  }
-  if (!PayGlimos(kPackPrice)) return;
-  stock += quantity;
+  if (RefuseWhenFull(bombType, quantity) || !PayGlimos(kPackPrice)) return;
+  Vars().StockOf(bombType) += quantity;
   StoryController::instance->UpdateQuest(QuestId::MonthlySpecialBombsCollect, quantity);
   CloseSale(pack->toastMode);
+}
+
+bool DeveloperController::RefuseWhenFull(int bombType, int quantity) {
+  if (Vars().StockOf(bombType) <= kLargestStock - quantity) return false;
+  UserController::ShowMessage(Localize("Msg.InventoryFull"), ToastMode::Error);
+  return true;
 }
 
 void DeveloperController::BuyDisableAds() {

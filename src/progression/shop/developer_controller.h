@@ -23,6 +23,8 @@ class DeveloperController : public SingletonComponent<DeveloperController>, publ
   void BuyWinBombs(int quantity) { BuyBombs(BombTypeCode::Win, quantity); }
   // Any of those four, by BombTypeCode.
   void BuyBombs(int bombType, int quantity);
+  // Says so, and is true, when the stock of that bomb cannot take that many more.
+  static bool RefuseWhenFull(int bombType, int quantity);
   void BuyDisableAds();
   void BuyExtraLifeSlot();
   static void ShowExtractorMessage();
