@@ -12,7 +12,13 @@
 namespace qv {
 namespace {
 
-using DialogFlowTest = DialogTest;
+class DialogFlowTest : public DialogTest {
+ protected:
+  void ThrowTheFirstHint() {
+    const Hint move = BoardPlay::Current().hintBombs.hints.at(0);
+    BoardPlay::Throw(*this, move.bombType, move.bombStrength, move.row, move.col);
+  }
+};
 using Kind = InputEvent::Kind;
 
 TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
@@ -307,9 +313,54 @@ TEST_F(DialogFlowTest, TheBackKeyActsOnceAPress) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(DialogFlowTest, ClosingTheWindowIsAConfirmedExit) {
-  StartIn(SceneName::World);
+TEST_F(DialogFlowTest, ClosingTheWindowWhereNothingIsLostIsAConfirmedExit) {
+  for (const char* scene : {SceneName::Welcome, SceneName::World, SceneName::Board}) {
+    SCOPED_TRACE(scene);
+    StartIn(scene);
+    Send({Kind::CloseRequested});
+    EXPECT_TRUE(Application::IsQuitRequested()) << "no bomb has been thrown yet";
+    EXPECT_TRUE(Logged("...App quit!..."));
+    Quit();
+  }
+}
+
+TEST_F(DialogFlowTest, ClosingTheWindowWhereLeavingCostsALifeAsksAsTheBackKeyDoes) {
+  const auto closeAndStay = [this] {
+    Send({Kind::CloseRequested});
+    Wait(kSettleSeconds);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_TRUE(Shows("ExitPanel/LifeWarning"));
+    TapAndSettle("ExitPanel/NoButton");
+  };
+  StartIn(SceneName::Board);
+  BoardPlay::OpenLevel(*this, 0, 10);
+  ThrowTheFirstHint();
+  const int lives = profile().currentLives;
+  closeAndStay();
+  EXPECT_FALSE(Shows("StatusDialog"));
+  EXPECT_EQ(profile().currentLives, lives);
+
+  // Over another dialog, and over the pause that a timed level takes in the background.
+  Show(DialogType::Settings);
+  closeAndStay();
+  Send({Kind::Paused});
+  Send({Kind::Resumed});
   Send({Kind::CloseRequested});
+  Wait(kSettleSeconds);
+  EXPECT_FALSE(Shows("PausePanel"));
+  Send({Kind::CloseRequested});
+  EXPECT_TRUE(Shows("ExitPanel/LifeWarning")) << "a second close asks nothing new";
+  Tap("ExitPanel/YesButton");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  Restart();
+  EXPECT_EQ(profile().currentLives, lives - 1);
+}
+
+TEST_F(DialogFlowTest, OnlyTheSystemsEndQuitsWithoutAQuestion) {
+  StartIn(SceneName::Board);
+  ThrowTheFirstHint();
+  Send({Kind::Terminated});
+  EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_TRUE(Logged("...App quit!..."));
 }
 

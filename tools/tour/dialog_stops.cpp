@@ -79,6 +79,7 @@ const TourStop costs("dialog-costs", [](Tour& tour) {
   BoardPlay::Throw(tour, move.bombType, move.bombStrength, move.row, move.col);
   Visit(tour, DialogType::Settings, "settings-costs");
   Visit(tour, DialogType::Difficulty, "difficulty-costs");
+  Visit(tour, DialogType::Exit, "exit-costs");
 });
 
 const TourStop onTheMap("dialog-map", [](Tour& tour) {
