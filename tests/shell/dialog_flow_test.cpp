@@ -1,6 +1,7 @@
 #include "shell/dialogs/dialog_flow.h"
 #include "dialog_test.h"
 #include "engine/application.h"
+#include "engine/particles.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -142,6 +143,49 @@ TEST_F(DialogFlowTest, ALevelsEndComesBackWhenTheExitIsCalledOff) {
   Tap("RetryButton");
   WaitForScene(SceneName::Board);
   EXPECT_FALSE(panels().panelAnimatingOrInScreen);
+}
+
+TEST_F(DialogFlowTest, ALevelsEndBackFromUnderTheExitDialogIsNotCelebratedAgain) {
+  const auto starColors = [this] {
+    std::vector<Color> colors;
+    for (const char* star : {"Stars/Star", "Stars/Star2", "Stars/Star3"}) {
+      colors.push_back(Get(fmt::format("StatusDialog/{}", star)).Get<Image>()->color);
+    }
+    return colors;
+  };
+  const auto confettiInTheAir = [this] {
+    int flying = 0;
+    for (Object& cannon : Get("StatusDialog/Confetti").children()) {
+      flying += cannon.Get<ParticleSystem>()->count();
+    }
+    return flying;
+  };
+  StartIn(SceneName::Board);
+  Show(DialogType::Defeat);
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  ASSERT_TRUE(Shows("DefeatPanel"));
+  EXPECT_EQ(std::ranges::count(sounds, "lose"), 1);
+
+  GoTo(SceneName::Board);
+  BoardPlay::PlayToWin(*this);
+  Wait(1);
+  EXPECT_GT(confettiInTheAir(), 0);
+  Wait(4);
+  const std::vector<Color> awarded = starColors();
+  ASSERT_EQ(std::ranges::count(sounds, "winsound"), 1);
+  ASSERT_GT(std::ranges::count(sounds, "starshow"), 0);
+  sounds.clear();
+
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  ASSERT_TRUE(Shows("VictoryPanel"));
+  EXPECT_EQ(starColors(), awarded);
+  Wait(1);
+  EXPECT_EQ(starColors(), awarded);
+  EXPECT_EQ(confettiInTheAir(), 0);
+  EXPECT_EQ(std::ranges::count(sounds, "winsound"), 0);
+  EXPECT_EQ(std::ranges::count(sounds, "starshow"), 0);
 }
 
 TEST_F(DialogFlowTest, AVictoryUnderAnotherDialogWaitsAndCostsNothing) {
