@@ -32,7 +32,10 @@ const TourStop startUp("dialog-start-up", [](Tour& tour) {
   tour.Tap("SaveNameButton");
   tour.Wait(0.3f);
   tour.Shot("dialog-first-run-no-name");
-  tour.Type("Robin\n");
+  tour.Type("Rob");
+  tour.Wait(1);
+  tour.Shot("dialog-first-run-typing");
+  tour.Type("in\n");
   tour.Start();
   tour.Wait(1.8f);
   tour.Shot("dialog-loading");
