@@ -11,8 +11,11 @@ class Application : public Singleton<Application> {
   // True when the window is minimised, after which no frame runs until it is raised with false.
   static inline Event<bool> Paused;
   static inline Event<bool> FocusChanged;
-  // The window's close button. The game quits at the end of that frame whatever is done.
+  // The window's close button. It is answered as the back key is where leaving would cost the
+  // player something, and by quitting elsewhere.
   static inline Event<> CloseRequested;
+  // The system ends the game. It quits at the end of that frame whatever is done.
+  static inline Event<> Terminated;
   // Raised while everything is still alive. Then the main scene is disabled, then the overlays,
   // then the objects kept across scenes, newest first, and last the preferences are committed.
   static inline Event<> Quitting;

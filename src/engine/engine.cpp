@@ -52,6 +52,8 @@ void Engine::Dispatch(InputEvent event) {
     Application::FocusChanged.Raise(kind == Kind::FocusGained);
   } else if (kind == Kind::CloseRequested) {
     Application::CloseRequested.Raise();
+  } else if (kind == Kind::Terminated) {
+    Application::Terminated.Raise();
     Application::Quit();
   }
 }

@@ -28,7 +28,8 @@ struct InputEvent {
     Resumed,
     FocusGained,
     FocusLost,
-    CloseRequested,
+    CloseRequested,  // the window's close button
+    Terminated,      // the system ends the game: a signal, or the end of the session
   };
 
   Kind kind;

@@ -64,7 +64,7 @@ void InputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>&
     case SDL_WINDOWEVENT:
       return WindowEvent(event.window.event, out);
     case SDL_QUIT:
-      return out.push_back({Kind::CloseRequested});
+      return out.push_back({Kind::Terminated});
   }
 }
 
@@ -123,6 +123,8 @@ void InputTranslator::WindowEvent(int what, std::vector<InputEvent>& out) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       CancelPresses(out);
       return out.push_back({Kind::FocusLost});
+    case SDL_WINDOWEVENT_CLOSE:
+      return out.push_back({Kind::CloseRequested});
   }
 }
 

@@ -2,8 +2,10 @@
 // and the lessons' tests every dialogue; the boxes here are those that show one text out of many.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "engine/assets.h"
 #include "engine/localization.h"
@@ -168,6 +170,25 @@ TEST_P(TextsIn, FitAToast) {
     Frames();
     AuditTexts();
     EXPECT_LE(Get("Toast").size.y, kTallestToast) << key;
+  }
+}
+
+// The Order takes its name from its craft, as "Order of Quorvindry" does, and not from the
+// Quorvindel that it guards and loses; the story calls it by the name on the map.
+TEST_P(TextsIn, NameTheOrderAfterItsCraftAndAlwaysAlike) {
+  const std::map<std::string, std::set<std::string>> artefact{
+      {"en", {"Quorvindel"}},
+      {"de", {"Quorvindel", "Quorvindels"}},
+      {"es", {"Quorvindel"}},
+      {"fr", {"Quorvindel"}},
+      {"pt", {"Quorvindel"}},
+      {"ro", {"Quorvindel", "Quorvindelul", "Quorvindelului"}},
+      {"ru", {"Кворвиндел", "Кворвиндела", "Кворвинделу", "Кворвинделом"}}};
+  const std::string& order = texts_.at("World.Order");
+  const std::string craft = order.substr(order.rfind(' ') + 1);
+  EXPECT_FALSE(artefact.at(GetParam()).contains(craft)) << order;
+  for (const char* key : {"Story.Welcome.1", "Story.Welcome.Tip"}) {
+    EXPECT_THAT(texts_.at(key), testing::HasSubstr(craft)) << key;
   }
 }
 

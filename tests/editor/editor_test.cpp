@@ -7,6 +7,7 @@
 #include "editor/code_panel.h"
 #include "editor/editor_controller.h"
 #include "editor/name_tables.h"
+#include "engine/application.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
@@ -368,6 +369,24 @@ TEST_F(EditorTest, TheQuitQuestionWarnsOfUnsavedChangesAsCloseDoes) {
   EXPECT_TRUE(askToQuit());
   Tap("SaveLevel");
   EXPECT_FALSE(askToQuit());
+}
+
+TEST_F(EditorTest, ClosingTheWindowOverUnsavedChangesAsksFirst) {
+  StartEditor(*this);
+  NewLevel(*this, "unsaved", 3, 3);
+  Put(*this, "A 1", {"C"});
+  Send({InputEvent::Kind::CloseRequested});
+  Wait(0.9f);
+  EXPECT_FALSE(Application::IsQuitRequested());
+  EXPECT_TRUE(Shows("ExitPanel/UnsavedWarning"));
+  EXPECT_FALSE(Shows("ExitPanel/LifeWarning"));
+  Tap("ExitPanel/NoButton");
+  Wait(0.9f);
+  EXPECT_THAT(level().GetBoard()(1, 1), ElementsAre(Floor));
+
+  Tap("SaveLevel");
+  Send({InputEvent::Kind::CloseRequested});
+  EXPECT_TRUE(Application::IsQuitRequested()) << "nothing is lost by closing now";
 }
 
 TEST_F(EditorTest, TheWallsOfTheGridFollowTheTheme) {

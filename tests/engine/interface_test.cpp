@@ -79,6 +79,16 @@ TEST_F(Interface, AFieldEditsWholeLettersUpToItsLimit) {
   EXPECT_EQ(field.text(), "Жé");
 }
 
+TEST_F(Interface, AFieldRefusesTheLettersThatTheFontCannotDraw) {
+  Object& box = canvas.AddChild("Field").Sized(400, 100);
+  auto& field = box.Add<InputField>(box.AddChild("Text").Stretched().Add<Text>());
+  Tap({0, 0});
+  // A face, a family joined by zero-width joiners, a heart with its emoji selector, a flag.
+  Push({.kind = Kind::Text, .text = "Ana 😀 👨\u200d👩\u200d👧 ❤\ufe0f 🇷🇴 Ñu"});
+  Frames();
+  EXPECT_EQ(field.text(), "Ana     Ñu");
+}
+
 // On a slow machine the letters and the tap on "Save" arrive in the same frame.
 TEST_F(Interface, LettersTypedBeforeATapElsewhereAreTheFieldsWhenTheTapActs) {
   Object& box = canvas.AddChild("Field").Sized(400, 100);

@@ -95,5 +95,10 @@ TEST_F(InputTest, BackspaceRepeatsAndEscapeDoesNot) {
               ElementsAre(BackDown, BackUp, Backspace, Backspace));
 }
 
+TEST_F(InputTest, TheCloseButtonIsAQuestionAndOnlyTheSystemsEndIsAQuit) {
+  EXPECT_THAT(Feed({WindowEvent(SDL_WINDOWEVENT_CLOSE), {.quit = {.type = SDL_QUIT}}}),
+              ElementsAre(CloseRequested, Terminated));
+}
+
 }  // namespace
 }  // namespace qv

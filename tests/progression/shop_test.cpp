@@ -69,7 +69,7 @@ TEST_F(Shop, ChargesNothingForWhatItRefusesOrThePlayerOwns) {
   Buy();
   EXPECT_EQ(TakeToast(), Localize("Msg.NotEnoughGlimos"));
   Tap("ApplyButton");
-  EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
+  EXPECT_EQ(TakeToast(), "Not yours yet: Sweetheart Topper (Hats). Buy it, or try on one you own.");
 
   const auto statuses = profile().shopItemsStatus;
   for (const int code : {0, 100, 410, 15, 600, -1}) ShopController::instance->BuyItem(code);
@@ -127,10 +127,13 @@ TEST_F(Shop, SavingOnTheWayOutStaysInTheShopUntilAllThatIsTriedOnIsOwned) {
     Wait(2);
   };
   TryOn("WeaponColor", 2);
+  // What is owned is open, and what is not lies in another tab.
+  TryOn("Hat", 0);
   leaveAndSave();
-  EXPECT_EQ(TakeToast(), Localize("Msg.EquippedLocked"));
+  EXPECT_EQ(TakeToast(), "Not yours yet: Fire Red (Weapon paints). Buy it, or try on one you own.");
   Tap("XButton");
   Wait(0.6f);
+  Tap("WeaponColorTab");
   Buy();
   leaveAndSave();
   EXPECT_EQ(Stage::instance->activeScene(), SceneName::World);

@@ -1,6 +1,7 @@
 #include "shell/dialogs/dialog_flow.h"
 #include "dialog_test.h"
 #include "engine/application.h"
+#include "engine/particles.h"
 #include "engine/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,13 @@
 namespace qv {
 namespace {
 
-using DialogFlowTest = DialogTest;
+class DialogFlowTest : public DialogTest {
+ protected:
+  void ThrowTheFirstHint() {
+    const Hint move = BoardPlay::Current().hintBombs.hints.at(0);
+    BoardPlay::Throw(*this, move.bombType, move.bombStrength, move.row, move.col);
+  }
+};
 using Kind = InputEvent::Kind;
 
 TEST_F(DialogFlowTest, OnlyADefeatAndTheStoriesPushAnotherDialogAside) {
@@ -136,6 +143,49 @@ TEST_F(DialogFlowTest, ALevelsEndComesBackWhenTheExitIsCalledOff) {
   Tap("RetryButton");
   WaitForScene(SceneName::Board);
   EXPECT_FALSE(panels().panelAnimatingOrInScreen);
+}
+
+TEST_F(DialogFlowTest, ALevelsEndBackFromUnderTheExitDialogIsNotCelebratedAgain) {
+  const auto starColors = [this] {
+    std::vector<Color> colors;
+    for (const char* star : {"Stars/Star", "Stars/Star2", "Stars/Star3"}) {
+      colors.push_back(Get(fmt::format("StatusDialog/{}", star)).Get<Image>()->color);
+    }
+    return colors;
+  };
+  const auto confettiInTheAir = [this] {
+    int flying = 0;
+    for (Object& cannon : Get("StatusDialog/Confetti").children()) {
+      flying += cannon.Get<ParticleSystem>()->count();
+    }
+    return flying;
+  };
+  StartIn(SceneName::Board);
+  Show(DialogType::Defeat);
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  ASSERT_TRUE(Shows("DefeatPanel"));
+  EXPECT_EQ(std::ranges::count(sounds, "lose"), 1);
+
+  GoTo(SceneName::Board);
+  BoardPlay::PlayToWin(*this);
+  Wait(1);
+  EXPECT_GT(confettiInTheAir(), 0);
+  Wait(4);
+  const std::vector<Color> awarded = starColors();
+  ASSERT_EQ(std::ranges::count(sounds, "winsound"), 1);
+  ASSERT_GT(std::ranges::count(sounds, "starshow"), 0);
+  sounds.clear();
+
+  Back();
+  TapAndSettle("ExitPanel/NoButton");
+  ASSERT_TRUE(Shows("VictoryPanel"));
+  EXPECT_EQ(starColors(), awarded);
+  Wait(1);
+  EXPECT_EQ(starColors(), awarded);
+  EXPECT_EQ(confettiInTheAir(), 0);
+  EXPECT_EQ(std::ranges::count(sounds, "winsound"), 0);
+  EXPECT_EQ(std::ranges::count(sounds, "starshow"), 0);
 }
 
 TEST_F(DialogFlowTest, AVictoryUnderAnotherDialogWaitsAndCostsNothing) {
@@ -307,9 +357,54 @@ TEST_F(DialogFlowTest, TheBackKeyActsOnceAPress) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(DialogFlowTest, ClosingTheWindowIsAConfirmedExit) {
-  StartIn(SceneName::World);
+TEST_F(DialogFlowTest, ClosingTheWindowWhereNothingIsLostIsAConfirmedExit) {
+  for (const char* scene : {SceneName::Welcome, SceneName::World, SceneName::Board}) {
+    SCOPED_TRACE(scene);
+    StartIn(scene);
+    Send({Kind::CloseRequested});
+    EXPECT_TRUE(Application::IsQuitRequested()) << "no bomb has been thrown yet";
+    EXPECT_TRUE(Logged("...App quit!..."));
+    Quit();
+  }
+}
+
+TEST_F(DialogFlowTest, ClosingTheWindowWhereLeavingCostsALifeAsksAsTheBackKeyDoes) {
+  const auto closeAndStay = [this] {
+    Send({Kind::CloseRequested});
+    Wait(kSettleSeconds);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_TRUE(Shows("ExitPanel/LifeWarning"));
+    TapAndSettle("ExitPanel/NoButton");
+  };
+  StartIn(SceneName::Board);
+  BoardPlay::OpenLevel(*this, 0, 10);
+  ThrowTheFirstHint();
+  const int lives = profile().currentLives;
+  closeAndStay();
+  EXPECT_FALSE(Shows("StatusDialog"));
+  EXPECT_EQ(profile().currentLives, lives);
+
+  // Over another dialog, and over the pause that a timed level takes in the background.
+  Show(DialogType::Settings);
+  closeAndStay();
+  Send({Kind::Paused});
+  Send({Kind::Resumed});
   Send({Kind::CloseRequested});
+  Wait(kSettleSeconds);
+  EXPECT_FALSE(Shows("PausePanel"));
+  Send({Kind::CloseRequested});
+  EXPECT_TRUE(Shows("ExitPanel/LifeWarning")) << "a second close asks nothing new";
+  Tap("ExitPanel/YesButton");
+  EXPECT_TRUE(Application::IsQuitRequested());
+  Restart();
+  EXPECT_EQ(profile().currentLives, lives - 1);
+}
+
+TEST_F(DialogFlowTest, OnlyTheSystemsEndQuitsWithoutAQuestion) {
+  StartIn(SceneName::Board);
+  ThrowTheFirstHint();
+  Send({Kind::Terminated});
+  EXPECT_TRUE(Application::IsQuitRequested());
   EXPECT_TRUE(Logged("...App quit!..."));
 }
 

@@ -378,7 +378,7 @@ TEST_F(DialogOutcomesTest, BackFromTheShopAsksAboutWhatIsTriedOnAndPopsTheStackO
   };
   tryOnAndGoBack(2);
   TapAndSettle("SaveChangesPanel/YesButton");
-  EXPECT_TRUE(ShowsText(Localize("Msg.EquippedLocked")));
+  EXPECT_TRUE(ShowsText("Not yours yet: Lucky Bowler (Hats)."));
   DoubleTap("SaveChangesPanel/NoButton");
   WaitForScene(SceneName::World);
   EXPECT_EQ(profile().glimoHat, 0);

@@ -24,7 +24,15 @@ TEST_F(StartUpPanelTest, FirstRunWaitsForANameAndLaterRunsForThreeAndAHalfSecond
   EXPECT_FALSE(CanTap(Get("PlayButton")));
   EXPECT_EQ(announcements_, 0);
 
-  Type("Жан {0} ");
+  Type(" ");
+  EXPECT_TRUE(Shows("StartUpPanel/NameMissing")) << "still no name";
+  Type("Ж");
+  EXPECT_FALSE(Shows("StartUpPanel/NameMissing")) << "it goes with the first letter";
+  Type("\b\b\b");
+  EXPECT_FALSE(Shows("StartUpPanel/NameMissing")) << "and is said again only at the next try";
+
+  // Letters that the font cannot draw never reach the name.
+  Type("Жан 😀{0} ");
   Tap("SaveNameButton");
   Wait(3);
   EXPECT_EQ(GameController::GetUserGooglePlayGamesName(), "Жан {0}");

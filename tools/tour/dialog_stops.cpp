@@ -32,7 +32,10 @@ const TourStop startUp("dialog-start-up", [](Tour& tour) {
   tour.Tap("SaveNameButton");
   tour.Wait(0.3f);
   tour.Shot("dialog-first-run-no-name");
-  tour.Type("Robin\n");
+  tour.Type("Rob");
+  tour.Wait(1);
+  tour.Shot("dialog-first-run-typing");
+  tour.Type("in\n");
   tour.Start();
   tour.Wait(1.8f);
   tour.Shot("dialog-loading");
@@ -79,6 +82,7 @@ const TourStop costs("dialog-costs", [](Tour& tour) {
   BoardPlay::Throw(tour, move.bombType, move.bombStrength, move.row, move.col);
   Visit(tour, DialogType::Settings, "settings-costs");
   Visit(tour, DialogType::Difficulty, "difficulty-costs");
+  Visit(tour, DialogType::Exit, "exit-costs");
 });
 
 const TourStop onTheMap("dialog-map", [](Tour& tour) {

@@ -34,6 +34,11 @@ const TourStop shop("shop", [](Tour& tour) {
   tryOn("WeaponColor", 4);
   tryOn("HatColor", 2);
   tour.Shot("shop-dyes");
+  // The refusal names the piece not owned, which lies in another tab.
+  tour.profile().shopItemsStatus[ShopCategory::HatColor][2] = ShopItemStatus::Bought;
+  tour.Tap("ApplyButton");
+  tour.Wait(0.25f);
+  tour.Shot("shop-not-owned");
   for (int category = 0; category < ShopCategory::Count; ++category) {
     tour.profile().shopItemsStatus[category][tour.profile().TryOnItem(category)] =
         ShopItemStatus::Bought;

@@ -1,5 +1,6 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/assets.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "engine/ui/event_system.h"
@@ -86,6 +87,8 @@ void InputField::Type(std::string_view keys) {
     const std::string_view letter = Utf8::Prefix(keys, 1);
     const char32_t code = Utf8::TakeFirst(keys);
     lastKeyTime_ = Time::UnscaledNow();
+    // What the font cannot draw would be kept, and shown everywhere, as a box.
+    if (code >= ' ' && !Assets::instance->font().Has(code)) continue;
     if (code != '\n' && std::exchange(selected_, false)) {
       SetText(code >= ' ' ? letter : "");
     } else if (code == '\n') {

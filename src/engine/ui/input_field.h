@@ -1,4 +1,5 @@
-// One line to type in. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit.
+// One line to type in. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit. A
+// letter that the font has no picture for is refused as it is typed.
 #pragma once
 
 #include <cstdint>

@@ -38,6 +38,12 @@ std::string ItemDescription(int category, int item) {
   return bonus.empty() ? Localize(NameKey(category, item) + ".About") : bonus;
 }
 
+std::string NotOwnedMessage(int category, int item) {
+  std::string message = Localize("Msg.EquippedLocked");
+  message = Replace(message, "{0}", ItemName(category, item));
+  return Replace(message, "{1}", Localize(fmt::format("Shop.{}", DepartmentOf(category).name)));
+}
+
 LifeEffects LifeEffectsOfTryOn(const Profile& profile) {
   LifeEffects effects;
   for (int slot = 0; slot < ShopCategory::SlotCount; ++slot) {

@@ -36,6 +36,8 @@ int GetGlimosPrice(int category, int item);
 std::string ItemName(int category, int item);
 // Its bonus, or a word about an item that is only for show.
 std::string ItemDescription(int category, int item);
+// Why what is tried on cannot be worn, naming the item and its tab.
+std::string NotOwnedMessage(int category, int item);
 
 struct LifeEffects {
   bool onMaximum = false;

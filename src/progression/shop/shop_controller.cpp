@@ -8,6 +8,7 @@
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
 #include "progression/shop/item_shelf.h"
+#include "progression/shop/shop_catalogue.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/mascot.h"
@@ -93,7 +94,9 @@ void ShopController::SaveData() {
   for (int category = 0; category < ShopCategory::Count; ++category) {
     if (!triedOn_[category] || Owns(category, Vars().TryOnItem(category))) continue;
     OptionsController::instance->previousAction.clear();
-    return Refuse("Msg.EquippedLocked");
+    // The item may be in another tab than the one open.
+    return UserController::ShowMessage(
+        ShopCatalogue::NotOwnedMessage(category, Vars().TryOnItem(category)), ToastMode::Error);
   }
   UpdateOnTheFly(ShopCatalogue::LifeEffectsOfTryOn(Vars()));
   for (int category = 0; category < ShopCategory::Count; ++category) {

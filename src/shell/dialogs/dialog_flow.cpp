@@ -94,6 +94,7 @@ void PanelCanvasController::PanelIsOut() {
 void DialogFlow::OnEnable() {
   Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) {
     waitingLevelEnd_ = DialogType::None;
+    levelEndAwarded_ = false;
     HideDialog();
   });
 }
@@ -145,7 +146,10 @@ void DialogFlow::OnExitApp() {
   const bool overAnother = phase_ != Phase::Hidden;
   if ((overAnother && dialogOnScreenType_ == DialogType::Exit) || IsLeavingScene()) return;
   prevDialogType_ = isOpen() ? dialogOnScreenType_ : DialogType::None;
-  if (DialogType::IsLevelEnd(prevDialogType_)) waitingLevelEnd_ = prevDialogType_;
+  if (DialogType::IsLevelEnd(prevDialogType_)) {
+    waitingLevelEnd_ = prevDialogType_;
+    levelEndAwarded_ = isShown();
+  }
   PlayGoingOut();
   AudioController::ButtonTap();
   ShowDialogDelayed(DialogType::Exit, overAnother ? kReplacementDelay : 0);
@@ -179,7 +183,10 @@ void DialogFlow::ComeIn() {
   panelCanvas_.object().SetActive(false);
   statusDialog_.HidePanels();
   panelCanvas_.object().SetActive(true);
-  statusDialog_.setPanelVisibility(dialogOnScreenType_);
+  // A level ends once: its dialog back from under the exit dialog gives no second award.
+  const bool again = DialogType::IsLevelEnd(dialogOnScreenType_) && levelEndAwarded_;
+  if (!isExit) levelEndAwarded_ = false;
+  statusDialog_.setPanelVisibility(dialogOnScreenType_, again);
   if (!isExit) SlideAdButton(RewardPanel::kButtonIn, statusDialog_.shownSheetFoot());
   panels_.RaisePanelIn();
   canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
@@ -203,6 +210,7 @@ void DialogFlow::HideDialog() {
 
 void DialogFlow::HideAtOnce() {
   waitingLevelEnd_ = DialogType::None;
+  levelEndAwarded_ = false;
   PlayGoingOut();
   Clear();
 }

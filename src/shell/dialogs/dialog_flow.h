@@ -70,6 +70,7 @@ class DialogFlow : public Component {
   int dialogOnScreenType_ = DialogType::None;  // from its request on
   int prevDialogType_ = DialogType::None;
   int waitingLevelEnd_ = DialogType::None;  // comes in when the dialog in its way has gone
+  bool levelEndAwarded_ = false;  // the waiting level end had come in before the exit dialog
   int oldDifficulty_ = 0;
   bool panelInCompletely_ = false;
   bool exitPressed_ = false;

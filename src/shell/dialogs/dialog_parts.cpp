@@ -3,6 +3,7 @@
 #include "engine/time.h"
 #include "model/game_variables.h"
 #include "shell/active_board.h"
+#include "shell/active_editor.h"
 #include "shell/dialogs/dialog_outcomes.h"
 
 namespace qv::DialogParts {
@@ -17,6 +18,10 @@ Object& AddSheet(Object& parent, std::string_view name, Vec2 size, const char* t
 
 bool RestartCostsLife() {
   return ActiveBoard::instance && ActiveBoard::instance->LeavingCostsLife();
+}
+
+bool QuittingLosesEdits() {
+  return ActiveEditor::instance && ActiveEditor::instance->hasUnsavedChanges();
 }
 
 Object& AddCard(Object& parent, std::string_view name, ui::Box box) {

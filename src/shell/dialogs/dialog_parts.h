@@ -25,6 +25,8 @@ Text& AddPrice(Button& button);
 
 // A change that starts the level again would cost the player a life now.
 bool RestartCostsLife();
+// The editor holds changes that have not been saved.
+bool QuittingLosesEdits();
 
 // Makes a double tap pay once, for a dialog that stays open after a purchase.
 class Till {

@@ -104,7 +104,7 @@ float LevelStatusController::shownSheetFoot() const {
   return object().position.y + sheet->position.y - sheet->size.y / 2;
 }
 
-void LevelStatusController::setPanelVisibility(int dialogType) {
+void LevelStatusController::setPanelVisibility(int dialogType, bool again) {
   const DialogKind& kind = *FindDialogKind(dialogType);
   Object& sheet = *panels_[&kind - DialogKinds().data()];
   const float top = sheet.size.y / 2;
@@ -127,8 +127,8 @@ void LevelStatusController::setPanelVisibility(int dialogType) {
   Mascot::Wear(mascot, dialogType == DialogType::SaveChanges ? Outfit::TriedOn : Outfit::Equipped);
   if (mascot.activeSelf()) mascot_.Restart(won ? "Win" : lost ? "Lose" : "Greet");
 
-  if (won) stars_.ShowStars();
-  if (lost) AudioController::LoseLevel();
+  if (won) stars_.ShowStars(again);
+  if (lost && !again) AudioController::LoseLevel();
   if (dialogType == DialogType::Stories) StoryController::instance->RefreshDisplay();
 }
 

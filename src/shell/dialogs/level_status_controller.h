@@ -15,7 +15,9 @@ class LevelStatusController : public Component {
   explicit LevelStatusController(Object& dialog);
 
   void HidePanels();
-  void setPanelVisibility(int dialogType);
+  // `again` for the end of a level that comes back after the exit dialog was called off: its
+  // stars stand as they were awarded, with no second fanfare.
+  void setPanelVisibility(int dialogType, bool again = false);
   // The sheet on show, with the buttons that the dialog waits on.
   const Object* shownSheet() const;
   // The lower edge of that sheet once it has come in, in its canvas's units.

@@ -49,6 +49,8 @@ bool PlayerName::Save(const InputField& field) {
   return true;
 }
 
+bool PlayerName::IsStorable(const InputField& field) { return !Trimmed(field.text()).empty(); }
+
 void NameEditor::Create(Object& parent, ui::Box box) {
   Object& row = ui::Group(parent, "Name", box);
   row.Add<NameEditor>(row);

@@ -13,6 +13,8 @@ inline constexpr int kMaxLetters = 14;
 InputField& AddField(Object& parent, ui::Box box);
 // Stores what was typed, trimmed. Refuses with a toast when that leaves nothing.
 bool Save(const InputField& field);
+// What was typed would be stored.
+bool IsStorable(const InputField& field);
 
 }  // namespace PlayerName
 

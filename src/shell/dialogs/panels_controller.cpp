@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/stage.h"
+#include "engine/time.h"
 #include "engine/ui/image.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
@@ -48,7 +49,17 @@ void PanelsController::OnEnable() {
     });
   }
   Listen(UserController::UserStatusChanged, [this] { OnUserStatusChange(); });
-  Listen(Application::CloseRequested, DialogOutcomes::OnExitOkClick);
+  Listen(Application::CloseRequested, [this] { OnCloseRequested(); });
+  Listen(Application::Terminated, DialogOutcomes::OnExitOkClick);
+}
+
+void PanelsController::OnCloseRequested() {
+  if (!DialogParts::RestartCostsLife() && !DialogParts::QuittingLosesEdits()) {
+    return DialogOutcomes::OnExitOkClick();
+  }
+  // The question would wait under the pause panel, with time frozen.
+  if (Time::Scale() == 0) GamePause(false);
+  OnExitApp();
 }
 
 void PanelsController::OnUserStatusChange() {

@@ -116,6 +116,9 @@ class PanelsController : public SingletonComponent<PanelsController>,
  private:
   void OnEnable() override;
   void OnUserStatusChange();
+  // The window's close asks first, as the back key does, when quitting would cost a life or the
+  // editor's unsaved changes.
+  void OnCloseRequested();
   void ShowDialogOnTap(int dialogType);
 
   DialogFlow& flow_;

@@ -1,7 +1,8 @@
 #include "shell/dialogs/question_dialogs.h"
 
+#include <vector>
+
 #include "model/game_variables.h"
-#include "shell/active_editor.h"
 #include "shell/dialogs/dialog_outcomes.h"
 #include "shell/dialogs/dialog_parts.h"
 
@@ -16,28 +17,36 @@ struct Answer {
   void (*action)();
 };
 
-// Adds what the answer would cost to the question, whenever it costs something.
+struct WarningLine {
+  const char* name;
+  const char* key;
+  bool (*applies)();
+};
+
+// Adds what the answer would cost to the question, whenever it costs something. At most one of
+// its lines applies at a time.
 class Warning : public Component {
  public:
-  Warning(Object& question, Object& warning, bool (*applies)())
-      : question_(question), warning_(warning), applies_(applies) {}
+  Warning(Object& question, std::vector<std::pair<Object*, bool (*)()>> lines)
+      : question_(question), lines_(std::move(lines)) {}
 
  private:
   void OnEnable() override {
-    const bool warns = applies_();
-    warning_.SetActive(warns);
+    bool warns = false;
+    for (const auto& [line, applies] : lines_) {
+      const bool shown = !warns && applies();
+      line->SetActive(shown);
+      warns |= shown;
+    }
     question_.At(question_.position.x, warns ? 125 : 60);
   }
 
   Object& question_;
-  Object& warning_;
-  bool (*applies_)();
+  std::vector<std::pair<Object*, bool (*)()>> lines_;
 };
 
 // Giving up a level costs a life once the player has lives to lose.
 bool CostsLife() { return GameVariables::instance->IsMessageDisplayed(MessageFlag::BotArrived); }
-
-bool LosesEdits() { return ActiveEditor::instance && ActiveEditor::instance->hasUnsavedChanges(); }
 
 Object& AddQuestion(Object& sheet, std::string_view icon, std::string_view key,
                     Tint tint = ColorCode::Theme) {
@@ -46,10 +55,13 @@ Object& AddQuestion(Object& sheet, std::string_view icon, std::string_view key,
   return ui::Label(sheet, "Message", key, {120, 60, 500, 170}, 46).object();
 }
 
-void AddWarning(Object& sheet, Object& question, std::string_view name, std::string_view key,
-                bool (*applies)()) {
-  Text& warning = ui::Label(sheet, name, key, {120, -20, 500, 130}, 34);
-  sheet.Add<Warning>(question, warning.object(), applies);
+void AddWarnings(Object& sheet, Object& question, std::initializer_list<WarningLine> lines) {
+  std::vector<std::pair<Object*, bool (*)()>> shown;
+  for (const WarningLine& line : lines) {
+    Text& warning = ui::Label(sheet, line.name, line.key, {120, -20, 500, 130}, 34);
+    shown.emplace_back(&warning.object(), line.applies);
+  }
+  sheet.Add<Warning>(question, std::move(shown));
 }
 
 void AddAnswers(Object& sheet, Answer no, Answer yes) {
@@ -59,7 +71,7 @@ void AddAnswers(Object& sheet, Answer no, Answer yes) {
 
 void BuildGivingUp(Object& sheet, std::string_view icon, std::string_view key, Answer yes) {
   Object& question = AddQuestion(sheet, icon, key);
-  AddWarning(sheet, question, "LifeWarning", "Dialog.LifeWarning", CostsLife);
+  AddWarnings(sheet, question, {{"LifeWarning", "Dialog.LifeWarning", CostsLife}});
   AddAnswers(sheet, {"Dialog.KeepPlaying", OnCancelClick}, yes);
 }
 
@@ -75,7 +87,10 @@ void BuildBackDialog(Object& sheet) {
 
 void BuildExitDialog(Object& sheet) {
   Object& question = AddQuestion(sheet, "exit", "Dialog.ExitText");
-  AddWarning(sheet, question, "UnsavedWarning", "Dialog.ExitUnsaved", LosesEdits);
+  // Quitting leaves the board, which a thrown bomb has made a life's worth.
+  AddWarnings(sheet, question,
+              {{"LifeWarning", "Dialog.ExitLifeWarning", DialogParts::RestartCostsLife},
+               {"UnsavedWarning", "Dialog.ExitUnsaved", DialogParts::QuittingLosesEdits}});
   AddAnswers(sheet, {"Dialog.ExitNo", OnCancelClick}, {"Dialog.ExitYes", OnExitOkClick});
 }
 

@@ -81,10 +81,11 @@ StarAward::StarAward(Object& group, Object& confettiLayer)
   }
 }
 
-void StarAward::ShowStars() {
+void StarAward::ShowStars(bool again) {
+  const int status = GameVariables::instance->SelectedLevelStatus();
+  if (again) return Paint(status);
   AudioController::WinLevel();
   for (ParticleSystem* cannon : confetti_) cannon->Play();
-  const int status = GameVariables::instance->SelectedLevelStatus();
   const int oldStatus = GameVariables::instance->oldLevelStatus;
   Paint(LevelStatus::IsWon(status) ? oldStatus : status);
   if (status != oldStatus) StartRoutine(AnimateStars(status));

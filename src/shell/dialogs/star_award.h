@@ -17,7 +17,8 @@ class StarAward : public Component {
  public:
   StarAward(Object& group, Object& confettiLayer);
 
-  void ShowStars();
+  // With `again`, the stars only stand as the award left them.
+  void ShowStars(bool again = false);
 
  private:
   struct Star {

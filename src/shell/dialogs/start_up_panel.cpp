@@ -89,6 +89,10 @@ void StartUpPanel::BuildNameEntry() {
       &ui::Label(sheet, "NameMissing", "_05_UsernameError", {0, -66, 700, 44}, 32, ColorCode::Red)
            .object()
            .Hidden();
+  // Until the first letter of a name, and no longer.
+  nameField_->Changed.Bind([this] {
+    if (PlayerName::IsStorable(*nameField_)) nameMissing_->SetActive(false);
+  });
   DialogParts::AddAnswer(
       sheet, "SaveNameButton", "Dialog.LetsGo", 0, [this] { OnSaveUserNameFirstTime(); },
       ui::kPrimary, 440);
