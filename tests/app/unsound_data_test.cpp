@@ -1,11 +1,15 @@
 // Values at the ends of their range, and files that are not as the game or the baker writes them.
 // A stored reward may be of any size, and it is paid without a balance wrapping round; an asset
-// that cannot be read stops the game with the words of a damaged bundle, naming it; a damaged file
-// in the data folder is dropped.
+// that cannot be read stops the game with the words of a damaged bundle, naming it, unless it is a
+// level, which costs only itself; a damaged file in the data folder is dropped.
 #include <climits>
 #include <nlohmann/json.hpp>
 
 #include "app/crafted_bundles.h"
+#include "driver/map_play.h"
+#include "engine/localization.h"
+#include "engine/stage.h"
+#include "model/level_buffer.h"
 #include "model/reward_string.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/quests/story_controller.h"
@@ -197,6 +201,31 @@ TEST_F(DamagedFile, ARemindersFileOfNothingButBracketsIsDroppedAndTheGameStarts)
   Send({.kind = InputEvent::Kind::FocusLost});
   Frames();
   EXPECT_THAT(*ReadFile(file), HasSubstr("channel_reminders"));
+}
+
+// The level's own button says so, in the player's language, and the map stays for the others.
+TEST_F(DamagedFile, ALevelWhoseFileIsDamagedSaysSoOnItsButtonAndTheRestGoesOn) {
+  CraftedBundles bundles;
+  bundles.Put("sprites", Util::GetFilenameBundle(1, 3), "{}");
+  options.bundleDir = bundles.dir();
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.selectedWorld = 0;
+    p.selectedLevel = 0;
+  });
+  GoTo(SceneName::Level);
+  for (const char* language : {"en", "de", "es", "fr", "pt", "ro", "ru"}) {
+    Localization::instance->ChangeLanguage(language);
+    Tap(MapPlay::LevelButton(*this, 2));
+    Wait(0.1f);
+    EXPECT_TRUE(ShowsText(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "3"))) << language;
+    Wait(1);
+    EXPECT_EQ(Stage::instance->activeScene(), SceneName::Level) << language;
+    EXPECT_EQ(profile().selectedLevel, 0) << language;
+    Wait(4);
+  }
+  MapPlay::OpenLevel(*this, 3);
+  EXPECT_EQ(profile().selectedLevel, 3);
 }
 
 }  // namespace
