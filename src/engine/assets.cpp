@@ -1,33 +1,53 @@
 #include "engine/assets.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <vector>
 
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv {
 namespace {
 
-using Json = nlohmann::json;
+using Document::As;
+using Document::AsArray;
+using Document::AsObject;
+using Document::Json;
+using Document::Require;
 
 constexpr std::string_view kAccentSuffix = "Accent";
 constexpr std::string_view kZoomedAtlas = "atlas/board";
 
-Vec2 Pair(const Json& list, int x = 0, int y = 1) {
-  return {list.at(x).get<float>(), list.at(y).get<float>()};
+// Two of a list of numbers.
+Vec2 Pair(const Json& list, std::size_t x = 0, std::size_t y = 1) {
+  Document::Expect(AsArray(list).size() > std::max(x, y), "a list of numbers is too short");
+  return {As<float>(list[x]), As<float>(list[y])};
 }
 
 Sprite ReadSprite(const std::string& name, const Json& entry, const Texture& texture,
                   Vec2 textureSize) {
-  const Json& pixels = entry.at("pixels");
+  const Json& pixels = Require(entry, "pixels");
+  const Json& ink = Require(entry, "ink");
+  const Json& slice = Require(entry, "slice");
   return {.name = name,
           .texture = &texture,
           .uv = {Pair(pixels) / textureSize, (Pair(pixels) + Pair(pixels, 2, 3)) / textureSize},
-          .size = Pair(entry.at("frame")),
-          .ink = {Pair(entry.at("ink")), Pair(entry.at("ink"), 2, 3)},
-          .pivot = Pair(entry.at("pivot")),
-          .borderMin = Pair(entry.at("slice"), 0, 3),
-          .borderMax = Pair(entry.at("slice"), 2, 1),
-          .parent = entry.at("parent")};
+          .size = Pair(Require(entry, "frame")),
+          .ink = {Pair(ink), Pair(ink, 2, 3)},
+          .pivot = Pair(Require(entry, "pivot")),
+          .borderMin = Pair(slice, 0, 3),
+          .borderMax = Pair(slice, 2, 1),
+          .parent = As<std::string>(Require(entry, "parent"))};
+}
+
+// Names the sprite in what is wrong with it.
+template <class Read>
+void Within(const std::string& name, Read read) {
+  try {
+    read();
+  } catch (const Document::BadDocument& fault) {
+    throw Document::BadDocument(fmt::format("sprite {}: {}", name, fault.what()));
+  }
 }
 
 }  // namespace
@@ -36,27 +56,34 @@ Assets::Assets(const std::string& bundleFile)
     : bundle_(bundleFile),
       font_(bundle_.Decode("fonts/Comfortaa-Bold.ttf",
                            [](const std::string& bytes) { return Font(bytes); })) {
-  bundle_.Decode("sprites.json", [this](const std::string& text) { ReadIndex(Json::parse(text)); });
+  bundle_.Decode("sprites.json",
+                 [this](const std::string& text) { ReadIndex(Document::Parse(text)); });
 }
 
 void Assets::ReadIndex(const Json& index) {
-  const Json& textures = index.at("textures");
+  const Json& textures = AsArray(Require(index, "textures"));
+  std::vector<Vec2> sizes;
   for (const Json& texture : textures) {
-    const std::string file = texture.at("file");
+    const std::string file = As<std::string>(Require(texture, "file"));
     textures_.push_back(
         {.png = [this, file] { return bundle_.Require(file); },
          .halvable = file.starts_with("atlas/") && !file.starts_with(kZoomedAtlas)});
+    sizes.push_back(Pair(Require(texture, "size")));
+    Document::Expect(sizes.back().x > 0 && sizes.back().y > 0, "a texture has no size");
   }
-  for (const auto& [name, entry] : index.at("sprites").items()) {
-    const int texture = entry.at("texture");
-    sprites_[name] =
-        ReadSprite(name, entry, textures_.at(texture), Pair(textures.at(texture).at("size")));
+  for (const auto& [name, entry] : AsObject(Require(index, "sprites")).items()) {
+    Within(name, [&] {
+      const int texture = As<int>(Require(entry, "texture"));
+      Document::Expect(texture >= 0 && texture < std::ssize(sizes), "there is no such texture");
+      sprites_[name] = ReadSprite(name, entry, textures_[texture], sizes[texture]);
+    });
   }
   for (auto& [name, sprite] : sprites_) sprite.accent = FindSprite(name + kAccentSuffix.data());
-  for (const auto& [drawing, ids] : index.at("drawings").items()) {
+  for (const auto& [drawing, ids] : AsObject(Require(index, "drawings")).items()) {
     auto& parts = drawings_[drawing];
-    for (const std::string id : ids) {
-      if (!id.ends_with(kAccentSuffix)) parts.push_back(FindSprite(drawing + "/" + id));
+    for (const Json& id : AsArray(ids)) {
+      const std::string part = As<std::string>(id);
+      if (!part.ends_with(kAccentSuffix)) parts.push_back(FindSprite(drawing + "/" + part));
     }
   }
 }

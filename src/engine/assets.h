@@ -52,7 +52,7 @@ class Assets : public Singleton<Assets> {
   template <class T>
   using ByName = std::map<std::string, T, std::less<>>;
 
-  void ReadIndex(const nlohmann::json& index);
+  void ReadIndex(const nlohmann::ordered_json& index);
 
   Bundle bundle_;
   Font font_;

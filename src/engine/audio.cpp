@@ -1,8 +1,7 @@
 #include "engine/audio.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/time.h"
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv {
@@ -11,7 +10,14 @@ AudioMixer::AudioMixer(AudioDevice& device, const std::string& bundleFile)
     : device_(device),
       bundle_(bundleFile),
       lengths_(bundle_.Decode("lengths.json", [](const std::string& text) {
-        return nlohmann::json::parse(text).get<Numbers>();
+        Numbers lengths;
+        const Document::Json document = Document::Parse(text);
+        for (const auto& [clip, seconds] : document.items()) {
+          const float length = Document::As<float>(seconds);
+          Document::Expect(length >= 0, "a sound lasts less than no time");
+          lengths.emplace(clip, length);
+        }
+        return lengths;
       })) {}
 
 void AudioMixer::SetVolume(std::string_view name, float decibels) {

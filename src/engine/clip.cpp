@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/math.h"
+#include "platform/document.h"
 
 namespace qv {
 namespace {
@@ -82,16 +82,21 @@ Clip& Clip::Blended(float seconds) {
 
 std::vector<Clip> ParseClips(std::string_view json) {
   std::vector<Clip> clips;
-  const auto document = nlohmann::json::parse(json);
+  using Document::As;
+  using Document::AsArray;
+  const Document::Json document = Document::Parse(json);
   for (const auto& [name, tracks] : document.items()) {
     Clip& clip = clips.emplace_back(name);
-    for (const auto& [path, value] : tracks.items()) {
+    for (const auto& [path, value] : Document::AsObject(tracks).items()) {
       if (path == "loop") {
-        clip.loop = value;
+        clip.loop = As<bool>(value);
         continue;
       }
       std::vector<Keyframe> keys;
-      for (const auto& key : value) keys.push_back({key.at(0), key.at(1)});
+      for (const auto& key : AsArray(value)) {
+        Document::Expect(AsArray(key).size() == 2, "a key is not a time and a value");
+        keys.push_back({As<float>(key[0]), As<float>(key[1])});
+      }
       if (keys.empty()) throw std::invalid_argument(fmt::format("{}.{} has no keys", name, path));
       const std::size_t dot = path.rfind('.');
       const std::string target = dot == path.npos ? "" : path.substr(0, dot);

@@ -1,7 +1,6 @@
 #include "engine/localization.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv {
@@ -36,7 +35,12 @@ const std::string* Localization::Find(std::string_view key) const {
 
 Localization::Texts Localization::Load(std::string_view code) const {
   return bundle_.Decode(TextFile(code), [](const std::string& text) {
-    return nlohmann::json::parse(text).get<Texts>();
+    Texts texts;
+    const Document::Json document = Document::Parse(text);
+    for (const auto& [key, value] : document.items()) {
+      texts.emplace(key, Document::As<std::string>(value));
+    }
+    return texts;
   });
 }
 

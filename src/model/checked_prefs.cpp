@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "model/document.h"
+#include "platform/document.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"

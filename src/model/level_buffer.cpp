@@ -1,6 +1,9 @@
 #include "model/level_buffer.h"
 
+#include <string>
+
 #include "engine/assets.h"
+#include "engine/localization.h"
 #include "model/game_variables.h"
 #include "model/level.h"
 #include "model/level_catalogue.h"
@@ -10,6 +13,9 @@
 
 namespace qv {
 namespace {
+
+// Long enough to read the whole sentence.
+constexpr float kDamagedLevelSeconds = 4;
 
 void Load(Level& level, const std::string& path) {
   try {
@@ -57,7 +63,11 @@ namespace Util {
 
 const Level& GetLevelObject(int world, int level) {
   const Level& loaded = CurrentVariant(world, level);
-  if (!loaded.IsPlayable()) UserController::ShowMessage("Error loading level.", ToastMode::Error);
+  if (!loaded.IsPlayable()) {
+    const std::string number = std::to_string(level + 1);
+    UserController::ShowMessage(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", number),
+                                ToastMode::Error, kDamagedLevelSeconds);
+  }
   return loaded;
 }
 

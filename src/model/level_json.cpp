@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/document.h"
 #include "model/level.h"
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "model/document.h"
 #include "model/json_util.h"
 #include "model/parsing.h"
 #include "model/profile.h"
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv::JsonUtil {

@@ -1,7 +1,7 @@
 // Writes the save game. The order of the keys and the form of each value are fixed.
-#include "model/document.h"
 #include "model/json_util.h"
 #include "model/profile.h"
+#include "platform/document.h"
 
 namespace qv::JsonUtil {
 namespace {

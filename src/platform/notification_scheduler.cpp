@@ -2,26 +2,50 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/desktop_notifier.h"
+#include "platform/document.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
 namespace qv {
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LocalNotification, title, text, due, smallIcon, largeIcon,
-                                   customData, channel)
-
 namespace {
 
-// A number with a fraction, or one past the range of a Clock reading, would not convert.
-bool IsMoment(const nlohmann::json& due) {
-  return due.is_number_integer() &&
-         (!due.is_number_unsigned() ||
-          due.get<std::uint64_t>() <= std::numeric_limits<std::int64_t>::max());
+using Document::Json;
+
+constexpr char kDue[] = "due";
+
+// All but the moment it falls due.
+LocalNotification ReadReminder(const Json& entry) {
+  using Document::As;
+  using Document::Require;
+  return {.title = As<std::string>(Require(entry, "title")),
+          .text = As<std::string>(Require(entry, "text")),
+          .smallIcon = As<std::string>(Require(entry, "smallIcon")),
+          .largeIcon = As<std::string>(Require(entry, "largeIcon")),
+          .customData = As<std::string>(Require(entry, "customData")),
+          .channel = As<std::string>(Require(entry, "channel"))};
+}
+
+// A number with a fraction, or one past the range of a Clock reading, is no moment.
+bool ReadMoment(const Json& due, std::int64_t& moment) {
+  try {
+    Document::Read(due, moment);
+    return true;
+  } catch (const Document::BadDocument&) {
+    return false;
+  }
+}
+
+Json Written(const LocalNotification& reminder) {
+  return {{"title", reminder.title},
+          {"text", reminder.text},
+          {kDue, reminder.due},
+          {"smallIcon", reminder.smallIcon},
+          {"largeIcon", reminder.largeIcon},
+          {"customData", reminder.customData},
+          {"channel", reminder.channel}};
 }
 
 }  // namespace
@@ -32,16 +56,16 @@ NotificationScheduler::NotificationScheduler(const std::string& dataDir, const C
   const std::optional<std::string> stored = ReadFile(file_);
   if (!stored) return;
   try {
-    for (const nlohmann::json& entry :
-         nlohmann::json::parse(*stored).get<nlohmann::json::array_t>()) {
-      if (IsMoment(entry.at("due"))) {
-        pending_.push_back(entry.get<LocalNotification>());
+    for (const Json& entry : Document::ParseArray(*stored)) {
+      LocalNotification reminder = ReadReminder(entry);
+      if (ReadMoment(Document::Require(entry, kDue), reminder.due)) {
+        pending_.push_back(std::move(reminder));
       } else {
         LogWarning("A reminder in {} is due at no time that can be, and was dropped.", file_);
         changed_ = true;
       }
     }
-  } catch (const nlohmann::json::exception&) {
+  } catch (const Document::BadDocument&) {
     LogWarning("The reminders in {} are damaged and were dropped.", file_);
     pending_.clear();
     changed_ = true;
@@ -89,8 +113,9 @@ void NotificationScheduler::DeliverDue() {
 
 void NotificationScheduler::SaveChanges() {
   if (suspended_ || !std::exchange(changed_, false)) return;
-  const std::string text =
-      nlohmann::json(pending_).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  Json list = Json::array();
+  for (const LocalNotification& reminder : pending_) list.push_back(Written(reminder));
+  const std::string text = list.dump(2, ' ', false, Json::error_handler_t::replace);
   // A reminder is not worth holding up a frame for the disk.
   if (!WriteFileAtomically(file_, text, Flush::No)) LogWarning("Cannot write {}.", file_);
 }

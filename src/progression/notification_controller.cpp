@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/checked_prefs.h"
-#include "model/document.h"
+#include "platform/document.h"
 #include "platform/log.h"
 #include "shell/game_controller.h"
 

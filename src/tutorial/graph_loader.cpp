@@ -7,13 +7,14 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/localization.h"
-#include "model/document.h"
+#include "platform/document.h"
 #include "platform/log.h"
 #include "progression/shop/shop_catalogue.h"
 
 namespace qv {
 namespace {
 
+using Document::As;
 using Document::AsArray;
 using Document::BadDocument;
 using Document::Expect;
@@ -45,13 +46,6 @@ void Within(std::string_view place, Read read) {
   } catch (const BadDocument& fault) {
     throw BadDocument(fmt::format("{}: {}", place, fault.what()));
   }
-}
-
-template <class T>
-T As(const Json& json) {
-  T value{};
-  Document::Read(json, value);
-  return value;
 }
 
 template <class T>

@@ -1,10 +1,15 @@
-// Values at the ends of their range and assets that are not as the baker writes them. A stored
-// reward may be of any size, and it is paid without a balance wrapping round; an asset that cannot
-// be read stops the game with the words of a damaged bundle, naming it.
+// Values at the ends of their range, and files that are not as the game or the baker writes them.
+// A stored reward may be of any size, and it is paid without a balance wrapping round; an asset
+// that cannot be read stops the game with the words of a damaged bundle, naming it, unless it is a
+// level, which costs only itself; a damaged file in the data folder is dropped.
 #include <climits>
 #include <nlohmann/json.hpp>
 
 #include "app/crafted_bundles.h"
+#include "driver/map_play.h"
+#include "engine/localization.h"
+#include "engine/stage.h"
+#include "model/level_buffer.h"
 #include "model/reward_string.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/quests/story_controller.h"
@@ -158,13 +163,70 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenAsset{"sprites", "sprites.json", "{}"},
         BrokenAsset{"sprites", "text/en.json", R"(["Play"])"},
         BrokenAsset{"songs_installed", "lengths.json", R"({"tick": "short"})"},
+        BrokenAsset{"songs_installed", "lengths.json", R"({"tick": 1e39})"},
         BrokenAsset{"sprites", "fonts/Comfortaa-Bold.ttf", "no font"},
         BrokenAsset{"sprites", "settings.json", "{}"},
         BrokenAsset{"sprites", "DailyRewardsSettingsData.json", R"({"hours": "a day"})"},
         BrokenAsset{"sprites", "maps/world.json", R"({"worlds": []})", SceneName::World},
         BrokenAsset{"sprites", "maps/levels.json", R"({"worlds": [[[0, 0]]]})", SceneName::Level},
-        BrokenAsset{"sprites", "clips/shop/outfitter.json", R"({"a": {"x": []}})",
+        BrokenAsset{"sprites", "clips/shop/outfitter.json", R"({"a": {"x": []}})", SceneName::Shop},
+        BrokenAsset{"sprites", "clips/shop/outfitter.json", R"({"a": {"x": [[0, 1e39]]}})",
                     SceneName::Shop}));
+
+class DamagedFile : public GameTest {};
+
+// A number past the end of an int names the sprite that holds it.
+TEST_F(DamagedFile, ASpriteOnATexturePastTheEndOfNumbersIsADamagedBundle) {
+  CraftedBundles bundles;
+  nlohmann::ordered_json index = nlohmann::ordered_json::parse(
+      Bundle(CraftedBundles::BakedDir() / "sprites").Require("sprites.json"));
+  auto sprite = index["sprites"].begin();
+  const std::string name = sprite.key();
+  (*sprite)["texture"] = 1e19;
+  bundles.Put("sprites", "sprites.json", index.dump());
+  options.bundleDir = bundles.dir();
+  EXPECT_THAT([&] { StartAs(); },
+              FailsSaying("sprites is damaged at sprites.json. Build or install the game again."));
+  EXPECT_TRUE(Logged(fmt::format("sprite {}: there is no such texture", name)));
+}
+
+// Copying a list nested this deeply would use up the stack at every start.
+TEST_F(DamagedFile, ARemindersFileOfNothingButBracketsIsDroppedAndTheGameStarts) {
+  const std::string file = dataDir() + "/notifications.json";
+  ASSERT_TRUE(WriteFileAtomically(file, std::string(100'000, '[') + std::string(100'000, ']')));
+  StartAs(Profiles::Veteran);
+  EXPECT_TRUE(Logged(fmt::format("The reminders in {} are damaged and were dropped.", file)));
+  EXPECT_EQ(ReadFile(file), "[]");
+  GoTo(SceneName::World);
+  Send({.kind = InputEvent::Kind::FocusLost});
+  Frames();
+  EXPECT_THAT(*ReadFile(file), HasSubstr("channel_reminders"));
+}
+
+// The level's own button says so, in the player's language, and the map stays for the others.
+TEST_F(DamagedFile, ALevelWhoseFileIsDamagedSaysSoOnItsButtonAndTheRestGoesOn) {
+  CraftedBundles bundles;
+  bundles.Put("sprites", Util::GetFilenameBundle(1, 3), "{}");
+  options.bundleDir = bundles.dir();
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.selectedWorld = 0;
+    p.selectedLevel = 0;
+  });
+  GoTo(SceneName::Level);
+  for (const char* language : {"en", "de", "es", "fr", "pt", "ro", "ru"}) {
+    Localization::instance->ChangeLanguage(language);
+    Tap(MapPlay::LevelButton(*this, 2));
+    Wait(0.1f);
+    EXPECT_TRUE(ShowsText(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "3"))) << language;
+    Wait(1);
+    EXPECT_EQ(Stage::instance->activeScene(), SceneName::Level) << language;
+    EXPECT_EQ(profile().selectedLevel, 0) << language;
+    Wait(4);
+  }
+  MapPlay::OpenLevel(*this, 3);
+  EXPECT_EQ(profile().selectedLevel, 3);
+}
 
 }  // namespace
 }  // namespace qv

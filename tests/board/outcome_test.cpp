@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "board/board_test.h"
+#include "engine/localization.h"
 #include "model/user_controller.h"
 #include "progression/notification_controller.h"
 #include "progression/quests/story_controller.h"
@@ -254,7 +255,8 @@ TEST_F(OutcomeTest, ALevelThatCannotBeLoadedLeadsBackToTheMap) {
   StartVeteran();
   profile().selectedLevel = Const::LEVELS_COUNT[0];
   GameController::ChangeScene(SceneName::Board);
-  WaitUntil([this] { return ShowsText("Error loading level."); }, "the toast");
+  WaitUntil([this] { return ShowsText(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "22")); },
+            "the toast");
   WaitForScene(SceneName::Level);
   EXPECT_EQ(profile().currentLives, Profile::kStartingLives);
 }

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/localization.h"
 #include "model/colors_controller.h"
 #include "model/level.h"
 #include "model/level_catalogue.h"
@@ -84,7 +85,7 @@ TEST_F(Player, AMissingLevelIsReportedUntilItIsSupplied) {
   player().levelBuffer.Replace(50, 0, Level({}, BoardMatrix(3, 4)));
   EXPECT_EQ(Util::GetLevelObject(50, 0).cols, 4);
   ASSERT_EQ(toasts.size(), 1u);
-  EXPECT_EQ(toasts[0].text, "Error loading level.");
+  EXPECT_EQ(toasts[0].text, Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "1"));
   EXPECT_EQ(toasts[0].mode, ToastMode::Error);
 }
 

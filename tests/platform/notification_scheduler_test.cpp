@@ -63,11 +63,17 @@ TEST_F(NotificationSchedulerTest, KeepsWhatIsPendingOnDiskUntilCancelled) {
 }
 
 TEST_F(NotificationSchedulerTest, DropsADamagedList) {
-  const LoggedLines log;
-  ASSERT_TRUE(WriteFileAtomically(folder_.path() + "/notifications.json", R"([{"title": 3}])"));
-  Restart();
-  EXPECT_THAT(scheduler().pending(), IsEmpty());
-  EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("damaged")));
+  const std::string damaged[] = {R"([{"title": 3}])", R"({"title": "egg"})", "[",
+                                 std::string(100'000, '[') + std::string(100'000, ']')};
+  for (const std::string& text : damaged) {
+    const LoggedLines log;
+    ASSERT_TRUE(WriteFileAtomically(folder_.path() + "/notifications.json", text));
+    Restart();
+    EXPECT_THAT(scheduler().pending(), IsEmpty()) << text.substr(0, 20);
+    EXPECT_THAT(log.lines, ElementsAre(testing::HasSubstr("damaged"))) << text.substr(0, 20);
+    Pass(0);
+    EXPECT_EQ(ReadFile(folder_.path() + "/notifications.json"), "[]");
+  }
 }
 
 TEST_F(NotificationSchedulerTest, DropsOnlyAReminderDueAtNoTimeThatCanBe) {

@@ -155,7 +155,7 @@ TEST_F(Hub, ALevelThatCannotBeLoadedSaysSoAfterTheFade) {
   GameController::ChangeScene(SceneName::Board);
   WaitUntil([] { return !LoaderController::instance->IsBusy(); }, "the fade");
   Wait(0.2f);
-  EXPECT_TRUE(ShowsText("Error loading level."));
+  EXPECT_TRUE(ShowsText(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "22")));
 }
 
 TEST_F(Hub, ASaveWhileLeavingALessonKeepsTheBombsThatItHides) {

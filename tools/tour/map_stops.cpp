@@ -1,7 +1,9 @@
 #include "driver/lesson_play.h"
 #include "driver/map_play.h"
 #include "engine/camera.h"
+#include "engine/localization.h"
 #include "model/interface_codes.h"
+#include "shell/game_controller.h"
 #include "tour/tour.h"
 
 namespace qv {
@@ -61,6 +63,18 @@ const TourStop levelMaps("levels", [](Tour& tour) {
     tour.Wait(1);
     tour.Shot(fmt::format("levels-{:02}", world + 1));
   }
+});
+
+// What the button of a level whose file is damaged says.
+const TourStop damagedLevel("level-damaged", [](Tour& tour) {
+  tour.StartAs(Profiles::Veteran);
+  MapPlay::AdvanceTo(tour.profile(), 0, 5);
+  tour.GoTo(SceneName::Level);
+  tour.Wait(1);
+  GameController::ShowMessage(Replace(Localize("Msg.LevelDamaged"), "{%Level%}", "3"),
+                              ToastMode::Error, 4.0f);
+  tour.Wait(0.5f);
+  tour.Shot("level-damaged");
 });
 
 }  // namespace

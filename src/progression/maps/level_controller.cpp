@@ -4,6 +4,8 @@
 #include "engine/localization.h"
 #include "engine/screen.h"
 #include "model/game_variables.h"
+#include "model/level.h"
+#include "model/level_buffer.h"
 #include "model/level_catalogue.h"
 #include "model/user_controller.h"
 #include "platform/log.h"
@@ -94,6 +96,8 @@ void LevelController::OnLevelClicked(int level) {
     GameController::ShowMessage(Localize("Msg.LevelLocked"), ToastMode::Locked);
     return;
   }
+  // The board would only say so and come back.
+  if (!Util::GetLevelObject(vars.selectedWorld, level).IsPlayable()) return;
   if (vars.IsSelected(0, 0) && !vars.IsMessageDisplayed(MessageFlag::LevelWelcome)) {
     vars.SetMessageDisplayed(MessageFlag::LevelWelcome);
     EventManager::TriggerEvent("LevelLessonFinished");

@@ -3,7 +3,7 @@
 #include "engine/assets.h"
 #include "engine/math.h"
 #include "model/const.h"
-#include "model/document.h"
+#include "platform/document.h"
 
 namespace qv {
 namespace {
@@ -21,7 +21,7 @@ auto ReadMap(std::string_view path, Reader read) {
 }
 
 Vec2 Pair(const Json& numbers, int first = 0) {
-  return {numbers.at(first).get<float>(), numbers.at(first + 1).get<float>()};
+  return {Document::As<float>(numbers.at(first)), Document::As<float>(numbers.at(first + 1))};
 }
 
 WorldLayout ReadWorlds(const Json& map) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/document.h"
+#include "platform/document.h"
 #include "platform/log.h"
 
 namespace qv {

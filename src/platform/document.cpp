@@ -1,4 +1,4 @@
-#include "model/document.h"
+#include "platform/document.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,13 +18,27 @@ void Expect(bool sound, const char* fault) {
   if (!sound) throw BadDocument(fault);
 }
 
-Json Parse(std::string_view text) {
+namespace {
+
+Json ParseAny(std::string_view text) {
   const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
     Expect(depth <= kDeepestNesting, "it is nested too deeply");
     return true;
   };
-  Json json = Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+  return Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+}
+
+}  // namespace
+
+Json Parse(std::string_view text) {
+  Json json = ParseAny(text);
   Expect(json.is_object(), "it is not a JSON object");
+  return json;
+}
+
+Json ParseArray(std::string_view text) {
+  Json json = ParseAny(text);
+  Expect(json.is_array(), "it is not a JSON array");
   return json;
 }
 
@@ -49,9 +63,21 @@ const Json& AsArray(const Json& json) {
   return json;
 }
 
+const Json& AsObject(const Json& json) {
+  Expect(json.is_object(), "a value should be an object");
+  return json;
+}
+
 void Read(const Json& json, int& value) {
   Expect(json.is_number(), "a value should be a number");
   value = static_cast<int>(std::clamp<double>(json.get<double>(), INT_MIN, INT_MAX));
+}
+
+void Read(const Json& json, std::int64_t& value) {
+  Expect(json.is_number_integer(), "a value should be a whole number");
+  Expect(!json.is_number_unsigned() || json.get<std::uint64_t>() <= INT64_MAX,
+         "a number is too large");
+  value = json.get<std::int64_t>();
 }
 
 void Read(const Json& json, float& value) {
