@@ -14,6 +14,7 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/loader_controller.h"
 #include "shell/mascot.h"
+#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
 
 namespace qv {
@@ -86,7 +87,7 @@ std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
 
 // In canvas units, from the lowest up.
 struct KeptClearRects {
-  std::array<Rect, 3> rects;
+  std::array<Rect, 4> rects;
   int count = 0;
   void Add(const Rect& onScreen) {
     Rect rect = Screen::FromCanvas().Inverse().Bounds(onScreen);
@@ -100,8 +101,8 @@ struct KeptClearRects {
 };
 
 // What a toast must never cover: the sheet of a dialog, with the buttons that it waits on, or else
-// the sheets of a lesson that wait on the player and the cells of the board, and its racks where
-// there is room.
+// the sheets of a lesson that wait on the player, the cells of the board and its reward button, and
+// its racks where there is room.
 KeptClearRects KeptClear(bool withRacks) {
   KeptClearRects onScreen;
   if (const PanelsController* panels = PanelsController::instance) {
@@ -111,16 +112,27 @@ KeptClearRects KeptClear(bool withRacks) {
     if (const std::optional<Rect> sheets = KeepsToastsOff::OnScreen()) onScreen.Add(*sheets);
     if (const ActiveBoard* board = ActiveBoard::instance) {
       onScreen.Add(board->CellsOnScreen());
+      if (const std::optional<Rect> button = board->AdButtonOnScreen()) onScreen.Add(*button);
       if (withRacks) onScreen.Add(board->RacksOnScreen());
     }
   }
   return onScreen;
 }
 
+// Under the top bar, where a toast may fade as it rises, and under the buttons that hang from it,
+// with room kept for the rise.
+float TopOfLanes() {
+  const float top = ui::kTopBarEdge - kMargin;
+  const OptionsController* bar = OptionsController::instance;
+  const std::optional<float> foot = bar ? bar->HangingButtonsFoot() : std::nullopt;
+  if (!foot) return top;
+  return std::min(top, Screen::FromCanvas().Inverse().Point({0, *foot}).y - kMargin - kRise);
+}
+
 // The tallest stretch of the screen, under the top bar, between what must be left clear. Room for
 // the rise of the fade is kept under each of them; over the top bar a toast may fade as it rises.
 Lane FindLane(bool withRacks) {
-  const float top = ui::kTopBarEdge - kMargin;
+  const float top = TopOfLanes();
   std::optional<Lane> best;
   const auto consider = [&best](const Lane& gap) {
     if (!best || gap.height() > best->height()) best = gap;
