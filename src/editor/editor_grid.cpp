@@ -19,7 +19,7 @@ constexpr float kLineAlpha = 0.2f;
 constexpr Sorting kUnderFloor{SortingLayer::Background, 1};
 // What shows where no floor lies, in each theme: the walls. They are darker than the floor in both,
 // so that a new board, all wall, does not read as floor.
-constexpr Tint kCellFace{ColorCode::Grey5, ColorCode::Grey7};
+constexpr Tint kCellFace{ColorCode::Grey6, ColorCode::Grey7};
 
 Vec2 PlaceOf(int row, int column, int rows) { return Vec2(column, rows - row) * kCell; }
 

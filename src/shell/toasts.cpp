@@ -14,7 +14,6 @@
 #include "shell/dialogs/panels_controller.h"
 #include "shell/loader_controller.h"
 #include "shell/mascot.h"
-#include "shell/top_bar/options_controller.h"
 #include "shell/ui.h"
 
 namespace qv {
@@ -119,20 +118,10 @@ KeptClearRects KeptClear(bool withRacks) {
   return onScreen;
 }
 
-// Under the top bar, where a toast may fade as it rises, and under the buttons that hang from it,
-// with room kept for the rise.
-float TopOfLanes() {
-  const float top = ui::kTopBarEdge - kMargin;
-  const OptionsController* bar = OptionsController::instance;
-  const std::optional<float> foot = bar ? bar->HangingButtonsFoot() : std::nullopt;
-  if (!foot) return top;
-  return std::min(top, Screen::FromCanvas().Inverse().Point({0, *foot}).y - kMargin - kRise);
-}
-
 // The tallest stretch of the screen, under the top bar, between what must be left clear. Room for
 // the rise of the fade is kept under each of them; over the top bar a toast may fade as it rises.
 Lane FindLane(bool withRacks) {
-  const float top = TopOfLanes();
+  const float top = ui::kTopBarEdge - kMargin;
   std::optional<Lane> best;
   const auto consider = [&best](const Lane& gap) {
     if (!best || gap.height() > best->height()) best = gap;

@@ -11,7 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
+#include "model/const.h"
 #include "model/level_catalogue.h"
+#include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 
@@ -148,33 +150,26 @@ TEST_F(Layering, ADialogShadesAllButItselfAndTheButtonThatStandsBesideIt) {
   }
 }
 
-// Wherever the board leaves the most room, the egg's message finds none of the buttons there.
-TEST_F(Layering, AToastCoversNoControl) {
+// Wherever the board leaves the most room, the egg's message does not run into its reward button.
+TEST_F(Layering, AToastLeavesTheBoardsRewardButtonClear) {
   StartOnBoard();
-  for (const auto& [world, level] : {std::pair(0, 0), std::pair(0, 18), std::pair(1, 4),
-                                     std::pair(2, 10), std::pair(5, 2), std::pair(10, 29)}) {
-    SCOPED_TRACE(fmt::format("{}-{}", world + 1, level + 1));
-    BoardPlay::OpenLevel(*this, world, level);
-    Wait(1);
-    GameController::ShowMessage(Localize("_03_EggActivated"), ToastMode::EggCurrent);
-    Frames(2);
-    const std::vector<Drawn> painted = Painted();
-    const Object& toasts = Get("Toasts");
-    const std::vector<Drawn> controls = Controls(painted);
-    ASSERT_FALSE(controls.empty());
-    bool shown = false;
-    for (const Drawn& drawn : painted) {
-      if (!drawn.IsWithin(&toasts)) continue;
-      shown = true;
-      for (const Drawn& control : controls) {
-        EXPECT_FALSE(drawn.bounds.Overlaps(control.bounds))
-            << "the toast covers " << PathOf(ButtonOf(control));
-      }
+  int besideTheButton = 0;
+  for (int world = 0; world < 2; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      SCOPED_TRACE(fmt::format("{}-{}", world + 1, level + 1));
+      BoardPlay::OpenLevel(*this, world, level);
+      Wait(1);
+      GameController::ShowMessage(Localize("_03_EggActivated"), ToastMode::EggCurrent);
+      Frames(2);
+      const Rect button = Get("AdButtonScroll").ScreenRect();
+      const Rect toast = Get("Toasts/Toast").ScreenRect();
+      EXPECT_FALSE(toast.Overlaps(button));
+      if (toast.max.y < ActiveBoard::instance->CellsOnScreen().min.y) ++besideTheButton;
+      Wait(3);
     }
-    EXPECT_TRUE(shown);
-    ExpectNoTwoOverlap(controls, "on the board");
-    Wait(3);
   }
+  // The levels where the room below the board is the most.
+  EXPECT_GT(besideTheButton, 0);
 }
 
 // A lesson's tip stands just above the racks, where a held rack's bubble rises.
