@@ -1,9 +1,7 @@
 #include "shell/top_bar/options_controller.h"
 
 #include "engine/localization.h"
-#include "engine/screen.h"
 #include "engine/stage.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
@@ -262,22 +260,6 @@ bool OptionsController::IsCalendarRewardReady() const {
 }
 
 Object& OptionsController::kinderButton() const { return bar_.rewards.kinderButton(); }
-
-std::optional<float> OptionsController::HangingButtonsFoot() const {
-  const float edge = Screen::FromCanvas().Point({0, ui::kTopBarEdge}).y;
-  std::optional<float> foot;
-  const auto visit = [&](const auto& self, const Object& object) -> void {
-    if (!object.activeSelf()) return;
-    if (object.Get<Button>()) {
-      const Rect rect = object.ScreenRect();
-      if (rect.max.y <= edge) foot = std::min(foot.value_or(rect.min.y), rect.min.y);
-      return;
-    }
-    for (const Object& child : object.children()) self(self, child);
-  };
-  visit(visit, bar_.object());
-  return foot;
-}
 
 const Sprite* OptionsController::statusExtractorOn() { return bar::IconSprite("extractorOn"); }
 const Sprite* OptionsController::statusExtractorOff() { return bar::IconSprite("extractorOff"); }

@@ -3,8 +3,6 @@
 // class in this folder.
 #pragma once
 
-#include <optional>
-
 #include <string>
 #include <string_view>
 
@@ -167,8 +165,6 @@ class OptionsController : public SingletonComponent<OptionsController> {
 
   // Where pickups fly to.
   Object& kinderButton() const;
-  // The foot, in viewport pixels, of the buttons that hang under the bar; none while it shows none.
-  std::optional<float> HangingButtonsFoot() const;
 
   static const Sprite* statusExtractorOn();
   static const Sprite* statusExtractorOff();
