@@ -1,5 +1,7 @@
 #include "board/board_arrows.h"
 
+#include "progression/rewards/unified_ad_controller.h"
+
 namespace qv {
 namespace {
 
@@ -33,6 +35,11 @@ void BoardArrows::ShowTutorialBoardArrowAtPosition(int position) {
 void BoardArrows::ShowTutorialCanvasArrow(Object* bomb) {
   if (bomb) parts_.tutorialCanvasArrow.Get<Follower>()->target = bomb;
   parts_.tutorialCanvasArrow.SetActive(true);
+}
+
+void GivesWayToStandIn::LateUpdate() {
+  const UnifiedAdController* rewards = UnifiedAdController::instance;
+  object().alpha = rewards && rewards->IsAdButtonIn() ? 0 : 1;
 }
 
 void BoardArrows::ShowAdButton(bool shown, bool withArrow) {

@@ -28,6 +28,7 @@ class BoardArrows {
   void HideTutorialCanvasArrow() { parts_.tutorialCanvasArrow.SetActive(false); }
 
   void ShowAdButton(bool shown, bool withArrow);
+  const Object& adButton() const { return parts_.adButtonScroll; }
   void SetAddArrowActive(bool active) { parts_.AdArrow.SetActive(active); }
 
   bool IsGuiding() const {
@@ -36,6 +37,13 @@ class BoardArrows {
 
  private:
   Parts parts_;
+};
+
+// The reward panel's button stands in for the board's own beside a dialog, lit where this one is
+// shaded, and often elsewhere: meanwhile this one is not seen, so that the player sees one button.
+class GivesWayToStandIn : public Component {
+ private:
+  void LateUpdate() override;
 };
 
 // Keeps its object on another that scrolls, outside the mask that cuts the other.

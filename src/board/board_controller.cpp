@@ -111,6 +111,12 @@ Rect BoardController::CellsOnScreen() const {
 
 Rect BoardController::RacksOnScreen() const { return play_->parts.strip.object().ScreenRect(); }
 
+std::optional<Rect> BoardController::AdButtonOnScreen() const {
+  const Object& button = play_->parts.arrows.adButton();
+  if (!button.activeInHierarchy()) return std::nullopt;
+  return button.ScreenRect();
+}
+
 bool BoardController::LeavingCostsLife() const { return qv::LeavingCostsLife(*play_); }
 
 int BoardController::GetNumberOfNonSpecialBombs() const {

@@ -57,6 +57,7 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
   bool HasBombsInFlight() const override;
   Rect CellsOnScreen() const override;
   Rect RacksOnScreen() const override;
+  std::optional<Rect> AdButtonOnScreen() const override;
   bool LeavingCostsLife() const override;
   int GetNumberOfNonSpecialBombs() const override;
   void SetTimeExpired() override;

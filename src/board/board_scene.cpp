@@ -99,6 +99,7 @@ BoardArrows::Parts AddArrows(Object& board, Object& canvas) {
       ui::IconButton(canvas, "AdButtonScroll", "tv", RewardPanel::kBoardButtonSpot, [] {
         UnifiedAdController::instance->ShowAdPanel();
       }).object();
+  adButton.Add<GivesWayToStandIn>();
   Object& adArrow = ui::Pointer(adButton, "AdArrow", {-64, 14}, 135);
   adArrow.Add<ui::GivesWayToGuide>(ui::ArrowTurn::Ad);
   return {boardArrow, canvasArrow, adButton, adArrow};

@@ -17,8 +17,9 @@ constexpr float kCell = 1 / kCellUnit;
 constexpr float kCellAlpha = 0.8f;
 constexpr float kLineAlpha = 0.2f;
 constexpr Sorting kUnderFloor{SortingLayer::Background, 1};
-// What shows where no floor lies, in each theme: the walls.
-constexpr Tint kCellFace{ColorCode::White, ColorCode::Grey7};
+// What shows where no floor lies, in each theme: the walls. They are darker than the floor in both,
+// so that a new board, all wall, does not read as floor.
+constexpr Tint kCellFace{ColorCode::Grey6, ColorCode::Grey7};
 
 Vec2 PlaceOf(int row, int column, int rows) { return Vec2(column, rows - row) * kCell; }
 

@@ -2,6 +2,8 @@
 // while no board is loaded.
 #pragma once
 
+#include <optional>
+
 #include "engine/event.h"
 #include "model/bomb_codes.h"
 #include "model/level.h"
@@ -29,6 +31,8 @@ class ActiveBoard : public Singleton<ActiveBoard> {
   virtual Rect CellsOnScreen() const = 0;
   // Where the racks stand, in viewport pixels.
   virtual Rect RacksOnScreen() const = 0;
+  // The reward button over the racks, while it is shown.
+  virtual std::optional<Rect> AdButtonOnScreen() const = 0;
   // Leaving or restarting the level now costs a life.
   virtual bool LeavingCostsLife() const = 0;
   virtual int GetNumberOfNonSpecialBombs() const = 0;

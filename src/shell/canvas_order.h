@@ -6,6 +6,8 @@ namespace qv::CanvasOrder {
 inline constexpr int Scene = 0;  // a main scene's own, and the racks
 inline constexpr int Flyers = 1;
 inline constexpr int Tutorial = 5;
+// What a held rack has to say rises over a lesson's tip, which stands right above the racks.
+inline constexpr int RackBubble = 6;
 inline constexpr int TopBar = 9;
 inline constexpr int Editor = 10;
 inline constexpr int Dialog = 11;

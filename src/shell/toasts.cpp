@@ -86,7 +86,7 @@ std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
 
 // In canvas units, from the lowest up.
 struct KeptClearRects {
-  std::array<Rect, 3> rects;
+  std::array<Rect, 4> rects;
   int count = 0;
   void Add(const Rect& onScreen) {
     Rect rect = Screen::FromCanvas().Inverse().Bounds(onScreen);
@@ -100,8 +100,8 @@ struct KeptClearRects {
 };
 
 // What a toast must never cover: the sheet of a dialog, with the buttons that it waits on, or else
-// the sheets of a lesson that wait on the player and the cells of the board, and its racks where
-// there is room.
+// the sheets of a lesson that wait on the player, the cells of the board and its reward button, and
+// its racks where there is room.
 KeptClearRects KeptClear(bool withRacks) {
   KeptClearRects onScreen;
   if (const PanelsController* panels = PanelsController::instance) {
@@ -111,6 +111,7 @@ KeptClearRects KeptClear(bool withRacks) {
     if (const std::optional<Rect> sheets = KeepsToastsOff::OnScreen()) onScreen.Add(*sheets);
     if (const ActiveBoard* board = ActiveBoard::instance) {
       onScreen.Add(board->CellsOnScreen());
+      if (const std::optional<Rect> button = board->AdButtonOnScreen()) onScreen.Add(*button);
       if (withRacks) onScreen.Add(board->RacksOnScreen());
     }
   }

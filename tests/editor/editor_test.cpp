@@ -459,5 +459,28 @@ TEST_F(EditorTest, AHundredRebuildsKeepTintsAndSortingAndGrowNothing) {
   EXPECT_EQ(CountObjects(Stage::instance->mainScene()), objects);
 }
 
+// A new board is all wall: it must not read as floor, in either theme.
+TEST_F(EditorTest, WallsAndFloorAreToldApartInBothThemes) {
+  const auto brightness = [](Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  for (const bool dark : {false, true}) {
+    options.darkMode = dark;
+    StartEditor(*this);
+    NewLevel(*this, "walls", 3, 3);
+    Put(*this, "B 2", {"C"});
+    Wait(0.5f);
+    const Bitmap picture = display().Capture(game().Draw());
+    const auto middleOf = [&](std::string_view cell) {
+      const Vec2 point = PointOf(Get(cell));
+      const int x = static_cast<int>(point.x), y = picture.height - 1 - static_cast<int>(point.y);
+      return picture.pixels.at(static_cast<std::size_t>(y * picture.width + x));
+    };
+    const float floor = brightness(middleOf("B 2"));
+    for (const char* wall : {"A 1", "B 3", "C 2"}) {
+      EXPECT_GT(floor - brightness(middleOf(wall)), 30) << (dark ? "dark " : "light ") << wall;
+    }
+    Quit();
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "model/interface_codes.h"
 #include "platform/random.h"
 #include "shell/audio_controller.h"
+#include "shell/canvas_order.h"
 #include "shell/game_controller.h"
 #include "shell/ui.h"
 
@@ -49,6 +50,7 @@ constexpr BombInfo kBombInfos[] = {
 
 InfoBubble& InfoBubble::Create(Object& parent) {
   Object& bubble = parent.AddChild("InfoBar").Hidden();
+  bubble.Add<SortingGroup>(Sorting{SortingLayer::UiSort, CanvasOrder::RackBubble});
   ui::Picture(bubble, "Bubble", "board/effects/infoBubble", {0, 36, 80, 80}, ui::kSheet);
   bubble.Add<AudioSource>(AudioController::kEffectsVolume);
   return bubble.Add<InfoBubble>();

@@ -111,6 +111,10 @@ void UnifiedAdController::PlayAdButton(std::string_view clip, float panelFoot) {
   button.Restart(clip);
 }
 
+bool UnifiedAdController::IsAdButtonIn() const {
+  return panel_.adButtonAnimator->object().activeSelf();
+}
+
 void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()
                                        ? OptionsController::statusExtractorOn()

@@ -32,6 +32,8 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   // panel's lower edge, `panelFoot` in canvas units, reaches down to it: then at the foot of the
   // screen.
   void PlayAdButton(std::string_view clip, float panelFoot = 0);
+  // That button is on screen, or on its way in or out.
+  bool IsAdButtonIn() const;
 
  private:
   void Awake() override;

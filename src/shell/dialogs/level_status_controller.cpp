@@ -24,7 +24,7 @@ constexpr float kStarsDrop = 292;
 constexpr Color kSunlight{255, 226, 120};
 
 Object& AddRays(Object& dialog) {
-  Object& rays = dialog.AddChild("Rays").Sized(2100, 2100);
+  Object& rays = dialog.AddChild("Rays").Sized(860, 860);
   rays.Add<Image>(LoadSprite("ui/kit/rays"));
   rays.alpha = 0.8f;
   rays.Add<Rotator>(9.0f);

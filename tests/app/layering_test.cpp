@@ -1,0 +1,203 @@
+// What lies on what, as the player sees it: nothing stands lit above a dialog's shade but the
+// dialog and the one button beside it, no control covers another, and a toast or a lesson's tip
+// hides neither a control nor what a held rack has to say.
+#include "board/pieces/ammo_rack_controller.h"
+#include "driver/board_play.h"
+#include "driver/lesson_play.h"
+#include "engine/graphic.h"
+#include "engine/localization.h"
+#include "engine/screen.h"
+#include "engine/stage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game_test.h"
+#include "model/const.h"
+#include "model/level_catalogue.h"
+#include "shell/active_board.h"
+#include "shell/dialogs/panels_controller.h"
+#include "shell/game_controller.h"
+
+namespace qv {
+namespace {
+
+struct Drawn {
+  const Graphic* graphic;
+  Sorting sorting;
+  int index;  // in the order of the tree
+  Rect bounds;
+
+  const Object& object() const { return graphic->object(); }
+  bool IsWithin(const Object* other) const { return other && object().IsWithin(*other); }
+};
+
+std::string PathOf(const Object& object) {
+  std::string path = object.name;
+  for (const Object* above = object.parent(); above; above = above->parent()) {
+    path = above->name + "/" + path;
+  }
+  return path;
+}
+
+class Layering : public GameTest {
+ protected:
+  // What the next frame paints, back to front; what is wholly clear or off screen is left out.
+  static std::vector<Drawn> Painted() {
+    std::vector<Drawn> all;
+    int index = 0;
+    Stage::instance->Walk([&](Component& component, const Placement& at) {
+      const auto* graphic = dynamic_cast<const Graphic*>(&component);
+      if (!graphic) return;
+      const Rect bounds = Intersection(at.toScreen.Bounds(at.rect), at.clip);
+      const float alpha = at.alpha * static_cast<float>(graphic->color.a) / 255;
+      if (alpha < 0.05f || bounds.size().x <= 0 || bounds.size().y <= 0) return;
+      all.push_back({graphic, graphic->sorting.value_or(at.sorting), index++, bounds});
+    });
+    std::ranges::sort(all, {}, [](const Drawn& d) { return std::pair(d.sorting, d.index); });
+    return all;
+  }
+
+  // The buttons of what is painted, each once, with the bounds of its face.
+  static std::vector<Drawn> Controls(const std::vector<Drawn>& painted) {
+    std::vector<Drawn> controls;
+    for (const Drawn& drawn : painted) {
+      const Button* button = drawn.object().GetInParent<Button>();
+      if (!button || button->object().name == "BlockingPanel") continue;
+      if (drawn.object().name != "Face" && &drawn.object() != &button->object()) continue;
+      controls.push_back(drawn);
+    }
+    return controls;
+  }
+
+  static const Object& ButtonOf(const Drawn& drawn) {
+    return drawn.object().GetInParent<Button>()->object();
+  }
+
+  static const Sprite* IconOf(const Drawn& control) {
+    const Object* icon = ButtonOf(control).Find("Icon");
+    const Image* image = icon ? icon->Get<Image>() : nullptr;
+    return image ? image->sprite : nullptr;
+  }
+
+  static void ExpectNoTwoOverlap(const std::vector<Drawn>& controls, std::string_view when) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      for (std::size_t j = i + 1; j < controls.size(); ++j) {
+        const Object &a = ButtonOf(controls[i]), &b = ButtonOf(controls[j]);
+        if (a.IsWithin(b) || b.IsWithin(a)) continue;
+        EXPECT_FALSE(controls[i].bounds.Overlaps(controls[j].bounds))
+            << when << ": " << PathOf(a) << " and " << PathOf(b);
+      }
+    }
+  }
+
+  void StartOnBoard() {
+    StartAs([](Profile& profile) {
+      Profiles::Veteran(profile);
+      profile.calendarDontAutoOpen = profile.kinderDontAutoOpen = true;
+    });
+    GoTo(SceneName::Board);
+  }
+};
+
+// The board's own reward button would be seen dimmed beside the one that stands in for it; the
+// light behind a won level's stars would light up the top bar's buttons under the shade.
+TEST_F(Layering, ADialogShadesAllButItselfAndTheButtonThatStandsBesideIt) {
+  StartOnBoard();
+  const Object* toasts = Stage::instance->Find("Toasts");
+  for (const int dialogType :
+       {DialogType::Victory, DialogType::WorldComplete, DialogType::ChallengesComplete,
+        DialogType::Defeat, DialogType::Restart, DialogType::Back, DialogType::Difficulty}) {
+    SCOPED_TRACE(dialogType);
+    profile().SelectedLevelStatus() = LevelStatus::WonNormal;
+    PanelsController::instance->ShowDialog(dialogType);
+    Wait(2);
+    const Object& dim = Get("PanelCanvas/BlockingPanel");
+    const Object& dialog = Get("PanelCanvas/StatusDialog");
+    const std::vector<Drawn> painted = Painted();
+    const auto shade =
+        std::ranges::find_if(painted, [&](const Drawn& d) { return &d.object() == &dim; });
+    ASSERT_NE(shade, painted.end());
+    const std::vector<Drawn> under(painted.begin(), shade), over(shade + 1, painted.end());
+
+    const Object& standIn = Get("UnifiedAdCanvas/AdButton");
+    for (const Drawn& drawn : over) {
+      EXPECT_TRUE(drawn.IsWithin(&dialog) || drawn.IsWithin(&standIn) || drawn.IsWithin(toasts))
+          << PathOf(drawn.object()) << " is lit above the shade";
+    }
+    const std::vector<Drawn> dimmed = Controls(under), lit = Controls(over);
+    ASSERT_FALSE(dimmed.empty());
+    if (const Object* rays = dialog.Find("Rays"); rays && rays->activeInHierarchy()) {
+      // The light turns, and fades out towards the edge of its round picture.
+      const Vec2 middle = rays->ScreenRect().center();
+      const float reach = Length(Screen::FromCanvas().Point({rays->size.x / 2, 0}) -
+                                 Screen::FromCanvas().Point({0, 0}));
+      for (const Drawn& control : dimmed) {
+        const Vec2 nearest(std::clamp(middle.x, control.bounds.min.x, control.bounds.max.x),
+                           std::clamp(middle.y, control.bounds.min.y, control.bounds.max.y));
+        EXPECT_GT(Length(nearest - middle), reach) << PathOf(ButtonOf(control)) << " is lit";
+      }
+    }
+    for (const Drawn& control : lit) {
+      if (control.IsWithin(&dialog)) continue;
+      for (const Drawn& shaded : dimmed) {
+        EXPECT_FALSE(IconOf(control) && IconOf(control) == IconOf(shaded))
+            << PathOf(ButtonOf(control)) << " is also seen under the shade, as "
+            << PathOf(ButtonOf(shaded));
+      }
+    }
+    ExpectNoTwoOverlap(lit, "over the shade");
+    PanelsController::instance->HideDialog();
+    Wait(1);
+  }
+}
+
+// Wherever the board leaves the most room, the egg's message does not run into its reward button.
+TEST_F(Layering, AToastLeavesTheBoardsRewardButtonClear) {
+  StartOnBoard();
+  int besideTheButton = 0;
+  for (int world = 0; world < 2; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      SCOPED_TRACE(fmt::format("{}-{}", world + 1, level + 1));
+      BoardPlay::OpenLevel(*this, world, level);
+      Wait(1);
+      GameController::ShowMessage(Localize("_03_EggActivated"), ToastMode::EggCurrent);
+      Frames(2);
+      const Rect button = Get("AdButtonScroll").ScreenRect();
+      const Rect toast = Get("Toasts/Toast").ScreenRect();
+      EXPECT_FALSE(toast.Overlaps(button));
+      if (toast.max.y < ActiveBoard::instance->CellsOnScreen().min.y) ++besideTheButton;
+      Wait(3);
+    }
+  }
+  // The levels where the room below the board is the most.
+  EXPECT_GT(besideTheButton, 0);
+}
+
+// A lesson's tip stands just above the racks, where a held rack's bubble rises.
+TEST_F(Layering, AHeldRacksBubbleStandsOverTheLessonsTip) {
+  StartAs(Profiles::Veteran);
+  profile().messagesStatus[*LevelCatalogue::BoardTutorialFlag(0, 6)] = 0;
+  BoardPlay::OpenLevel(*this, 0, 6);
+  Wait(1);
+  LessonPlay::Answer(*this);
+  Wait(1);
+  ASSERT_TRUE(Shows("Tip"));
+  const AmmoRackController& rack =
+      *BoardPlay::Current().racks.ammoRackControllers().front().ammoRack;
+  const Vec2 point = PointOf(rack.getBombButton());
+  Press(point);
+  Wait(1);
+  const std::vector<Drawn> painted = Painted();
+  const Object& bubble = Get("InfoBar");
+  const Object& tip = Get("Tip");
+  const auto bubbleAt =
+      std::ranges::find_if(painted, [&](const Drawn& d) { return d.IsWithin(&bubble); });
+  ASSERT_NE(bubbleAt, painted.end());
+  for (auto over = bubbleAt + 1; over != painted.end(); ++over) {
+    EXPECT_FALSE(over->IsWithin(&tip) && over->bounds.Overlaps(bubbleAt->bounds))
+        << PathOf(over->object()) << " hides the bubble";
+  }
+  Release(point);
+}
+
+}  // namespace
+}  // namespace qv
