@@ -57,8 +57,12 @@ void BoardController::StartGame() {
   CheckForEnergy();
 }
 
-// The strip's arrows come with its racks.
-void BoardController::DrawExtraElements() { DrawBoardGrid(); }
+void BoardController::DrawExtraElements() {
+  DrawBoardGrid();
+  const bool overflows = play_->racks.getNumberOfActiveRacks() > RackStrip::kRacksInView;
+  strip_.leftArrow().Play(overflows ? "ArrowAppear" : "ArrowDissapear");
+  strip_.rightArrow().Play(overflows ? "ArrowAppearR" : "ArrowDissapearR");
+}
 
 // The names would be drawn for a test user alone, and no player is one.
 void BoardController::DrawBoardGrid() {
