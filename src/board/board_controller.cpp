@@ -99,6 +99,8 @@ void BoardController::setActiveAmmoRack(int index) { qv::setActiveAmmoRack(*play
 
 int BoardController::getActiveAmmoRack() const { return play_->racks.ammoIndex; }
 
+const std::vector<Bomb>& BoardController::getBoardAmmo() const { return play_->racks.boardAmmo(); }
+
 void BoardController::launchBomb(int row, int column) {
   qv::launchBomb(*play_, {row, column}, /*fromHint=*/false);
 }

@@ -54,9 +54,11 @@ TEST_F(BoardViewTest, DialogsAndDialoguesKeepTapsFromTheBoard) {
   dialogue.Destroy();
 
   PanelsController::instance->RaisePanelIn();
+  EXPECT_FALSE(Camera::instance->panAndZoom);
   TapCell(0, 0);
   EXPECT_FALSE(InFlight());
   PanelsController::instance->RaisePanelOut();
+  EXPECT_TRUE(Camera::instance->panAndZoom);
 
   ActiveBoard::instance->SetBlockingPanelTutorialBottom(true);
   TapRack(BombTypeCode::Plain);
