@@ -57,8 +57,12 @@ void BoardController::StartGame() {
   CheckForEnergy();
 }
 
-// The strip's arrows come with its racks.
-void BoardController::DrawExtraElements() { DrawBoardGrid(); }
+void BoardController::DrawExtraElements() {
+  DrawBoardGrid();
+  const bool overflows = play_->racks.getNumberOfActiveRacks() > RackStrip::kRacksInView;
+  strip_.leftArrow().Play(overflows ? "ArrowAppear" : "ArrowDissapear");
+  strip_.rightArrow().Play(overflows ? "ArrowAppearR" : "ArrowDissapearR");
+}
 
 // The names would be drawn for a test user alone, and no player is one.
 void BoardController::DrawBoardGrid() {
@@ -94,6 +98,8 @@ void BoardController::SetBoardPosition(int width, int height) {
 void BoardController::setActiveAmmoRack(int index) { qv::setActiveAmmoRack(*play_, index); }
 
 int BoardController::getActiveAmmoRack() const { return play_->racks.ammoIndex; }
+
+const std::vector<Bomb>& BoardController::getBoardAmmo() const { return play_->racks.boardAmmo(); }
 
 void BoardController::launchBomb(int row, int column) {
   qv::launchBomb(*play_, {row, column}, /*fromHint=*/false);

@@ -11,6 +11,7 @@
 
 namespace qv {
 
+struct Bomb;
 class CameraController;
 class DroppedItemController;
 class ObjectPooler;
@@ -35,6 +36,9 @@ class BoardController : public SingletonComponent<BoardController>, public Activ
                   const BoardArrows::Parts& arrows);
 
   Play& play() const { return *play_; }
+  ObjectPooler& getObjectPooler() const { return pool_; }
+  // The level's racks and the five special ones, as the board was set up with them.
+  const std::vector<Bomb>& getBoardAmmo() const;
 
   // For the editor, which starts the board over whenever its level changes.
   void RefreshBoard();

@@ -80,8 +80,8 @@ RackStrip& AddShelf(Object& canvas) {
       sliderObject.AddChild("MiniRacks").Stretched(0, kSliderMargin).At(0, kSliderDrop);
   miniRacks.Add<LayoutGroup>(Axis::Horizontal);
 
-  return shelf.Add<RackStrip>(RackStrip::Parts{list, slider, frame, miniRacks,
-                                               AddStripArrow(shelf, -1), AddStripArrow(shelf, 1)});
+  return shelf.Add<RackStrip>(
+      RackStrip::Parts{list, slider, miniRacks, AddStripArrow(shelf, -1), AddStripArrow(shelf, 1)});
 }
 
 BoardArrows::Parts AddArrows(Object& board, Object& canvas) {

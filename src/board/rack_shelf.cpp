@@ -8,8 +8,9 @@
 
 namespace qv {
 
-void RackShelf::Load(const std::vector<Bomb>& boardAmmo) {
-  for (const Bomb& ammo : boardAmmo) {
+void RackShelf::Load(std::vector<Bomb> boardAmmo) {
+  boardAmmo_ = std::move(boardAmmo);
+  for (const Bomb& ammo : boardAmmo_) {
     const Racks pair = LoadAmmoRack(ammo);
     AmmoRackController& rack = *pair.ammoRack;
     rack.index = static_cast<int>(racks_.size());
@@ -24,18 +25,18 @@ void RackShelf::Load(const std::vector<Bomb>& boardAmmo) {
     }
   }
   for (const int type : {BombTypeCode::Glimos, BombTypeCode::Life}) {
-    hiddenRacks_.push_back(LoadAmmoRack(Bomb(1, type, 0)));
+    hiddenRacks_.push_back(LoadAmmoRack(Bomb(1, type, 0), /*isDummy=*/true));
   }
   InitCachedAmmoRackControllers();
   strip_.Reset(activeRacks_);
 }
 
-Racks RackShelf::LoadAmmoRack(const Bomb& ammo) {
+Racks RackShelf::LoadAmmoRack(const Bomb& ammo, bool isDummy) {
   // A solution that spends more bombs than its level holds leaves a debt, which is no supply.
   const int supply = std::max(0, ammo.supply);
-  return {
-      &AmmoRackController::Create(strip_.ammoRackContainer(), ammo.bombtype, ammo.strength, supply),
-      &MiniAmmoRackController::Create(strip_.miniRackContainer(), ammo.bombtype)};
+  return {&AmmoRackController::Create(strip_.ammoRackContainer(), ammo.bombtype, ammo.strength,
+                                      supply, isDummy),
+          &MiniAmmoRackController::Create(strip_.miniRackContainer(), ammo.bombtype)};
 }
 
 void RackShelf::InitCachedAmmoRackControllers() {
@@ -55,6 +56,7 @@ Racks RackShelf::getSpecialRacks(int type) const {
 }
 
 void RackShelf::Clear() {
+  boardAmmo_.clear();
   specialRacks_.clear();
   strip_.ammoRackContainer().DestroyChildren();
   strip_.miniRackContainer().DestroyChildren();

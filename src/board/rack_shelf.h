@@ -24,8 +24,11 @@ class RackShelf {
 
   explicit RackShelf(RackStrip& strip) : strip_(strip) {}
 
-  void Load(const std::vector<Bomb>& boardAmmo);
+  // The level's racks, then the special ones.
+  void Load(std::vector<Bomb> boardAmmo);
   void Clear();
+  // As loaded, in the order of the shelf: what the racks held when the board was set up.
+  const std::vector<Bomb>& boardAmmo() const { return boardAmmo_; }
 
   // In the order of the shelf, without the hidden two.
   const std::vector<Racks>& ammoRackControllers() const { return racks_; }
@@ -98,11 +101,12 @@ class RackShelf {
   void RefreshEgg();
 
  private:
-  Racks LoadAmmoRack(const Bomb& ammo);
+  Racks LoadAmmoRack(const Bomb& ammo, bool isDummy = false);
   // Keeps the special racks at hand, once they are all on the shelf.
   void InitCachedAmmoRackControllers();
 
   RackStrip& strip_;
+  std::vector<Bomb> boardAmmo_;
   std::vector<Racks> racks_;
   std::vector<Racks> hiddenRacks_;
   std::vector<std::pair<int, Racks>> specialRacks_;  // by BombTypeCode

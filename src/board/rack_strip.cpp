@@ -11,7 +11,6 @@ namespace {
 constexpr float kWidestSlider = 890;
 constexpr float kSliderMargin = 60;
 constexpr float kGlideRate = 5;
-constexpr float kEasing = 10;
 // An arrow goes when the strip is this near its end.
 constexpr float kEndZone = 0.05f;
 
@@ -31,7 +30,6 @@ void RackStrip::Reset(int activeRacks) {
   SetNumberOfActiveRacks(activeRacks);
   parts_.ammoSlider.object().size.x = sliderTargetWidth_;
   animateSliderBg_ = false;
-  parts_.sliderFrame.alpha = Overflows() ? 1 : 0;
 }
 
 void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
@@ -39,10 +37,7 @@ void RackStrip::SetNumberOfActiveRacks(int activeRacks) {
   activeRacks_ = activeRacks;
   SetSliderWidth(static_cast<float>(change) * AmmoRackController::kWidth);
   if (Overflows()) return reactivateSlider();
-  Slider& slider = parts_.ammoSlider;
-  if (slider.interactable) SetSliderInactive();
-  // While it is off it shrinks to nothing, and leaves the racks' counts to the racks.
-  slider.padding = -slider.object().size.y;
+  if (parts_.ammoSlider.interactable) SetSliderInactive();
   UpdateArrows();
 }
 
@@ -51,7 +46,6 @@ void RackStrip::reactivateSlider() {
   Slider& slider = parts_.ammoSlider;
   StopRoutine(slideSlider_);
   slider.interactable = true;
-  slider.padding = 0;
   SetSlider();
   UpdateArrows();
 }
@@ -80,7 +74,6 @@ void RackStrip::RaiseSliding() { BoardController::RackScrolling.Raise(); }
 
 void RackStrip::Update() {
   float& width = parts_.ammoSlider.object().size.x;
-  float& alpha = parts_.sliderFrame.alpha;
   // Eases in over a second, and lands on the target at its end.
   if (animateSliderBg_ && t2_ <= 1) {
     t2_ += Time::Delta();
@@ -89,7 +82,6 @@ void RackStrip::Update() {
     animateSliderBg_ = false;
     t2_ = 0;
   }
-  alpha = Lerp(alpha, Overflows() ? 1.0f : 0.0f, kEasing * Time::Delta());
 }
 
 void RackStrip::SetSlider() {

@@ -18,7 +18,6 @@ class RackStrip : public Component {
   struct Parts {
     ScrollView& ammoScrollList;
     Slider& ammoSlider;
-    Object& sliderFrame;  // its track and handle, which fade while it is off
     Object& miniRackContainer;
     Animator& leftArrow;
     Animator& rightArrow;
@@ -29,10 +28,13 @@ class RackStrip : public Component {
   const ScrollView& ammoScrollList() const { return parts_.ammoScrollList; }
   Object& ammoRackContainer() const { return parts_.ammoScrollList.content(); }
   Object& miniRackContainer() const { return parts_.miniRackContainer; }
+  Animator& leftArrow() const { return parts_.leftArrow; }
+  Animator& rightArrow() const { return parts_.rightArrow; }
 
   // For a new set of racks.
   void Reset(int activeRacks);
-  // The slider's width and the arrows follow, and the slider is off while all the racks fit.
+  // The slider's width and the arrows follow. While all the racks fit the slider stays in sight, at
+  // rest in the middle, and takes no drags.
   void SetNumberOfActiveRacks(int activeRacks);
   // The slider's width for a strip of racks `contentWidth` wide that is about to narrow by
   // `offset`.

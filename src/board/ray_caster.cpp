@@ -63,9 +63,13 @@ T* FirstOf(const std::vector<Object*>& hits) {
 }  // namespace
 
 void RayCaster::OnEnable() {
-  Listen(PanelEvents::PanelIn, [this] { SetBlockingPanel(true); });
-  Listen(PanelEvents::PanelOut, [this] { SetBlockingPanel(false); });
+  Listen(PanelEvents::PanelIn, [this] { BlockingPanelIn(); });
+  Listen(PanelEvents::PanelOut, [this] { BlockingPanelOut(); });
 }
+
+void RayCaster::BlockingPanelIn() { SetBlockingPanel(true); }
+
+void RayCaster::BlockingPanelOut() { SetBlockingPanel(false); }
 
 void RayCaster::SetBlockingPanel(bool blocking) {
   blockingPanel_ = blocking;

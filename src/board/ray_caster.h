@@ -23,6 +23,9 @@ class RayCaster : public Component {
   void OnEnable() override;
   void Update() override;
 
+  // A dialog has come in: the board takes no taps and the camera holds still until it goes.
+  void BlockingPanelIn();
+  void BlockingPanelOut();
   void SetBlockingPanel(bool blocking);
   bool IsStripAtRest() const;
   void TrackLongPress(const Pointer& pointer);

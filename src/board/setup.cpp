@@ -101,7 +101,7 @@ void InitBoard(Play& play) {
   const BoardMatrix& matrix = play.currentLevelObject.GetBoard();
   play.tiles.SetBoardPosition(play.isEdited() ? matrix.cols() : start.centringWidth,
                               play.isEdited() ? matrix.rows() : start.centringHeight);
-  play.tiles.DrawBoard(std::move(start.boardMatrix), start.hintsForTiles);
+  play.tiles.DrawBoard(std::move(start.boardMatrix), std::move(start.hintsForTiles));
   play.parts.camera.SetCameraBoundaries(matrix, play.tiles.ContentBounds(play.isEdited()));
   play.parts.camera.SetLevelBackgroundPosition();
 }

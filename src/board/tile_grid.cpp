@@ -1,5 +1,6 @@
 #include "board/tile_grid.h"
 
+#include "board/pieces/board_background_controller.h"
 #include "board/pieces/effects.h"
 #include "board/pieces/object_pooler.h"
 #include "board/pieces/tile_controller.h"
@@ -14,6 +15,8 @@ constexpr Direction kSides[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
 // A cell, and the rim and the horns that stick out of it.
 constexpr Vec2 kDrawnCell{1.3f, 1.6f};
+
+constexpr int kNoHint = 0;
 
 struct WallMasks {
   int edges = 0;
@@ -69,15 +72,19 @@ Rect TileGrid::ContentBounds(bool withWalls) const {
   return bounds.value_or(Rect{});
 }
 
-void TileGrid::DrawBoard(BoardMatrix matrix, const std::vector<Hint>& hintsForTiles) {
+void TileGrid::DrawBoard(BoardMatrix matrix, std::vector<Hint> hintsForTiles) {
   boardMatrix_ = std::move(matrix);
+  hintsForTiles_ = std::move(hintsForTiles);
+  const auto isWall = [this](Coords cell) {
+    return boardMatrix_.Ground(cell.row, cell.col) == TileCode::Wall;
+  };
   ForEachCell(boardMatrix_, [&](Coords cell) {
     DrawLayers(cell);
-    if (boardMatrix_.Ground(cell.row, cell.col) == TileCode::Wall) {
-      DrawWall(cell);
-    } else {
-      DrawFloor(cell, hintsForTiles);
-    }
+    const bool rim = isWall(cell) && DrawWall(cell);
+    if (!rim) CreateNewTile(cell, {.code = TileController::kDummyCode});
+  });
+  ForEachCell(boardMatrix_, [&](Coords cell) {
+    if (!isWall(cell)) DrawFloor(cell);
   });
   for (Layer& layer : layers_) SpreadOverFootprint(layer);
   // Not before now, since the pool would hand a hidden tile out again.
@@ -121,19 +128,52 @@ void TileGrid::DrawLayers(Coords cell) {
   }
 }
 
-void TileGrid::DrawWall(Coords cell) {
+bool TileGrid::DrawWall(Coords cell) {
   const auto [edges, corners] = MasksOf(boardMatrix_, cell);
   if (edges != 0) CreateNewTile(cell, {TileCode::WallTile, edges - 1});
   if (corners != 0) CreateNewTile(cell, {TileCode::CornerTile, corners - 1});
+  return edges != 0;
 }
 
-void TileGrid::DrawFloor(Coords cell, const std::vector<Hint>& hintsForTiles) {
-  const auto hint = std::ranges::find(hintsForTiles, cell, [](const Hint& move) {
+std::optional<Hint> TileGrid::TakeHintForTile(Coords cell) {
+  const auto hint = std::ranges::find(hintsForTiles_, cell, [](const Hint& move) {
     return Coords{move.row, move.col};
   });
-  const int hintBomb = hint == hintsForTiles.end() ? 0 : hint->bombType;
+  if (hint == hintsForTiles_.end()) return std::nullopt;
+  const Hint taken = *hint;
+  hintsForTiles_.erase(hint);
+  return taken;
+}
+
+void TileGrid::DrawFloor(Coords cell) {
+  const std::optional<Hint> hint = TakeHintForTile(cell);
   if (boardMatrix_.Layers(cell.row, cell.col) == 0) freeTiles_.push_back(cell);
-  floors_.push_back(&CreateNewTile(cell, {.code = TileCode::FloorTile, .hintTileBomb = hintBomb}));
+  floors_.push_back(&CreateNewTile(
+      cell, {.code = TileCode::FloorTile, .hintTileBomb = hint ? hint->bombType : kNoHint}));
+}
+
+BoardBackgroundController* TileGrid::GroundAt(Coords cell) const {
+  const auto floor = std::ranges::find_if(
+      floors_, [cell](const TileController* tile) { return CellOf(*tile) == cell; });
+  if (floor == floors_.end() || !(*floor)->tileSprite()) return nullptr;
+  return (*floor)->tileSprite()->Get<BoardBackgroundController>();
+}
+
+void TileGrid::MarkHintMade(Coords cell, int bombType, const BoardMatrix& before) {
+  BoardBackgroundController* ground = GroundAt(cell);
+  if (!ground || ground->hintTileBomb() == kNoHint || ground->hintTileBomb() != bombType) return;
+  // A second hint on the cell is its next move.
+  std::optional<Hint> next = TakeHintForTile(cell);
+  ground->SetHint(next ? next->bombType : kNoHint);
+  madeHints_.push_back({before, cell, bombType, std::move(next)});
+}
+
+void TileGrid::UnmarkHintMade(const BoardMatrix& earlier) {
+  if (madeHints_.empty() || madeHints_.back().before != earlier) return;
+  MadeHint made = std::move(madeHints_.back());
+  madeHints_.pop_back();
+  if (made.next) hintsForTiles_.insert(hintsForTiles_.begin(), *made.next);
+  if (BoardBackgroundController* ground = GroundAt(made.cell)) ground->SetHint(made.bombType);
 }
 
 void TileGrid::SpreadOverFootprint(Layer& layer) {
@@ -162,6 +202,8 @@ void TileGrid::Clear() {
   floors_.clear();
   freeTiles_.clear();
   tileComponentsClearCell_.clear();
+  hintsForTiles_.clear();
+  madeHints_.clear();
 }
 
 CellStack& TileGrid::StackOf(const Slot& slot) {
@@ -202,6 +244,7 @@ std::vector<BrokenLayer> TileGrid::Explode(Coords cell, int strength, int bombTy
   ShowCrossedCells();
   Util::ClearMarkers(boardMatrix_, before);
   MatchTilesToMatrix();
+  MarkHintMade(cell, bombType, before);
   return broken;
 }
 
@@ -223,6 +266,7 @@ void TileGrid::Restore(const BoardMatrix& earlier) {
       }
     }
   }
+  UnmarkHintMade(earlier);
   boardMatrix_ = earlier;
   MatchTilesToMatrix();
 }

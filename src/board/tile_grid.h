@@ -2,6 +2,7 @@
 // shown and hidden, so that what is on show is always the top of each cell's stack.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/object.h"
@@ -9,6 +10,7 @@
 
 namespace qv {
 
+class BoardBackgroundController;
 class BoxCollider;
 class ObjectPooler;
 class TileController;
@@ -54,13 +56,17 @@ class TileGrid {
   Rect ContentBounds(bool withWalls) const;
 
   void SetBoardPosition(int width, int height);
-  void DrawBoard(BoardMatrix matrix, const std::vector<Hint>& hintsForTiles);
+  // Marks each free floor with the first of the hints that falls on it. The rest stay in
+  // hintsForTiles until the move before them there has been made.
+  void DrawBoard(BoardMatrix matrix, std::vector<Hint> hintsForTiles);
+  const std::vector<Hint>& hintsForTiles() const { return hintsForTiles_; }
   // Gives every tile back to the pool.
   void Clear();
 
-  // Sets a colour bomb off, with all that there is to see of it.
+  // Sets a colour bomb off, with all that there is to see of it. The bomb of a cell's hint takes
+  // the hint's mark off the floor there.
   std::vector<BrokenLayer> Explode(Coords cell, int strength, int bombType, Modifiers modifiers);
-  // Goes back to an earlier matrix; what returns does so in a puff.
+  // Goes back to an earlier matrix; what returns does so in a puff, and so does a hint's mark.
   void Restore(const BoardMatrix& earlier);
   // Blows every obstacle off the screen, and leaves the matrix as it is.
   void ExplodeAll();
@@ -83,12 +89,25 @@ class TileGrid {
     int hintTileBomb = 0;
   };
 
+  // A hint move that has been made, for its mark to return at an undo.
+  struct MadeHint {
+    BoardMatrix before;
+    Coords cell;
+    int bombType;
+    std::optional<Hint> next;  // the cell's next hint, which the floor then showed
+  };
+
   Vec2 LocalPosition(Coords cell) const;
   TileController& CreateNewTile(Coords cell, const TileLook& look);
   void DrawLayers(Coords cell);
-  void DrawWall(Coords cell);
-  void DrawFloor(Coords cell, const std::vector<Hint>& hintsForTiles);
+  // Whether it drew a rim.
+  bool DrawWall(Coords cell);
+  void DrawFloor(Coords cell);
   void SpreadOverFootprint(Layer& layer);
+  std::optional<Hint> TakeHintForTile(Coords cell);
+  BoardBackgroundController* GroundAt(Coords cell) const;
+  void MarkHintMade(Coords cell, int bombType, const BoardMatrix& before);
+  void UnmarkHintMade(const BoardMatrix& earlier);
 
   CellStack& StackOf(const Slot& slot);
   bool IsInStack(const Slot& slot) { return slot.index < StackOf(slot).size(); }
@@ -104,6 +123,8 @@ class TileGrid {
   std::vector<TileController*> floors_;
   std::vector<Coords> freeTiles_;
   std::vector<TileComponent> tileComponentsClearCell_;
+  std::vector<Hint> hintsForTiles_;
+  std::vector<MadeHint> madeHints_;  // the newest last
   // The cell of the last tile made, whose tiles all share one flip.
   int gCurrentRow_ = -1;
   int gCurrentColumn_ = -1;

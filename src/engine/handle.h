@@ -5,20 +5,18 @@
 
 namespace qv {
 
-// Base of whatever a Handle can point at.
+// Base of whatever a Handle can point at. Its life is made with it, so that taking the first
+// handle to it, as a clip does when it first plays, costs no allocation in the middle of a frame.
 class Watchable {
  public:
   Watchable() = default;
   Watchable(const Watchable&) = delete;
   Watchable& operator=(const Watchable&) = delete;
 
-  std::weak_ptr<void> life() const {
-    if (!life_) life_ = std::make_shared<char>();
-    return life_;
-  }
+  std::weak_ptr<void> life() const { return life_; }
 
  private:
-  mutable std::shared_ptr<void> life_;
+  std::shared_ptr<void> life_ = std::make_shared<char>();
 };
 
 template <class T>

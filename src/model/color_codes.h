@@ -79,7 +79,6 @@ inline constexpr int PaperShade = 962;
 inline constexpr int PaperShadow = 963;
 inline constexpr int Muted = 964;  // a plus-one sign, an unfinished quest
 inline constexpr int Khaki = 965;
-inline constexpr int Face = 967;   // the whites of a coloured character's eyes and teeth
 inline constexpr int Panel = 995;  // the fill of a toast
 inline constexpr int Background = 996;
 inline constexpr int BackgroundShade = 997;

@@ -87,7 +87,6 @@ Color ThemeColor(bool dark, int code, int subCode, int eggType) {
     case Stone:           return {135, 135, 125};
     case SupplyUnusable:  return byTheme(Grey(70), {135, 135, 123});
     case Khaki:           return byTheme({160, 160, 130}, {105, 105, 80});
-    case Face:            return byTheme(Paper(dark), {226, 226, 203});
     case Panel:           return byTheme({252, 252, 232}, {68, 68, 65});
     case Background:      return byTheme(Paper(dark), {105, 105, 98});
     case BackgroundShade: return byTheme({190, 190, 167}, {60, 60, 56});

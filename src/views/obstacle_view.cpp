@@ -19,7 +19,6 @@ constexpr float kSettledOffset = 10;
 constexpr std::string_view kDecoThemes[] = {"cove",  "greek", "volcano", "park",
                                             "space", "snail", "factory", "clouds"};
 constexpr int kPicturesPerTheme = 3;
-constexpr std::string_view kShadowPart = "shadow";
 
 struct Enlargement {
   int code;
@@ -80,14 +79,11 @@ void ObstacleView::SetValues(const Layer& layer) {
 void ObstacleView::SetRendererValues(const Layer& layer) {
   const Color paper = ColorsController::GetColor(ColorCode::Theme);
   const Color color = ColorsController::GetColor(layer.tileColor);
-  // On the dark paper a character's eyes and teeth stay light, or every face looks sullen.
-  const Color face = kind_.colorParts.empty() ? paper : ColorsController::GetColor(ColorCode::Face);
   int order = BoardSorting::View;
   for (SpriteRenderer* part : parts_) {
     Object& partObject = part->object();
     part->sorting = BoardSorting::At(layer.row, layer.column, order++);
-    const bool isShadow = partObject.name == kShadowPart;
-    part->color = kind_.IsColored(partObject.name) ? color : isShadow ? paper : face;
+    part->color = kind_.IsColored(partObject.name) ? color : paper;
     partObject.SetActive(kind_.Shows(partObject.name, layer.tileDisplayLevel));
   }
 }

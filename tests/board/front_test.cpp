@@ -1,6 +1,7 @@
 #include "board/board_controller.h"
 #include "board/board_test.h"
 #include "board/drops.h"
+#include "board/pieces/object_pooler.h"
 #include "board/rack_strip.h"
 #include "engine/ui/text.h"
 #include "model/colors_controller.h"
@@ -130,6 +131,10 @@ TEST_F(FrontTest, EachNamedSpecialRackIsTheShelfsRackOfItsType) {
     EXPECT_EQ(rack.type, type);
     EXPECT_EQ(rack.object().activeSelf(), onShelf);
     EXPECT_EQ(rack.maxSupply, type == B::SurpriseEgg ? 1 : 99);
+    EXPECT_EQ(rack.isDummy, !onShelf);
+    if (rack.isDummy) {
+      EXPECT_EQ(rack.object().childCount(), 0) << "it is only a record";
+    }
     if (onShelf) {
       const Racks& pair = shelf.ammoRackControllers().at(rack.index);
       EXPECT_EQ(pair.ammoRack, &rack);
@@ -140,6 +145,26 @@ TEST_F(FrontTest, EachNamedSpecialRackIsTheShelfsRackOfItsType) {
                                        [&](const Racks& pair) { return pair.ammoRack == &rack; }));
     }
   }
+}
+
+TEST_F(FrontTest, TheBoardGivesOutItsPoolAndTheRacksItWasSetUpWith) {
+  StartVeteran([](Profile& veteran) {
+    veteran.clocks = 2;
+    veteran.hints = 1;
+  });
+  Open(Drawn(". . g", {Plain(2), Bomb(3, B::Red, 1)}));
+  Launch(B::Plain, 0, 0);
+  std::vector<std::tuple<int, int, int>> racks;  // type, strength, supply
+  for (const Bomb& bomb : Front().getBoardAmmo()) {
+    racks.emplace_back(bomb.bombtype, bomb.strength, bomb.supply);
+  }
+  EXPECT_THAT(racks, testing::ElementsAre(std::tuple(B::Plain, 1, 2), std::tuple(B::Red, 3, 1),
+                                          std::tuple(B::Undo, 1, 2), std::tuple(B::Time, 1, 0),
+                                          std::tuple(B::Hint, 1, 1), std::tuple(B::Win, 1, 0),
+                                          std::tuple(B::SurpriseEgg, 1, 0)))
+      << "as set up, before the throw";
+  EXPECT_EQ(&Front().getObjectPooler(), Front().object().Get<ObjectPooler>());
+  EXPECT_TRUE(Front().getObjectPooler().getPooledObject(PoolCode::Tile));
 }
 
 TEST_F(FrontTest, OnlyRacksThatHoldABombAreActive) {

@@ -14,6 +14,7 @@
 #include "engine/ui/layout_group.h"
 #include "game_test.h"
 #include "model/colors_controller.h"
+#include "model/game_variables.h"
 
 namespace qv {
 namespace {
@@ -129,6 +130,43 @@ TEST_F(PiecesTest, ATileCentresItsViewAndCountsItsLayers) {
 
   tile.SetSprite(TileCode::DecoPark, 0, 0, false, {TileCode::Floor, TileCode::DecoPark}, 0);
   EXPECT_FALSE(counter.object().activeSelf());
+}
+
+TEST_F(PiecesTest, ACounterIsDrawnOnThePaperInItsLayersOwnColour) {
+  // What a frame draws, as the colours of its quads, in an order of their own.
+  const auto drawnColors = [this] {
+    std::vector<std::uint32_t> colors;
+    const DrawList& list = game().Draw();
+    for (std::size_t i = 0; i < list.vertices.size(); i += 4) {
+      const Color c = list.vertices[i].color;
+      colors.push_back(c.r << 24 | c.g << 16 | c.b << 8 | c.a);
+    }
+    std::ranges::sort(colors);
+    return colors;
+  };
+  const auto key = [](Color c) { return std::uint32_t(c.r << 24 | c.g << 16 | c.b << 8 | c.a); };
+  Object& object = Stage::instance->mainScene().AddChild("Counter").Hidden();
+  auto& counter = object.Add<HpCounterController>();
+  for (const bool dark : {false, true}) {
+    GameVariables::instance->isDarkMode = dark;
+    for (const int code :
+         {TileCode::Colored(TileCode::Astronaut, ColorCode::Yellow),
+          TileCode::Colored(TileCode::Wilson, ColorCode::Orange),
+          TileCode::Colored(TileCode::Snail, ColorCode::Blue), TileCode::Book, TileCode::Bucket}) {
+      object.SetActive(false);
+      Frames();
+      const std::vector<std::uint32_t> without = drawnColors();
+      counter.SetValues(code, 0, 0, 3, {TileCode::Floor, code, code, code});
+      Frames();
+      std::vector<std::uint32_t> added;
+      std::ranges::set_difference(drawnColors(), without, std::back_inserter(added));
+      // The paper behind, and the ring and the number in the layer's colour.
+      const Color own = GetColor(Util::GetTileColor(code));
+      std::vector<std::uint32_t> expected{key(GetColor(ColorCode::Theme)), key(own), key(own)};
+      std::ranges::sort(expected);
+      EXPECT_EQ(added, expected) << code << (dark ? " dark" : " light");
+    }
+  }
 }
 
 TEST_F(PiecesTest, ABigObstacleKnowsTheDummiesOnItsOtherCells) {

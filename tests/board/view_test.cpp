@@ -1,6 +1,7 @@
 #include "board/board_camera.h"
 #include "board/board_test.h"
 #include "board/rack_strip.h"
+#include "engine/raycast.h"
 #include "shell/active_editor.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/ui.h"
@@ -53,9 +54,11 @@ TEST_F(BoardViewTest, DialogsAndDialoguesKeepTapsFromTheBoard) {
   dialogue.Destroy();
 
   PanelsController::instance->RaisePanelIn();
+  EXPECT_FALSE(Camera::instance->panAndZoom);
   TapCell(0, 0);
   EXPECT_FALSE(InFlight());
   PanelsController::instance->RaisePanelOut();
+  EXPECT_TRUE(Camera::instance->panAndZoom);
 
   ActiveBoard::instance->SetBlockingPanelTutorialBottom(true);
   TapRack(BombTypeCode::Plain);
@@ -112,6 +115,37 @@ TEST_F(BoardViewTest, TheSliderWorksWhileThereAreMoreRacksThanFit) {
   EXPECT_TRUE(CanTap(lastRack));
   TapAt({reach.center().x, reach.max.y - 4});
   EXPECT_EQ(play().racks.selected(), &Rack(BombTypeCode::Plain, 4)) << "by its count";
+}
+
+TEST_F(BoardViewTest, WhileAllTheRacksFitTheSliderRestsInSightInTheMiddle) {
+  Open(Drawn(". . g", {Plain(1), Plain(1, 2)}));
+  Wait(0.5f);
+  Object& slider = Get("AmmoSlider");
+  EXPECT_FALSE(slider.Get<Slider>()->interactable);
+  EXPECT_FLOAT_EQ(slider.Get<Slider>()->value(), 0.5f);
+  EXPECT_EQ(slider.Find("Frame")->alpha, 1);
+  const Rect reach = slider.ScreenRect();
+  EXPECT_NEAR(PointOf(*slider.Find("Frame/Handle")).x, reach.center().x, 0.5f);
+  EXPECT_THAT(RaycastInterface(reach.center()), testing::Contains(slider.Get<Slider>()))
+      << "it keeps all of its size";
+
+  // Dragged, it stays where it is.
+  Drag({reach.min.x + 4, reach.center().y}, {reach.max.x - 4, reach.center().y});
+  Wait(0.3f);
+  EXPECT_FLOAT_EQ(slider.Get<Slider>()->value(), 0.5f);
+}
+
+TEST_F(BoardViewTest, TheStripsArrowsComeWithTheBoardOnlyWhenMoreRacksHoldBombsThanFit) {
+  for (const int racks : {5, 6}) {
+    std::vector<Bomb> bombs;
+    for (int strength = 1; strength <= racks; ++strength) bombs.push_back(Plain(1, strength));
+    bombs.push_back(Plain(0, 8));
+    Open(Drawn(". . g", bombs));
+    ASSERT_EQ(play().racks.getNumberOfActiveRacks(), racks);
+    const bool more = racks > RackStrip::kRacksInView;
+    EXPECT_TRUE(Get("LeftArrow").Get<Animator>()->IsIn(more ? "ArrowAppear" : "ArrowDissapear"));
+    EXPECT_TRUE(Get("RightArrow").Get<Animator>()->IsIn(more ? "ArrowAppearR" : "ArrowDissapearR"));
+  }
 }
 
 TEST_F(BoardViewTest, TheSliderNarrowsWithTheStripAndIsThereWithinASecond) {

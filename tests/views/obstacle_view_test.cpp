@@ -76,20 +76,25 @@ TEST_F(ObstacleViewTest, EveryKindMatchesItsDrawing) {
   }
 }
 
-TEST_F(ObstacleViewTest, FacesStayLightOnTheDarkPaper) {
-  GameVariables::instance->isDarkMode = true;
-  const Color paper = GetColor(ColorCode::Theme);
-  const auto colorOf = [](const ObstacleView& view, std::string_view part) {
-    return view.object().Find(part)->Get<SpriteRenderer>()->color;
-  };
-  const auto brightness = [](Color c) { return c.r + c.g + c.b; };
-
-  const ObstacleView& pear = Show(TileCode::Wilson, 1);
-  EXPECT_EQ(colorOf(pear, "wilsonBg"), GetColor(ColorCode::Blue));
-  EXPECT_GT(brightness(colorOf(pear, "wilsonEyes")), brightness(paper) + 150);
-  EXPECT_EQ(colorOf(pear, "shadow"), paper);
-  // What has no colour of its own keeps the paper's.
-  EXPECT_EQ(colorOf(Show(TileCode::Barrel, 1), "barrelOne"), paper);
+TEST_F(ObstacleViewTest, InEitherThemeAllButTheColouredPartsTakeThePaper) {
+  for (const bool dark : {false, true}) {
+    GameVariables::instance->isDarkMode = dark;
+    const Color paper = GetColor(ColorCode::Theme);
+    for (const int kind : {TileCode::Wilson, TileCode::Tooth, TileCode::Barrel}) {
+      ObstacleView& view = Show(kind, 5);
+      const ViewKind& row = *FindViewKind(kind);
+      int uncoloured = 0;
+      ForEach(view.object(), [&](Object& part) {
+        const auto* renderer = part.Get<SpriteRenderer>();
+        if (!renderer) return;
+        const bool colored = row.IsColored(part.name);
+        uncoloured += !colored;
+        EXPECT_EQ(renderer->color, colored ? GetColor(ColorCode::Blue) : paper)
+            << row.name << " " << part.name << (dark ? " dark" : " light");
+      });
+      EXPECT_GT(uncoloured, 1) << row.name;
+    }
+  }
 }
 
 TEST_F(ObstacleViewTest, WhatFliesOffIsWhatTheLayerBelowLacks) {

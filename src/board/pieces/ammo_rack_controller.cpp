@@ -81,10 +81,16 @@ Text& AddCounterText(Object& counter, std::string_view name, ui::Box box, Vec2 a
 
 }  // namespace
 
-AmmoRackController& AmmoRackController::Create(Object& strip, int type, int strength, int supply) {
+AmmoRackController& AmmoRackController::Create(Object& strip, int type, int strength, int supply,
+                                               bool isDummy) {
   Object& object = strip.AddChild("AmmoRack").Sized(kWidth, kHeight).Hidden();
-  auto& rack = object.Add<AmmoRackController>(object);
+  auto& rack = object.Add<AmmoRackController>(object, isDummy);
   rack.setType(type);
+  if (isDummy) {
+    rack.strength = strength;
+    rack.supply = supply;
+    return rack;
+  }
   rack.setStrength(strength);
   rack.setSupply(supply);
   rack.setSupplyColor(true);
@@ -92,7 +98,8 @@ AmmoRackController& AmmoRackController::Create(Object& strip, int type, int stre
   return rack;
 }
 
-AmmoRackController::AmmoRackController(Object& object) {
+AmmoRackController::AmmoRackController(Object& object, bool dummy) : isDummy(dummy) {
+  if (isDummy) return;
   Object& stand = object.AddChild("Stand");
   ui::Picture(stand, "Shadow", "board/effects/rackShadow", {0, kShadowY, 140, 28});
   Object& counter = stand.AddChild("Counter").At(0, kCounterY);

@@ -21,10 +21,12 @@ class AmmoRackController : public Component {
   static constexpr char kButtonTag[] = "BombButton";
 
   // Adds a hidden, tinted rack to a horizontal LayoutGroup. Show it, then call InitFullRack or
-  // InitEmptyRack; a rack that only receives pickups stays hidden.
-  static AmmoRackController& Create(Object& strip, int type, int strength, int supply);
+  // InitEmptyRack. A dummy only receives what is picked up and cashed: it stays hidden, and is
+  // built bare, with no bomb, counter, fuse or bubble, so that nothing but its record may be used.
+  static AmmoRackController& Create(Object& strip, int type, int strength, int supply,
+                                    bool isDummy = false);
 
-  explicit AmmoRackController(Object& object);
+  AmmoRackController(Object& object, bool dummy);
 
   int type = 0;
   int strength = 1;
@@ -33,6 +35,7 @@ class AmmoRackController : public Component {
   int tempSupply = 0;  // items that are on the board or in the air
   int maxSupply = 0;
   bool rackLockedForRaycast = false;
+  bool isDummy = false;
 
   void setSupply(int newSupply);
   void setSupplyColor(bool enabled);
@@ -67,16 +70,17 @@ class AmmoRackController : public Component {
  private:
   void Adjust(Placement& at) const override;
 
-  Object* bomb_;
-  Object* bombButton_;
-  Object* bombFuse_;
-  Image* bombImage_;
-  Text* bombCount_;
-  Text* bombStrength_;
-  ParticleSystem* ps_;
-  InfoBubble* infoBar_;
-  Object* infoExplosion_;
-  Animator* animator_;
+  // All null in a dummy.
+  Object* bomb_ = nullptr;
+  Object* bombButton_ = nullptr;
+  Object* bombFuse_ = nullptr;
+  Image* bombImage_ = nullptr;
+  Text* bombCount_ = nullptr;
+  Text* bombStrength_ = nullptr;
+  ParticleSystem* ps_ = nullptr;
+  InfoBubble* infoBar_ = nullptr;
+  Object* infoExplosion_ = nullptr;
+  Animator* animator_ = nullptr;
   RoutineId reappearing_ = RoutineId::None;
   bool active_ = false;
 };

@@ -49,6 +49,7 @@ void BoardBackgroundController::SetValues(int spriteName, int spriteIndex, int r
   tileSprite_.color = tileBorder_.color = decorationSpriteObj_.color = paper;
   tileBorder_.SetEnabled(false);
   decorationSpriteObj_.object().SetActive(false);
+  hintTileBomb_ = kNoHint;
 
   if (spriteName == TileCode::FloorTile) {
     SetFloor(hintTileBomb);
@@ -61,11 +62,16 @@ void BoardBackgroundController::SetValues(int spriteName, int spriteIndex, int r
 }
 
 void BoardBackgroundController::SetFloor(int hintTileBomb) {
-  const bool plainGrid = GameVariables::instance->gridType == GridType::Plain;
   tileSprite_.sprite = GroundSprite("floor", Random::Range(0, kFloorVariants));
   tileSprite_.sorting = BoardSorting::Floor;
-  tileSprite_.color = ColorsController::GetColor(FloorColorCode(hintTileBomb, plainGrid));
   tileBorder_.sprite = GroundSprite("border", Random::Range(0, kFloorVariants));
+  SetHint(hintTileBomb);
+}
+
+void BoardBackgroundController::SetHint(int hintTileBomb) {
+  const bool plainGrid = GameVariables::instance->gridType == GridType::Plain;
+  hintTileBomb_ = hintTileBomb;
+  tileSprite_.color = ColorsController::GetColor(FloorColorCode(hintTileBomb, plainGrid));
   tileBorder_.SetEnabled(!plainGrid || hintTileBomb != kNoHint);
 }
 

@@ -18,6 +18,9 @@ class BoardBackgroundController : public Component {
   // `spriteName` is TileCode::FloorTile, WallTile or CornerTile.
   void SetValues(int spriteName, int spriteIndex, int row, int column, const CellStack& stack,
                  int hintTileBomb);
+  // A floor's tint: the bomb type of the hint move that it shows, or 0.
+  int hintTileBomb() const { return hintTileBomb_; }
+  void SetHint(int hintTileBomb);
 
  private:
   void SetFloor(int hintTileBomb);
@@ -26,6 +29,7 @@ class BoardBackgroundController : public Component {
   SpriteRenderer& tileSprite_;
   SpriteRenderer& tileBorder_;
   SpriteRenderer& decorationSpriteObj_;
+  int hintTileBomb_ = 0;
 };
 
 }  // namespace qv

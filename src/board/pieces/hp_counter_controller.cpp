@@ -19,15 +19,6 @@ constexpr int kHighestNumber = 9;
 // A wide obstacle has room for a larger badge, and its dots need it.
 constexpr float kWideScale = 1.25f;
 
-float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
-
-// The colour, darkened as far as it takes to read a digit in it on that paper.
-Color Legible(Color color, Color paper) {
-  constexpr float kLeastContrast = 100;
-  const float excess = Brightness(color) - (Brightness(paper) - kLeastContrast);
-  return excess > 0 ? Lerp(color, Color{0, 0, 0}, excess / Brightness(color)) : color;
-}
-
 Placement Moved(Placement at, Vec2 by) {
   at.toScreen.origin = at.toScreen.Point(by);
   return at;
@@ -44,7 +35,6 @@ void HpCounterController::SetValues(int tileCode, int row, int column, int tileL
   const int tileColor = Util::GetTileColor(tileCode);
   paper_ = GetColor(ColorCode::Theme);
   color = GetColor(tileColor);
-  numberColor_ = Legible(color, paper_);
   number_ = LoadSprite(fmt::format("board/counter/number{}", std::min(tileLevel, kHighestNumber)));
 
   const Util::Size size = Util::GetObstacleSize(tileCode);
@@ -61,7 +51,7 @@ void HpCounterController::Paint(Painter& painter, const Placement& at) {
   if (dotCount_ > 0) PaintDots(painter, badge);
   painter.DrawSprite(badge, *background_, paper_);
   painter.DrawSprite(badge, *outline_, color);
-  painter.DrawSprite(badge, *number_, numberColor_);
+  painter.DrawSprite(badge, *number_, color);
 }
 
 // The dots run towards the badge, so the layer on top is the one beside its number.

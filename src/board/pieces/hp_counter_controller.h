@@ -29,7 +29,6 @@ class HpCounterController : public Graphic {
   const Sprite* dot_ = LoadSprite("board/counter/dot");
   const Sprite* number_ = nullptr;
   Color paper_;
-  Color numberColor_;
   std::array<Color, 5> dots_;
   int dotCount_ = 0;
   bool wide_ = false;
