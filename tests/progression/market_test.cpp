@@ -164,6 +164,14 @@ TEST_F(RewardOffers, NoAdvertisementIsEverShownOrReady) {
     panel.SetAddArrowActive(active);
     EXPECT_FALSE(Shows("WatchAd") || Shows("AdArrow"));
   }
+  Object& watch = *Get("UnifiedAdCanvas").Find("WatchAd");
+  Object& arrow = *Get("UnifiedAdCanvas").Find("AdArrow");
+  watch.SetActive(true);
+  arrow.SetActive(true);
+  OptionsController::instance->UpdateButtons(SceneName::Board);
+  EXPECT_FALSE(watch.activeSelf()) << "the layout of every scene hides them";
+  EXPECT_FALSE(arrow.activeSelf());
+
   AdCanvasController& canvas = *Get("UnifiedAdCanvas").Get<AdCanvasController>();
   canvas.AdButtonIsIn();
   EXPECT_FALSE(Shows("WatchAd"));
