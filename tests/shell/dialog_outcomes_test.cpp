@@ -7,7 +7,9 @@
 #include "progression/notification_controller.h"
 #include "shell/colorizer.h"
 #include "shell/dialogs/difficulty_dialog.h"
+#include "shell/dialogs/equipment_controller.h"
 #include "shell/loader_controller.h"
+#include "shell/mascot.h"
 
 namespace qv {
 namespace {
@@ -346,6 +348,25 @@ TEST_F(DialogOutcomesTest, TheProfileKnowsNoLivesBeforeTheBotAndLeavesABoardWith
   EXPECT_TRUE(Shows("EquipmentStatus"));
   Tap("ProfilePanel/CloseButton");
   WaitForScene(SceneName::Level);
+}
+
+TEST_F(DialogOutcomesTest, AnEquipmentRowShowsWhatItIsGivenAndPointsAtABonusUnlessItIsUnknown) {
+  StartIn(SceneName::World);
+  Show(DialogType::Profile);
+  Object& row = Get("EquipmentHat");
+  const Sprite* hat = Mascot::ItemSprite(ShopCategory::Hat, 3);
+  const Sprite* glasses = Mascot::ItemSprite(ShopCategory::Glasses, 2);
+  const struct {
+    const Sprite* sprite;
+    const char* desc;
+    bool arrows;
+  } cases[] = {{hat, "???", false}, {glasses, "", true}, {hat, "+1 life", true}};
+  for (const auto& [sprite, desc, arrows] : cases) {
+    row.Get<EquipmentController>()->SetValues(sprite, desc);
+    EXPECT_EQ(TextOf("EquipmentHat/ItemText"), desc);
+    EXPECT_EQ(row.Find("Arrows")->activeSelf(), arrows) << desc;
+    EXPECT_EQ(row.Find("ItemImage")->GetInChildren<Image>()->sprite, sprite) << desc;
+  }
 }
 
 TEST_F(DialogOutcomesTest, ReadingTheStoriesClearsTheProfilesBadge) {

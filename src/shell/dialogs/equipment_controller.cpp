@@ -1,5 +1,6 @@
 #include "shell/dialogs/equipment_controller.h"
 
+#include "model/color_codes.h"
 #include "model/game_variables.h"
 #include "model/style_bonus.h"
 #include "shell/dialogs/dialog_parts.h"
@@ -16,12 +17,7 @@ Object& AddItemPlace(Object& row) {
   return row.AddChild("ItemImage").Anchored(Anchor::Left).At(76, 2);
 }
 
-// The shadow of the first item of the slot's kind.
-void EmptyEquipImage(Object& place, int category) {
-  constexpr float kShadow = 0.22f;
-  Mascot::AddItem(place, "Item", category, 1, kItemSize);
-  place.alpha = kShadow;
-}
+constexpr char kUnknownItem[] = "???";
 
 }  // namespace
 
@@ -36,15 +32,21 @@ EquipmentController::EquipmentController(Object& row, int category)
   });
 }
 
+// An empty slot shows the shadow of the first item of its kind.
 void EquipmentController::Refresh() {
+  constexpr float kShadow = 0.22f;
   const int item = std::max(0, GameVariables::instance->EquippedItem(category_));
-  itemText_.text = item > 0 ? Util::GetStyleItemDescription(item, category_) : "???";
-  arrows_.SetActive(item > 0);
-  if (item == std::exchange(shownItem_, item)) return;
+  itemImage_.alpha = item > 0 ? 1 : kShadow;
+  SetValues(Mascot::ItemSprite(category_, std::max(item, 1)),
+            item > 0 ? Util::GetStyleItemDescription(item, category_) : kUnknownItem);
+}
+
+void EquipmentController::SetValues(const Sprite* itemSprite, std::string_view itemDesc) {
+  itemText_.text = std::string(itemDesc);
+  arrows_.SetActive(itemDesc != kUnknownItem);
+  if (itemSprite == std::exchange(shownSprite_, itemSprite) && itemImage_.childCount() > 0) return;
   itemImage_.DestroyChildren();
-  if (item == 0) return EmptyEquipImage(itemImage_, category_);
-  Mascot::AddItem(itemImage_, "Item", category_, item, kItemSize);
-  itemImage_.alpha = 1;
+  Mascot::AddItem(itemImage_, "Item", itemSprite, ColorCode::Theme, kItemSize);
 }
 
 }  // namespace qv
