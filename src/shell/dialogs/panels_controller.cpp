@@ -52,7 +52,7 @@ void PanelsController::OnEnable() {
 }
 
 void PanelsController::OnUserStatusChange() {
-  flow_.HideAtOnce();
+  HideDialog(HideMarker::UserStatusChange);
   GameVariables::instance->previousScenes.clear();
   if (!Stage::instance->IsLoaded(SceneName::Welcome)) {
     GameController::ChangeScene(SceneName::Welcome);
@@ -72,7 +72,7 @@ void PanelsController::ChangeToScene(std::string_view sceneName) {
 }
 
 void PanelsController::OnDeviceNotSupportedQuit() { Application::Quit(); }
-void PanelsController::HideDialog() { flow_.HideDialog(); }
+void PanelsController::HideDialog(std::string_view sceneName) { flow_.HideDialog(sceneName); }
 void PanelsController::OnExitApp() { flow_.OnExitApp(); }
 
 void PanelsController::RaisePanelIn() {

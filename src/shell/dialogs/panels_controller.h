@@ -42,7 +42,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Dropped while another dialog is there, unless it is one that replaces it. The end of a level
   // is never dropped for another kind of dialog: it waits its turn.
   void ShowDialog(int dialogType);
-  void HideDialog();
+  // `sceneName` is the scene about to load, a HideMarker, or nothing.
+  void HideDialog(std::string_view sceneName = {});
   void OnExitApp();
 
   void RaisePanelIn();
