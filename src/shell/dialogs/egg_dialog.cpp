@@ -75,7 +75,9 @@ float EggDialog::RewardsHeight(int rows) {
 
 EggDialog::EggDialog(Object& sheet)
     : glow_(AddGlow(sheet)),
-      pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY))),
+      pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY),
+                                   DialogParts::PulseTrigger::OnKinder,
+                                   DialogParts::PulseTrigger::OffKinder)),
       hatching_(DialogParts::AddCard(sheet, "Hatching", kCardBox)),
       kinderButton1_(AddTimer(pulse_.object(), hatching_, glow_)),
       rewards_(DialogParts::AddCard(sheet, "Rewards", kCardBox)),

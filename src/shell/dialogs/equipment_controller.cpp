@@ -4,7 +4,7 @@
 #include "model/game_variables.h"
 #include "model/style_bonus.h"
 #include "shell/dialogs/dialog_parts.h"
-#include "shell/game_controller.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/mascot.h"
 
 namespace qv {
@@ -26,10 +26,7 @@ EquipmentController::EquipmentController(Object& row, int category)
       itemImage_(AddItemPlace(row)),
       itemText_(DialogParts::LeftAligned(ui::Value(row, "ItemText", {58, 0, 650, 96}, 34))),
       arrows_(ui::Picture(row, "Arrows", "ui/dialogs/bonus", {-302, -22, 46, 46}).object()) {
-  row.Get<Button>()->Clicked.Bind([category] {
-    GameVariables::instance->shopCategory = category;
-    GameController::GoToShop();
-  });
+  row.Get<Button>()->Clicked.Bind([category] { PanelsController::instance->GoToShop(category); });
 }
 
 // An empty slot shows the shadow of the first item of its kind.

@@ -72,6 +72,11 @@ void PanelsController::ChangeToScene(std::string_view sceneName) {
 }
 
 void PanelsController::OnDeviceNotSupportedQuit() { Application::Quit(); }
+
+void PanelsController::GoToShop(int shopCategory) {
+  GameVariables::instance->shopCategory = shopCategory;
+  GameController::GoToShop();
+}
 void PanelsController::HideDialog(std::string_view sceneName) { flow_.HideDialog(sceneName); }
 void PanelsController::OnExitApp() { flow_.OnExitApp(); }
 
@@ -128,13 +133,17 @@ void PanelsController::SetPulseAnimator(bool active) {
 }
 
 void PanelsController::AnimatePulse() {
-  for (Animator* pulse : {&profile_.pulse(), &egg_.pulse()}) DialogParts::Pulse(*pulse);
+  using namespace DialogParts::PulseTrigger;
+  if (!flow_.isShown()) return;
+  if (openedDialogType == DialogType::Profile) DialogParts::Pulse(profile_.pulse(), OnLives);
+  if (openedDialogType == DialogType::SurpriseEgg) DialogParts::Pulse(egg_.pulse(), OnKinder);
 }
 
 void PanelsController::DisableKinderAnimator() {
+  using namespace DialogParts::PulseTrigger;
   if (!flow_.isShown()) return;
-  if (openedDialogType == DialogType::Profile) profile_.pulse().Stop();
-  if (openedDialogType == DialogType::SurpriseEgg) egg_.pulse().Stop();
+  if (openedDialogType == DialogType::Profile) profile_.pulse().SetTrigger(OffLives);
+  if (openedDialogType == DialogType::SurpriseEgg) egg_.pulse().SetTrigger(OffKinder);
 }
 
 void PanelsController::BuyUnlimited() { OptionsController::instance->BuyUnlimitedLives(); }

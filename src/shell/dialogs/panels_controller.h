@@ -73,6 +73,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Those of the DialogOutcomes that other screens have buttons for.
   void OnCancelClick();
   void OnBackClick();
+  // To the style shop, open at that ShopCategory.
+  void GoToShop(int shopCategory);
   // Sells the item of a RewardedAdCaller for Glimos.
   void ShowRewardedVideo(int caller);
   // The pictures that the reward offer can put on its button, and the button's picture, when a
