@@ -87,6 +87,7 @@ EggDialog::EggDialog(Object& sheet)
                          .object()),
       laterButton_(AddAnswer(sheet, "LaterButton", "Dialog.Later", 0, DialogOutcomes::OnCancelClick)
                        .object()) {
+  kinderButton1_.buttonScript = collectButton_.Get<Button>();
   rewards_.Add<LayoutGroup>(Axis::Vertical);
   for (const Row& row : kRows) {
     Object& line = ui::Group(rewards_, row.name, {0, 0, 640, 0});
