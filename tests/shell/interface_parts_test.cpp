@@ -7,6 +7,9 @@
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/const.h"
+#include "platform/bundle.h"
+#include "platform/font.h"
+#include "platform/platform.h"
 #include "shell/colorizer.h"
 #include "shell/font_applyer.h"
 #include "shell/game_controller.h"
@@ -99,6 +102,18 @@ TEST_F(InterfaceParts, TheGameHasOneTypefaceInBothPlacesOfTheFontTable) {
   EXPECT_EQ(fonts.getFont(), fonts.getFont(1));
   EXPECT_EQ(fonts.getFont(0), &Assets::instance->font());
   EXPECT_EQ(fonts.getFont(1), &Assets::instance->font());
+}
+
+TEST_F(InterfaceParts, ATextIsSetInTheFontThatTheFontTableGives) {
+  const Font other(Bundle(PlatformOptions::OfThisMachine().bundleDir + "/sprites")
+                       .Require("fonts/Comfortaa-Bold.ttf"));
+  FontController::instance->gameFont[1] = &other;
+  Text& text = TextUnder({"Card"}, "Text");
+  EXPECT_EQ(text.font, &other);
+  text.text = "Quorvindel";
+  Frames();
+  EXPECT_EQ(text.Layout().letters().size(), 10u) << "laid out and drawn in it";
+  Quit();
 }
 
 TEST_F(InterfaceParts, AScrollViewCentresAnElementWithinItsEnds) {
