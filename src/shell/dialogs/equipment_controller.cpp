@@ -19,6 +19,9 @@ Object& AddItemPlace(Object& row) {
 
 constexpr char kUnknownItem[] = "???";
 
+// What an empty slot shows: the first item of its kind, as a shadow.
+const Sprite* EmptyEquipImage(int category) { return Mascot::ItemSprite(category, 1); }
+
 }  // namespace
 
 EquipmentController::EquipmentController(Object& row, int category)
@@ -29,13 +32,12 @@ EquipmentController::EquipmentController(Object& row, int category)
   row.Get<Button>()->Clicked.Bind([category] { PanelsController::instance->GoToShop(category); });
 }
 
-// An empty slot shows the shadow of the first item of its kind.
 void EquipmentController::Refresh() {
   constexpr float kShadow = 0.22f;
   const int item = std::max(0, GameVariables::instance->EquippedItem(category_));
   itemImage_.alpha = item > 0 ? 1 : kShadow;
-  SetValues(Mascot::ItemSprite(category_, std::max(item, 1)),
-            item > 0 ? Util::GetStyleItemDescription(item, category_) : kUnknownItem);
+  if (item == 0) return SetValues(EmptyEquipImage(category_), kUnknownItem);
+  SetValues(Mascot::ItemSprite(category_, item), Util::GetStyleItemDescription(item, category_));
 }
 
 void EquipmentController::SetValues(const Sprite* itemSprite, std::string_view itemDesc) {
