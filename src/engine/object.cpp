@@ -176,7 +176,9 @@ Affine Object::ToParent(const Rect& parentRect) const {
 }
 
 Affine Object::ParentToWorld() const {
-  if (pinnedToScreen_) return Screen::FromWorld().Inverse() * Screen::FromCanvas();
+  if (pinnedToScreen_) {
+    return Screen::FromWorld().Inverse() * Screen::FromCanvas(pixelsPerCanvasUnit_);
+  }
   return parent_ ? parent_->LocalToWorld() : Affine{};
 }
 

@@ -152,6 +152,7 @@ class Object : public Watchable {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool pinnedToScreen_ = false;
+  float pixelsPerCanvasUnit_ = 0;  // 0: the canvas follows the screen's width
 };
 
 }  // namespace qv

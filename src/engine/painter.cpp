@@ -13,13 +13,25 @@ const DrawList& Painter::Paint(const Stage& stage, Color background) {
       if (at.alpha > 0) component.Draw(*this, at);
     });
   };
-  const int resets = glyphs_.resets();
+  const int resets = GlyphResets();
   gather();
-  if (glyphs_.resets() != resets) gather();
+  if (GlyphResets() != resets) gather();
 
   list_.background = background;
   Emit();
   return list_;
+}
+
+GlyphAtlas& Painter::glyphs(const Font* font) {
+  std::unique_ptr<GlyphAtlas>& atlas = glyphs_[font ? font : &font_];
+  if (!atlas) atlas = std::make_unique<GlyphAtlas>(font ? *font : font_);
+  return *atlas;
+}
+
+int Painter::GlyphResets() const {
+  int resets = 0;
+  for (const auto& [font, atlas] : glyphs_) resets += atlas->resets();
+  return resets;
 }
 
 void Painter::DrawQuad(const Placement& at, const Rect& rect, const Texture* texture,

@@ -2,6 +2,8 @@
 // the rest and groups it into as few batches as the overlaps allow.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/assets.h"
@@ -14,7 +16,8 @@ class Stage;
 
 class Painter {
  public:
-  explicit Painter(const Font& font) : glyphs_(font) {}
+  // `font` is the one a text takes when it is given none.
+  explicit Painter(const Font& font) : font_(font) {}
 
   // The tint of every sprite's accent.
   Color accentColor;
@@ -30,7 +33,8 @@ class Painter {
   // The whole sprite in its own size, with its pivot at the origin.
   void DrawSprite(const Placement& at, const Sprite& sprite, Color color);
 
-  GlyphAtlas& glyphs() { return glyphs_; }
+  // An atlas a typeface, each made when it is first asked for.
+  GlyphAtlas& glyphs(const Font* font = nullptr);
 
  private:
   struct Quad {
@@ -51,7 +55,10 @@ class Painter {
   int BatchFor(const Quad& quad);
   void Emit();
 
-  GlyphAtlas glyphs_;
+  int GlyphResets() const;
+
+  const Font& font_;
+  std::map<const Font*, std::unique_ptr<GlyphAtlas>> glyphs_;
   Rect screen_;
   std::vector<Quad> quads_;
   std::vector<SortKey> order_;

@@ -7,7 +7,10 @@ namespace qv::Screen {
 
 Vec2 Size() { return Platform::instance->display().info().viewport; }
 
-Affine FromCanvas() { return Affine::Of(Size() / 2.0f, 0, Vec2(Size().x / kCanvasSize.x)); }
+Affine FromCanvas(float pixelsPerUnit) {
+  const float scale = pixelsPerUnit > 0 ? pixelsPerUnit : Size().x / kCanvasSize.x;
+  return Affine::Of(Size() / 2.0f, 0, Vec2(scale));
+}
 
 Affine FromWorld() {
   const Camera* camera = Camera::instance;

@@ -10,7 +10,8 @@ namespace qv::Screen {
 inline constexpr Vec2 kCanvasSize{1080, 1920};
 
 Vec2 Size();
-Affine FromCanvas();
+// A canvas's width fills the viewport, unless it is drawn at a constant number of pixels a unit.
+Affine FromCanvas(float pixelsPerUnit = 0);
 // Through the scene's camera. With no camera, the world is a canvas.
 Affine FromWorld();
 

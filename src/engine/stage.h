@@ -63,7 +63,7 @@ class Stage : public Singleton<Stage> {
   static void Walk(const Object& object, const Placement& parent, Visit& visit) {
     if (!object.activeInHierarchy_) return;
     Placement here = parent;
-    if (object.pinnedToScreen_) here.toScreen = Screen::FromCanvas();
+    if (object.pinnedToScreen_) here.toScreen = Screen::FromCanvas(object.pixelsPerCanvasUnit_);
     here.toScreen = here.toScreen * object.ToParent(parent.rect);
     here.rect = object.RectIn(parent.rect);
     here.alpha *= object.alpha * object.pose.alpha;

@@ -35,6 +35,7 @@ void TimerButtonScript::InitializationComplete(const std::string& remainingTime,
   completeText_ = completeText;
   parts_.buttonText.text = remainingTime;
   interactable_ = interactable;
+  if (buttonScript) buttonScript->interactable = interactable;
   RefreshButton();
 }
 

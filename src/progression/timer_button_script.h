@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -25,6 +26,9 @@ class TimerButtonScript : public Component {
 
   // `buttonID` is one of TimerButtonIDs. For the egg it chooses the two images' sprites itself.
   TimerButtonScript(int buttonID, Parts parts) : buttonID_(buttonID), parts_(parts) {}
+
+  // What is pressed once the wait is over. Its settings say whether it can be.
+  Button* buttonScript = nullptr;
 
   void InitButton();
   // What the countdown's settings tell a button that starts.

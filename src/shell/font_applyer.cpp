@@ -96,6 +96,7 @@ void FitToPlace(Object& object, Text& text, std::string& words, bool& raised) {
   text.style.lineSpacing = 0.7f;
   if (object.tag == "AboutSceneText" && Stage::instance->IsLoaded(SceneName::About)) {
     text.style.size = 32;
+    text.font = FontController::instance->getFont(1);
   }
 }
 
@@ -118,6 +119,7 @@ void FontApplyer::UpdateFont() {
   if (object().name == "Text2Product") {
     words = Replace(words, "{%PlayerName%}", GameController::GetUserGooglePlayGamesName());
   }
+  text->font = FontController::instance->getFont();
   FitToPlace(object(), *text, words, raised_);
   if (!words.empty()) text->text = std::move(words);
 }

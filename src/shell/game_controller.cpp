@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/localization.h"
 #include "engine/stage.h"
+#include "engine/ui/canvas.h"
 #include "model/game_variables.h"
 #include "model/user_controller.h"
 #include "platform/platform.h"
@@ -247,9 +248,14 @@ void GameController::DoOthers() {
 void GameController::GiveGlimos() { Vars().glimos += 527; }
 
 void GameController::ScaleStuff() {
-  // The canvas already scales with the screen, so only the camera has a size to fix.
   constexpr float kCameraSize = 10;
   if (Camera::instance) Camera::instance->ResizeTo(kCameraSize);
+  const auto fix = [](auto& self, const Object& object) -> void {
+    constexpr float kPixelsPerUnit = 0.5f;
+    if (auto* canvas = object.Get<Canvas>()) canvas->SetConstantPixelSize(kPixelsPerUnit);
+    for (const Object& child : object.children()) self(self, child);
+  };
+  for (const Object* root : Stage::instance->Roots()) fix(fix, *root);
 }
 
 // The game knows no test user; one would need these built first.

@@ -33,23 +33,26 @@ int Worn(Outfit outfit, int category) {
   return outfit == Outfit::TriedOn ? vars.TryOnItem(category) : vars.EquippedItem(category);
 }
 
+// Euler angles in degrees, about the upright axis and the depth axis: the tilt comes first.
 struct WeaponTurn {
   int table;
   int weapon;
-  bool mirrored;  // turned half round about the upright axis
-  float degrees;
+  float y;  // 0, or 180: turned half round, which mirrors the picture
+  float z;
 };
-constexpr WeaponTurn kWeaponTurns[] = {{1, 2, false, 40},  {1, 5, false, 40}, {1, 3, false, 20},
-                                       {1, 4, false, 20},  {1, 8, false, 20}, {2, 1, true, 0},
-                                       {2, 2, true, 0},    {2, 3, false, -9}, {2, 5, true, -13},
-                                       {2, 6, false, -20}, {2, 8, false, -8}, {2, 9, true, -8}};
+constexpr WeaponTurn kWeaponTurns[] = {{1, 2, 0, 40},  {1, 5, 0, 40}, {1, 3, 0, 20},
+                                       {1, 4, 0, 20},  {1, 8, 0, 20}, {2, 1, 180, 0},
+                                       {2, 2, 180, 0}, {2, 3, 0, -9}, {2, 5, 180, -13},
+                                       {2, 6, 0, -20}, {2, 8, 0, -8}, {2, 9, 180, -8}};
 
-// A weapon without a turn of its table keeps the one it has.
+// A weapon without a turn of its table keeps the one it has. A tilt that is then mirrored reads
+// the other way round on the screen, and the layer mirrors after it turns.
 void TurnWeapon(Object& layer, int table, int weapon) {
   for (const WeaponTurn& turn : kWeaponTurns) {
     if (turn.table != table || turn.weapon != weapon) continue;
-    layer.rotation = turn.degrees;
-    layer.scale.x = std::abs(layer.scale.x) * (turn.mirrored ? -1 : 1);
+    const bool mirrored = turn.y == 180;
+    layer.rotation = mirrored ? -turn.z : turn.z;
+    layer.scale.x = std::abs(layer.scale.x) * (mirrored ? -1 : 1);
   }
 }
 
@@ -150,12 +153,25 @@ Object& Mascot::AddItem(Object& parent, std::string_view name, int category, int
   return AddItem(parent, name, ItemSprite(category, item), ItemColor(category, item), size);
 }
 
+Object& Mascot::AddShopItem(Object& parent, std::string_view name, int category, int item,
+                            float size) {
+  const bool outlined = category == ShopCategory::Hat || category == ShopCategory::Weapon;
+  return AddItem(parent, name, ItemSprite(category, item), ItemColor(category, item), size,
+                 outlined ? ItemSprite(category, item, "White") : nullptr);
+}
+
+// An item and its outline are cut from frames of one size, so they share a place.
 Object& Mascot::AddItem(Object& parent, std::string_view name, const Sprite* sprite, int color,
-                        float size) {
+                        float size, const Sprite* outline) {
   Object& slot = ui::Group(parent, name, {0, 0, size, size});
   if (!sprite) return slot;
   const Rect ink = sprite->accent ? Union(sprite->ink, sprite->accent->ink) : sprite->ink;
   const float scale = std::min(1.25f, size / std::max(ink.size().x, ink.size().y));
+  if (outline) {
+    const Vec2 at = -ink.center() * scale;
+    const Vec2 extent = outline->size * scale;
+    ui::Picture(slot, "Outline", "", {at.x, at.y, extent.x, extent.y}).sprite = outline;
+  }
   Object& picture = slot.AddChild("Picture").At(-ink.center() * scale).Sized(sprite->size * scale);
   picture.Add<Image>(sprite);
   picture.Add<Colorizer>(color);

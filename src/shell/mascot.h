@@ -64,8 +64,11 @@ int ItemColor(int category, int item);
 
 // Shows one style item of any ShopCategory, cropped to its ink, in a square of `size`.
 Object& AddItem(Object& parent, std::string_view name, int category, int item, float size);
-// Shows `sprite` so, in the colour code `color`.
-Object& AddItem(Object& parent, std::string_view name, const Sprite* sprite, int color, float size);
+// Shows `sprite` so, in the colour code `color`, over `outline` when it is given one.
+Object& AddItem(Object& parent, std::string_view name, const Sprite* sprite, int color, float size,
+                const Sprite* outline = nullptr);
+// An item of a shop's shelf: a hat or a weapon stands on its outline, as it does on the mascot.
+Object& AddShopItem(Object& parent, std::string_view name, int category, int item, float size);
 
 }  // namespace Mascot
 

@@ -30,19 +30,33 @@ class CraftedBundles {
   const std::filesystem::path& dir() const { return dir_; }
 
   void Put(const std::string& bundle, const std::string& path, const std::string& bytes) {
-    const std::filesystem::path file = dir_ / bundle;
-    if (std::filesystem::is_symlink(file)) {
-      std::filesystem::remove(file);
-      std::filesystem::copy_file(BakedDir() / bundle, file);
-    }
-    zip_t* archive = zip_open(file.c_str(), 0, nullptr);
+    zip_t* archive = Open(bundle);
     ASSERT_NE(archive, nullptr);
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
     ASSERT_GE(zip_file_add(archive, path.c_str(), source, ZIP_FL_OVERWRITE), 0);
     ASSERT_EQ(zip_close(archive), 0);
   }
 
+  void Remove(const std::string& bundle, const std::string& path) {
+    zip_t* archive = Open(bundle);
+    ASSERT_NE(archive, nullptr);
+    const zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
+    ASSERT_GE(index, 0) << path;
+    ASSERT_EQ(zip_delete(archive, index), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+
  private:
+  // A copy of its own, to change.
+  zip_t* Open(const std::string& bundle) const {
+    const std::filesystem::path file = dir_ / bundle;
+    if (std::filesystem::is_symlink(file)) {
+      std::filesystem::remove(file);
+      std::filesystem::copy_file(BakedDir() / bundle, file);
+    }
+    return zip_open(file.c_str(), 0, nullptr);
+  }
+
   TemporaryFolder folder_;
   std::filesystem::path dir_;
 };

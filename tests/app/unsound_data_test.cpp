@@ -15,6 +15,7 @@
 #include "progression/quests/story_controller.h"
 #include "progression/timer_button.h"
 #include "shell/dialog_test.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -124,6 +125,38 @@ TEST_F(HugeRewardTest, ACalendarOfHugeDaysAndAnEndlessWaitCountsDownFromTheEndOf
   Restart();
   EXPECT_EQ(profile().bonusExpiryDate.Local(), kEndOfTime);
   EXPECT_FALSE(CalendarController::instance->IsRewardReady());
+}
+
+// The game plays on without the settings of its countdowns, but its calendar has no wait to end.
+TEST_F(HugeRewardTest, WithoutItsSettingsTheCalendarIsNeverReadyAndItsButtonShowsNothing) {
+  CraftedBundles bundles;
+  bundles.Remove("sprites", "DailyRewardsSettingsData.json");
+  options.bundleDir = bundles.dir();
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.calendarDontAutoOpen = false;
+  });
+  EXPECT_TRUE(Logged("Daily Rewards is not setup. Go to Window->Pellum->Daily Rewards to setup"));
+  GoTo(SceneName::World);
+  const bool& onScreen = PanelsController::instance->calendarOnScreen;
+  for (const double days : {0.0, 1.5, 400.0}) {
+    SkipTime(days * 86400);
+    GoTo(SceneName::Level);
+    EXPECT_FALSE(CalendarController::instance->IsRewardReady()) << days;
+    EXPECT_FALSE(OptionsController::instance->IsCalendarRewardReady()) << days;
+    EXPECT_FALSE(onScreen) << days;
+  }
+  EXPECT_EQ(CalendarController::instance->GetRemainingTimeSpan(), TimeSpan{});
+
+  Tap("OptionsCanvas/StatusCalendar");
+  Wait(0.5f);
+  EXPECT_FALSE(Shows("Calendar"));
+  EXPECT_FALSE(onScreen) << "nothing holds the input";
+  EXPECT_TRUE(Logged("canvas cannot be null. Go to Window->Pellum->Daily Rewards to setup"));
+  EXPECT_TRUE(CanTap(Get("Level1")));
+
+  profile().rewardedAdCalendarWatched = true;
+  EXPECT_TRUE(CalendarController::instance->IsRewardReady()) << "the reward panel made it ready";
 }
 
 struct BrokenAsset {

@@ -1,9 +1,11 @@
+#include "engine/animator.h"
 #include "game_test.h"
 #include "model/reward_string.h"
 #include "platform/log.h"
 #include "progression/calendar/calendar_controller.h"
 #include "progression/calendar/calendar_manager.h"
 #include "progression/calendar/calendar_popup.h"
+#include "progression/calendar/day_button_script.h"
 #include "shell/dialogs/panels_controller.h"
 
 namespace qv {
@@ -88,6 +90,26 @@ TEST_F(CalendarTest, AClockSetBackOnlyLengthensTheWaitWhichEndsBeforeThePlayersE
   EXPECT_TRUE(Shows("OpenNow"));
   Tap("Day2");
   EXPECT_EQ(profile().rewardCurrentDay, 2);
+}
+
+// Each second of the countdown the next day beats once; the beat ends when the day is ready.
+TEST_F(CalendarTest, TheNextDayBeatsWithTheCountdownUntilItIsReady) {
+  StartOnTheMap();
+  Tap("Day1");
+  Wait(0.5f);
+  Animator& beat = *Get("Day2").Get<Animator>();
+  EXPECT_TRUE(beat.IsIn("Pulse"));
+  beat.SetTrigger(DayButtonScript::kPulseOff);
+  EXPECT_FALSE(beat.IsIn("Pulse"));
+  EXPECT_EQ(Get("Day2/Tag").pose.scale, Vec2(1)) << "at rest";
+  Wait(1);
+  EXPECT_TRUE(beat.IsIn("Pulse")) << "the next second";
+  EXPECT_FALSE(Get("Day3").Get<Animator>()->IsIn("Pulse")) << "a day further off";
+
+  beat.SetTrigger(DayButtonScript::kPulseOn);
+  SkipTime(kDay);
+  Wait(0.25f);
+  EXPECT_FALSE(beat.IsIn("Pulse")) << "ready";
 }
 
 TEST_F(CalendarTest, ClosedWhileReadyItStopsOpeningByItself) {

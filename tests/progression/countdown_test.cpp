@@ -1,6 +1,7 @@
 #include "progression/timers/countdown.h"
 
 #include "engine/animator.h"
+#include "engine/ui/button.h"
 #include "game_test.h"
 #include "progression/calendar/calendar_manager.h"
 #include "progression/timer_button.h"
@@ -221,6 +222,36 @@ TEST_F(TimerButtonTest, TheEggsButtonStartsANewWaitOnlyOnceTheLastOneIsOver) {
   button.RewardButtonClicked();
   EXPECT_EQ(TimerButtonManager::instance->GetSavedTime(kEgg), DateTime::Now());
   EXPECT_EQ(TextOf("KinderPanel/Countdown"), "15:00") << "a new wait, on show at once";
+}
+
+TEST_F(TimerButtonTest, TheSettingsSayWhetherTheButtonOfACountdownCanBePressed) {
+  StartAs([](Profile& p) {
+    Profiles::Veteran(p);
+    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
+    p.kinderType = SurpriseEggType::Egg1;
+    p.kinderReward = "1,0,2,0,6,1";
+  });
+  GoTo(SceneName::World);
+  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  PanelsController::instance->ShowDialog(DialogType::SurpriseEgg);
+  Wait(1);
+  auto& egg = *Get("KinderPanel/WaitingEgg").parent()->Get<TimerButtonScript>();
+  ASSERT_EQ(egg.buttonScript, Get("KinderPanel").Find("CollectButton")->Get<Button>());
+  EXPECT_TRUE(egg.buttonScript->interactable);
+  egg.InitializationComplete("15:00", false, "Open");
+  EXPECT_FALSE(egg.buttonScript->interactable);
+  egg.InitButton();
+  EXPECT_TRUE(egg.buttonScript->interactable) << "as the settings have it";
+
+  PanelsController::instance->OnCancelClick();
+  Wait(1);
+  PanelsController::instance->ShowDialog(DialogType::Stories);
+  Wait(1);
+  Object& timer = Get("StoriesPanel/StoryTimer");
+  auto& story = *timer.Get<TimerButtonScript>();
+  ASSERT_EQ(story.buttonScript, timer.Find("CollectStory")->Get<Button>());
+  story.InitializationComplete("1:00", false, "Open");
+  EXPECT_FALSE(story.buttonScript->interactable);
 }
 
 TEST_F(TimerButtonTest, TheEggsCountdownPulsesOncePerNewTextNotOncePerRefresh) {

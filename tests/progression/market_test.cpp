@@ -5,6 +5,7 @@
 #include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/developer_controller.h"
 #include "progression/shop/market_offers.h"
+#include "progression/shop/price_button.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
 #include "progression/timer_button.h"
@@ -109,6 +110,31 @@ TEST_F(Market, RemovesTheAdvertisementButtonOnce) {
   EXPECT_EQ(profile().noAds, Profile::kAdsRemoved);
 }
 
+TEST_F(Market, APriceLabelIsWrittenOnceWhenItStartsAndKeepsItsTextForAnyOtherPrice) {
+  EnterWith(1000);
+  Object& card = Get("ExtraLivesCard");
+  const auto label = [&card](std::string_view name, int priceId) -> PriceApplyer& {
+    Text& text = ui::Value(card, name, {0, 0, 300, 80}, 30);
+    text.text = "as it was";
+    return text.object().Add<PriceApplyer>(priceId);
+  };
+  PriceApplyer& slot = label("SlotPrice", PriceApplyer::kExtraLifeSlot);
+  PriceApplyer& other = label("OtherPrice", 7);
+  PriceApplyer& bare = card.AddChild("NoText").Add<PriceApplyer>(PriceApplyer::kRemoveAds);
+  Frames();
+  ASSERT_TRUE(slot.text);
+  EXPECT_EQ(slot.text->text, "50 GLM") << "the slot that the next purchase would buy";
+  EXPECT_EQ(other.text->text, "as it was");
+  EXPECT_EQ(bare.text, nullptr);
+
+  EXPECT_EQ(Buy("BuyExtraLifeSlot"), 50);
+  slot.object().SetActive(false);
+  slot.object().SetActive(true);
+  Frames();
+  EXPECT_EQ(TextOf("BuyExtraLifeSlot"), "100 GLM");
+  EXPECT_EQ(slot.text->text, "50 GLM") << "not refreshed after a purchase";
+}
+
 // The scenes' tutorials hand what a lesson counted out to the top bar, which clears it.
 TEST_F(Market, EachSceneClearsTheGlimosALessonCountedOut) {
   StartWith(40);
@@ -164,6 +190,14 @@ TEST_F(RewardOffers, NoAdvertisementIsEverShownOrReady) {
     panel.SetAddArrowActive(active);
     EXPECT_FALSE(Shows("WatchAd") || Shows("AdArrow"));
   }
+  Object& watch = *Get("UnifiedAdCanvas").Find("WatchAd");
+  Object& arrow = *Get("UnifiedAdCanvas").Find("AdArrow");
+  watch.SetActive(true);
+  arrow.SetActive(true);
+  OptionsController::instance->UpdateButtons(SceneName::Board);
+  EXPECT_FALSE(watch.activeSelf()) << "the layout of every scene hides them";
+  EXPECT_FALSE(arrow.activeSelf());
+
   AdCanvasController& canvas = *Get("UnifiedAdCanvas").Get<AdCanvasController>();
   canvas.AdButtonIsIn();
   EXPECT_FALSE(Shows("WatchAd"));

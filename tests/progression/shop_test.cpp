@@ -1,10 +1,12 @@
 #include "driver/lesson_play.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "progression/notification_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "progression/shopping.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
+#include "shell/mascot.h"
 
 namespace qv {
 namespace {
@@ -213,6 +215,32 @@ TEST_F(Shop, OpensOnTheRequestedCategoryAndClearsABadgeOnceItsItemIsSeen) {
   EXPECT_TRUE(Shows("WeaponScroll/Item2/Badge") && Shows("WeaponTab/Badge"));
   TryOn("Weapon", 2);
   EXPECT_FALSE(Shows("WeaponTab/Badge"));
+}
+
+// A cell of the shelf shows the item of its place, and a hat or a weapon stands on its outline as
+// it does on the mascot; the mascot on the stand wears what is tried on.
+TEST_F(Shop, EachCellShowsTheItemOfItsPlaceAndAHatOrAWeaponItsOutline) {
+  EnterWith(0);
+  const auto sprite = [this](std::string_view path) {
+    return Get("ShopCanvas").Find(path)->Get<Image>()->sprite;
+  };
+  for (const auto& [shelf, category] :
+       {std::pair{"WeaponScroll", Weapon}, {"HatScroll", Hat}, {"BeardScroll", Beard}}) {
+    for (int item = 0; item < ShopCategory::ItemCount; ++item) {
+      SCOPED_TRACE(fmt::format("{}/{}", shelf, item));
+      const std::string goods = fmt::format("{}/Item{}/Goods", shelf, item);
+      EXPECT_EQ(sprite(goods + "/Picture"), Mascot::ItemSprite(category, item));
+      const Object* outline = Get("ShopCanvas").Find(goods + "/Outline");
+      ASSERT_EQ(outline != nullptr, category != Beard);
+      if (!outline) continue;
+      EXPECT_EQ(outline->Get<Image>()->sprite, Mascot::ItemSprite(category, item, "White"));
+      EXPECT_EQ(outline->siblingIndex(), 0) << "behind the item";
+      EXPECT_EQ(outline->rect(), Get("ShopCanvas").Find(goods + "/Picture")->rect());
+    }
+  }
+  TryOn("Weapon", 3);
+  EXPECT_EQ(Get("ShopCanvas").Find("Mascot/Arm/Weapon")->Get<Image>()->sprite,
+            Mascot::ItemSprite(Weapon, 3));
 }
 
 TEST_F(Shop, EachCategoryShowsItsItemsOnTheCardAndReopeningKeepsWhatIsTriedOn) {

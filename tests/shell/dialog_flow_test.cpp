@@ -309,6 +309,54 @@ TEST_F(DialogFlowTest, TheRewardButtonStaysAwayBeforeItsLessonAndOffTheBoard) {
   EXPECT_FALSE(Shows("UnifiedAdCanvas/AdButton"));
 }
 
+TEST_F(DialogFlowTest, OnTheBoardADialogKeepsTheRewardPanelsArrowHiddenUntilTheButtonIsUsed) {
+  StartIn(SceneName::Board,
+          [](Profile& profile) { profile.messagesStatus[MessageFlag::AdButtonUsed] = 0; });
+  Object& arrow = *Get("UnifiedAdCanvas").Find("AdArrow");
+  arrow.SetActive(true);
+  Show(DialogType::Settings);
+  EXPECT_FALSE(arrow.activeSelf());
+  EXPECT_TRUE(Shows("UnifiedAdCanvas/AdButton"));
+}
+
+TEST_F(DialogFlowTest, TheBigDialogsStandOnTheMaskedBackgroundAndTheOthersOnTheFullOne) {
+  StartIn(SceneName::World);
+  for (const DialogKind& kind : DialogKinds()) {
+    const bool masked = kind.type == DialogType::Profile || kind.type == DialogType::Stories;
+    Show(kind.type);
+    EXPECT_EQ(panels().flow().maskedBg().activeInHierarchy(), masked) << kind.name;
+    EXPECT_EQ(panels().flow().fullBg().activeInHierarchy(), !masked) << kind.name;
+    panels().HideDialog();
+    Wait(1);
+  }
+  Back();
+  EXPECT_TRUE(panels().flow().fullBg().activeInHierarchy()) << "the exit dialog";
+}
+
+TEST_F(DialogFlowTest, AProfileReplacedTakesTheDialogAtOnceAndTheExitsMarkerLeavesItForTheExit) {
+  StartIn(SceneName::World);
+  Show(DialogType::Settings);
+  panels().HideDialog(HideMarker::UserStatusChange);
+  EXPECT_FALSE(panels().panelAnimatingOrInScreen);
+  Show(DialogType::Difficulty);
+  EXPECT_TRUE(panels().flow().isShown()) << "nothing is left to wait for";
+
+  panels().HideDialog(HideMarker::HideBeforeExitDialog);
+  Wait(1);
+  EXPECT_FALSE(panels().flow().isShown());
+  EXPECT_TRUE(panels().panelAnimatingOrInScreen) << "held for the exit dialog";
+  EXPECT_TRUE(Shows("StatusDialog"));
+  panels().OnExitApp();
+  Wait(kSettleSeconds);
+  EXPECT_EQ(panels().openedDialogType, DialogType::Exit);
+
+  panels().HideDialog(SceneName::Level);
+  Wait(0.3f);
+  EXPECT_TRUE(panels().panelAnimatingOrInScreen);
+  Wait(0.2f);
+  EXPECT_FALSE(panels().panelAnimatingOrInScreen);
+}
+
 TEST_F(DialogFlowTest, ADialogIsFullyInOnlyOnceItsClipHasEnded) {
   StartIn(SceneName::World);
   auto& canvas = *panels().object().parent()->GetInChildren<PanelCanvasController>();

@@ -5,9 +5,12 @@
 #include "model/boards.h"
 #include "progression/lives_manager.h"
 #include "progression/notification_controller.h"
+#include "progression/shop/shop_controller.h"
 #include "shell/colorizer.h"
 #include "shell/dialogs/difficulty_dialog.h"
+#include "shell/dialogs/equipment_controller.h"
 #include "shell/loader_controller.h"
+#include "shell/mascot.h"
 
 namespace qv {
 namespace {
@@ -289,16 +292,23 @@ TEST_F(DialogOutcomesTest, TheShownDialogsPulseStopsWhenItsAnimationSaysSo) {
   const struct {
     int dialog;
     const char* pulsing;
-  } cases[] = {{DialogType::Profile, "ProfilePanel/Heart"},
-               {DialogType::SurpriseEgg, "KinderPanel/Nest"}};
-  for (const auto& [dialog, pulsing] : cases) {
+    const char* on;
+    const char* off;
+  } cases[] = {{DialogType::Profile, "ProfilePanel/Heart", "PulseOnLives", "PulseOffLives"},
+               {DialogType::SurpriseEgg, "KinderPanel/Nest", "PulseOnKinder", "PulseOffKinder"}};
+  for (const auto& [dialog, pulsing, on, off] : cases) {
     SCOPED_TRACE(pulsing);
     Show(dialog);
-    const Animator& pulse = *Get(pulsing).Get<Animator>();
+    Animator& pulse = *Get(pulsing).Get<Animator>();
     panels().AnimatePulse();
     EXPECT_TRUE(pulse.IsPlaying("Pulse"));
     panels().DisableKinderAnimator();
     EXPECT_FALSE(pulse.IsIn("Pulse"));
+    EXPECT_EQ(pulse.object().pose.scale, Vec2(1)) << "at rest";
+    pulse.SetTrigger(on);
+    EXPECT_TRUE(pulse.IsPlaying("Pulse")) << on;
+    pulse.SetTrigger(off);
+    EXPECT_FALSE(pulse.IsIn("Pulse")) << off;
 
     panels().SetPulseAnimator(false);
     panels().AnimatePulse();
@@ -346,6 +356,37 @@ TEST_F(DialogOutcomesTest, TheProfileKnowsNoLivesBeforeTheBotAndLeavesABoardWith
   EXPECT_TRUE(Shows("EquipmentStatus"));
   Tap("ProfilePanel/CloseButton");
   WaitForScene(SceneName::Level);
+}
+
+TEST_F(DialogOutcomesTest, AnEquipmentRowShowsWhatItIsGivenAndPointsAtABonusUnlessItIsUnknown) {
+  StartIn(SceneName::World);
+  Show(DialogType::Profile);
+  Object& row = Get("EquipmentHat");
+  const Sprite* hat = Mascot::ItemSprite(ShopCategory::Hat, 3);
+  const Sprite* glasses = Mascot::ItemSprite(ShopCategory::Glasses, 2);
+  const struct {
+    const Sprite* sprite;
+    const char* desc;
+    bool arrows;
+  } cases[] = {{hat, "???", false}, {glasses, "", true}, {hat, "+1 life", true}};
+  for (const auto& [sprite, desc, arrows] : cases) {
+    row.Get<EquipmentController>()->SetValues(sprite, desc);
+    EXPECT_EQ(TextOf("EquipmentHat/ItemText"), desc);
+    EXPECT_EQ(row.Find("Arrows")->activeSelf(), arrows) << desc;
+    EXPECT_EQ(row.Find("ItemImage")->GetInChildren<Image>()->sprite, sprite) << desc;
+  }
+}
+
+TEST_F(DialogOutcomesTest, AnEquipmentRowOpensTheShopAtItsOwnShelf) {
+  StartIn(SceneName::World);
+  for (const auto& [row, category] : {std::pair{"EquipmentGlasses", ShopCategory::Glasses},
+                                      {"EquipmentWeapon", ShopCategory::Weapon}}) {
+    Show(DialogType::Profile);
+    Tap(row);
+    WaitForScene(SceneName::Shop);
+    EXPECT_EQ(ShopController::instance->currentScrollId(), category) << row;
+    GoTo(SceneName::World);
+  }
 }
 
 TEST_F(DialogOutcomesTest, ReadingTheStoriesClearsTheProfilesBadge) {

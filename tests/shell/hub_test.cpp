@@ -5,6 +5,7 @@
 #include "driver/lesson_play.h"
 #include "engine/camera.h"
 #include "engine/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game_test.h"
@@ -539,10 +540,30 @@ TEST_F(Hub, TheDevelopersAidsGrantWhatTheySayAndTheTestUsersOnesNothing) {
     reserved();
   }
   EXPECT_EQ(UserController::GameDataToString(), granted);
+}
+
+TEST_F(Hub, ScaleStuffFixesTheCameraAndDrawsEveryCanvasAtHalfAPixelAUnit) {
+  options.display.viewport = {720, 1280};
+  StartAs(Profiles::Veteran);
+  std::vector<const Canvas*> canvases;
+  const auto collect = [&](auto& self, const Object& object) -> void {
+    if (const auto* canvas = object.Get<Canvas>()) canvases.push_back(canvas);
+    for (const Object& child : object.children()) self(self, child);
+  };
+  for (const Object* root : Stage::instance->Roots()) collect(collect, *root);
+  ASSERT_GE(canvases.size(), 3u);
+  const Object& bar = Get("OptionsCanvas");
+  EXPECT_EQ(bar.ScreenRect().size(), Vec2(720, 1280));
 
   GameController::ScaleStuff();
   Frames();
   EXPECT_EQ(Camera::instance->orthographicSize(), 10);
+  for (const Canvas* canvas : canvases) {
+    EXPECT_FALSE(canvas->scalesWithScreen()) << canvas->object().name;
+    EXPECT_EQ(canvas->scaleFactor(), 0.5f) << canvas->object().name;
+  }
+  EXPECT_EQ(bar.ScreenRect().size(), Vec2(540, 960));
+  EXPECT_EQ(bar.ScreenRect().center(), Vec2(360, 640));
 }
 
 TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {

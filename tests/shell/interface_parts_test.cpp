@@ -7,6 +7,9 @@
 #include "game_test.h"
 #include "model/colors_controller.h"
 #include "model/const.h"
+#include "platform/bundle.h"
+#include "platform/font.h"
+#include "platform/platform.h"
 #include "shell/colorizer.h"
 #include "shell/font_applyer.h"
 #include "shell/game_controller.h"
@@ -101,6 +104,18 @@ TEST_F(InterfaceParts, TheGameHasOneTypefaceInBothPlacesOfTheFontTable) {
   EXPECT_EQ(fonts.getFont(1), &Assets::instance->font());
 }
 
+TEST_F(InterfaceParts, ATextIsSetInTheFontThatTheFontTableGives) {
+  const Font other(Bundle(PlatformOptions::OfThisMachine().bundleDir + "/sprites")
+                       .Require("fonts/Comfortaa-Bold.ttf"));
+  FontController::instance->gameFont[1] = &other;
+  Text& text = TextUnder({"Card"}, "Text");
+  EXPECT_EQ(text.font, &other);
+  text.text = "Quorvindel";
+  Frames();
+  EXPECT_EQ(text.Layout().letters().size(), 10u) << "laid out and drawn in it";
+  Quit();
+}
+
 TEST_F(InterfaceParts, AScrollViewCentresAnElementWithinItsEnds) {
   Object& view = Add("View").Sized(1000, 200);
   ScrollView& scroll = ScrollView::Create<ScrollView>(view, Axis::Horizontal);
@@ -144,19 +159,32 @@ TEST_F(InterfaceParts, AHandThatHoldsWeaponsOtherwiseTurnsSomeOfThem) {
   Object& figure = Mascot::AddFigure(Stage::instance->mainScene(), "Figure");
   Object& weapon = *figure.Find("Arm/Weapon");
   auto& layer = *weapon.Get<ImageController>();
+  // Euler angles: the tilt about the depth axis, then the half turn about the upright one, which
+  // mirrors. So a mirrored weapon's tilt reads the other way round on the screen.
+  const auto euler = [](float y, float z, Vec2 v) {
+    const Vec2 tilted = Affine::Of({0, 0}, z, Vec2(1)).Vector(v);
+    return y == 180 ? Vec2(-tilted.x, tilted.y) : tilted;
+  };
   const struct {
     int table, item;
-    float rotation, scaleX;
-  } cases[] = {{0, 2, 0, 1},  {1, 2, 40, 1},   {1, 4, 20, 1},  {2, 1, 0, -1},
-               {2, 3, -9, 1}, {2, 5, -13, -1}, {2, 6, -20, 1}, {2, 9, -8, -1}};
+    float y, z, rotation, scaleX;
+  } cases[] = {{0, 2, 0, 0, 0, 1},     {1, 2, 0, 40, 40, 1},  {1, 4, 0, 20, 20, 1},
+               {2, 1, 180, 0, 0, -1},  {2, 3, 0, -9, -9, 1},  {2, 5, 180, -13, 13, -1},
+               {2, 6, 0, -20, -20, 1}, {2, 9, 180, -8, 8, -1}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}/{}", c.table, c.item));
     weapon.rotation = 0;
     weapon.scale = {1, 1};
     layer.weaponRotation = c.table;
     profile().glimoWeapon = c.item;
     layer.SetImage();
-    EXPECT_EQ(weapon.rotation, c.rotation) << c.table << '/' << c.item;
-    EXPECT_EQ(weapon.scale.x, c.scaleX) << c.table << '/' << c.item;
+    EXPECT_EQ(weapon.rotation, c.rotation);
+    EXPECT_EQ(weapon.scale.x, c.scaleX);
+    const Affine shown = Affine::Of({0, 0}, weapon.rotation, weapon.scale);
+    for (const Vec2 v : {Vec2(1, 0), Vec2(0, 1)}) {
+      EXPECT_NEAR(shown.Vector(v).x, euler(c.y, c.z, v).x, 1e-5f);
+      EXPECT_NEAR(shown.Vector(v).y, euler(c.y, c.z, v).y, 1e-5f);
+    }
   }
   weapon.rotation = 7;
   layer.weaponRotation = 2;

@@ -1,6 +1,7 @@
 #include "driver/board_play.h"
 #include "engine/localization.h"
 #include "engine/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game_test.h"
 #include "model/checked_prefs.h"
@@ -14,6 +15,7 @@
 #include "shell/top_bar/bot_buttons.h"
 #include "shell/top_bar/navigation.h"
 #include "shell/top_bar/options_controller.h"
+#include "shell/ui.h"
 #include "tutorial/event_manager.h"
 
 namespace qv {
@@ -638,6 +640,26 @@ TEST_F(TopBarTest, AnEggWaitsAndThenOpensByItself) {
   GoTo(SceneName::World);
   EXPECT_FALSE(BarShows("KinderButton"));
   EXPECT_EQ(profile().kinderType, SurpriseEggType::None);
+}
+
+TEST_F(TopBarTest, TheEggsReadyIconIsLitOnlyForAnEggOfAKnownKind) {
+  StartAs(Profiles::Veteran);
+  LayEgg(profile());
+  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  GoTo(SceneName::World);
+  ASSERT_TRUE(BarShows("KinderButton/Waiting"));
+  const Image& icon = *Get(OnBar("KinderButton/Icon")).Get<Image>();
+  const Sprite* waiting = icon.sprite;
+  for (const int other : {SurpriseEggType::None, SurpriseEggType::Egg3 + 1}) {
+    profile().kinderType = other;
+    bar().SetActiveIcon();
+    EXPECT_TRUE(BarShows("KinderButton/Waiting")) << other;
+    EXPECT_EQ(icon.sprite, waiting) << other;
+  }
+  profile().kinderType = SurpriseEggType::Egg3;
+  bar().SetActiveIcon();
+  EXPECT_FALSE(BarShows("KinderButton/Waiting"));
+  EXPECT_EQ(icon.sprite, ui::BombSprite(BombTypeCode::SurpriseEgg, 1, SurpriseEggType::Egg3));
 }
 
 TEST_F(TopBarTest, AReadyCalendarOpensByItselfOnceAndNeverOnTheTitle) {

@@ -17,6 +17,12 @@ class Canvas : public SortingGroup {
     canvas.sorting = {SortingLayer::UiSort, order};
     return canvas;
   }
+
+  // A canvas scales with the screen, its width filling the viewport. At a constant pixel size each
+  // unit takes scaleFactor pixels, whatever the screen.
+  void SetConstantPixelSize(float scaleFactor) { object().pixelsPerCanvasUnit_ = scaleFactor; }
+  bool scalesWithScreen() const { return object().pixelsPerCanvasUnit_ == 0; }
+  float scaleFactor() const { return object().pixelsPerCanvasUnit_; }
 };
 
 // Cuts all that is below its object to that object's rectangle.

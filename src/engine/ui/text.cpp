@@ -5,11 +5,13 @@
 namespace qv {
 
 const TextLayout& Text::LayoutIn(const Rect& box) {
-  if (text != arrangedText_ || style != arrangedStyle_ || box != arrangedBox_) {
+  if (text != arrangedText_ || style != arrangedStyle_ || box != arrangedBox_ ||
+      font != arrangedFont_) {
     arrangedText_ = text;
     arrangedStyle_ = style;
     arrangedBox_ = box;
-    layout_.Arrange(Assets::instance->font(), text, style, box);
+    arrangedFont_ = font;
+    layout_.Arrange(font ? *font : Assets::instance->font(), text, style, box);
   }
   return layout_;
 }
@@ -22,9 +24,10 @@ void Text::Paint(Painter& painter, const Placement& at) {
 
   const float pixelsPerEm = size * Length(at.toScreen.y);
   for (const auto& [code, pen] : layout.letters()) {
-    const GlyphAtlas::Glyph& glyph = painter.glyphs().Get(code, pixelsPerEm);
-    painter.DrawQuad(at, {pen + glyph.box.min * size, pen + glyph.box.max * size},
-                     &painter.glyphs().texture(), glyph.uv, color);
+    GlyphAtlas& atlas = painter.glyphs(font);
+    const GlyphAtlas::Glyph& glyph = atlas.Get(code, pixelsPerEm);
+    painter.DrawQuad(at, {pen + glyph.box.min * size, pen + glyph.box.max * size}, &atlas.texture(),
+                     glyph.uv, color);
   }
 }
 

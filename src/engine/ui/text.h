@@ -17,6 +17,8 @@ class Text : public Graphic {
 
   std::string text;
   TextStyle style;
+  // None is the game's own.
+  const Font* font = nullptr;
 
   // Up to date with the text, the style and the rectangle.
   const TextLayout& Layout() { return LayoutIn(object().rect()); }
@@ -28,6 +30,7 @@ class Text : public Graphic {
   TextLayout layout_;
   std::string arrangedText_;
   TextStyle arrangedStyle_{.size = 0};
+  const Font* arrangedFont_ = nullptr;
   Rect arrangedBox_;
 };
 

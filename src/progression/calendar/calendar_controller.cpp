@@ -84,6 +84,8 @@ void CalendarController::ResetInit() { Calendar::ResetInit(); }
 void CalendarController::ShowCalendar() {
   if (CalendarManager::instance->calendarPopup()) return;
   Calendar::Show(object(), [this] { HideCalendar(); });
+  // A calendar that did not come up would leave the input held for a popup that is not there.
+  if (!CalendarManager::instance->calendarPopup()) return;
   AudioController::PanelIn();
   PanelsController::instance->calendarOnScreen = true;
   PanelsController::instance->RaisePanelIn();

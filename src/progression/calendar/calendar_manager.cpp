@@ -20,10 +20,8 @@ constexpr char kNotSetUp[] =
 
 const DailyRewardsSettings* Settings() { return TimerButtonManager::instance->settings(); }
 
-const TimerButtonProperties& Period() {
-  static const TimerButtonProperties fallback;
-  return Settings() ? Settings()->calendar : fallback;
-}
+// Only with the settings.
+const TimerButtonProperties& Period() { return Settings()->calendar; }
 
 TimerProperties Wait() { return {GameVariables::instance->rewardSavedTime, Period()}; }
 
@@ -55,6 +53,11 @@ void CalendarManager::LoadTime() { TimeMethods::LoadTime(DailyRewardSavedTime); 
 
 void CalendarManager::ShowCalendar(Object& parent, ui::Action closeClicked) {
   if (calendarPopup_) return;
+  // The templates come with the settings.
+  if (!Settings()) {
+    LogWarning("canvas cannot be null. Go to Window->Pellum->Daily Rewards to setup");
+    return;
+  }
   calendarPopup_ = LoadPopup(parent, std::move(closeClicked));
 }
 
@@ -89,12 +92,14 @@ int CalendarManager::GetCurrentDay() const {
   return std::clamp(TimeMethods::LoadDay(DailyRewardCurrentDay), 0, std::max(DayCount() - 1, 0));
 }
 
+// Without the settings there is no wait to be over.
 bool CalendarManager::TimeExpired() const {
-  return GameVariables::instance->rewardedAdCalendarWatched || Wait().TimeExpired();
+  if (GameVariables::instance->rewardedAdCalendarWatched) return true;
+  return Settings() && Wait().TimeExpired();
 }
 
 TimeSpan CalendarManager::GetRemainingTimeSpan() const {
-  return TimeExpired() ? TimeSpan{} : Wait().GetRemainingTimeSpan();
+  return TimeExpired() || !Settings() ? TimeSpan{} : Wait().GetRemainingTimeSpan();
 }
 
 std::string CalendarManager::GetRemainingTime() const { return ClockText(GetRemainingTimeSpan()); }

@@ -43,7 +43,8 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
   // Once until ResetInit: logs and refuses without the settings; otherwise makes the first day
   // ready at once when the settings say so.
   void Initialize();
-  // Nothing while one is shown. `closeClicked` is what its close button does.
+  // Nothing while one is shown, or without the settings. `closeClicked` is what its close button
+  // does.
   void ShowCalendar(Object& parent, ui::Action closeClicked);
   CalendarPopup& LoadPopup(Object& parent, ui::Action closeClicked);
   // Goes out, and lets go of the popup.
@@ -58,8 +59,9 @@ class CalendarManager : public SingletonComponent<CalendarManager> {
 
   std::span<const CalendarDayProperties> AllDays() const;
   int GetCurrentDay() const;
+  // Never without the settings, unless the reward panel made the day ready.
   bool TimeExpired() const;
-  // Zero once the current day is ready.
+  // Zero once the current day is ready, and without the settings.
   TimeSpan GetRemainingTimeSpan() const;
   // As hours, minutes and seconds.
   std::string GetRemainingTime() const;

@@ -38,6 +38,9 @@ bool IsTall(int dayNumber) { return dayNumber == 7 || dayNumber == 14; }
 void AddClips(Animator& animator) {
   animator.unscaledTime = true;
   animator.Add(Clip("Pulse").Key("Tag", Property::Scale, {{0, 1}, {0.1f, 1.15f}, {0.35f, 1}}))
+      .Add(Clip("Rest"))
+      .OnTrigger(DayButtonScript::kPulseOn, "Pulse")
+      .OnTrigger(DayButtonScript::kPulseOff, "Rest")
       .Add(Clip("Beckon")
                .Key("Reward", Property::Scale, {{0, 1}, {0.5f, 1.12f}, {1, 1}})
                .Key("Reward", Property::Rotation, {{0, 0}, {0.25f, 4}, {0.75f, -4}, {1, 0}})
@@ -81,11 +84,11 @@ void DayButtonScript::Initialize(const CalendarDayProperties& day, DayState stat
 }
 
 void DayButtonScript::Animate() {
-  if (state_ == DayState::Current) animator_->Restart("Pulse");
+  if (state_ == DayState::Current) animator_->SetTrigger(kPulseOn);
 }
 
 void DayButtonScript::DisableAnimator() {
-  if (animator_->IsPlaying("Pulse")) animator_->Stop();
+  if (animator_->IsPlaying("Pulse")) animator_->SetTrigger(kPulseOff);
 }
 
 void DayButtonScript::ButtonClicked() {

@@ -12,6 +12,9 @@ inline namespace PellumDailyRewards {
 class DayButtonScript {
  public:
   static constexpr Vec2 kSize{264, 276};
+  // The triggers of the card's beat.
+  static constexpr char kPulseOn[] = "PulseOn";
+  static constexpr char kPulseOff[] = "PulseOff";
 
   // An empty card. `dayNumber` counts from 1. `collect` is what a tap does while the day is ready.
   DayButtonScript(Object& parent, int dayNumber, ui::Action collect);
@@ -25,6 +28,7 @@ class DayButtonScript {
   void Animate();
   void DisableAnimator();
   void ButtonClicked();
+  const Animator& animator() const { return *animator_; }
 
  private:
   Image* card_;

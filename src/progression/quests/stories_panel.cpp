@@ -92,13 +92,16 @@ TimerButtonScript& BuildCountdown(Object& page, int timer) {
   Image& closed = ui::Picture(footer, "ClosedChest", "ui/rewards/chestClosed", chest);
   ui::Label(closed.object(), "Caption", "Stories.TimeLeft",
             {caption.x - chest.x, caption.y, caption.width, caption.height}, 36);
-  return footer.Add<TimerButtonScript>(
+  Object& sides = BuildCollectGroup(footer, chest);
+  auto& countdown = footer.Add<TimerButtonScript>(
       timer, TimerButtonScript::Parts{
                  .buttonText = time,
                  .kinderImage = closed,
                  .kinderImage2 = ui::Picture(footer, "EmptyChest", "ui/rewards/chestEmpty", chest),
                  .subtitle = ui::Label(footer, "NextStory", "Stories.NextIn", caption, 36).object(),
-                 .sides = BuildCollectGroup(footer, chest)});
+                 .sides = sides});
+  countdown.buttonScript = sides.Find("CollectStory")->Get<Button>();
+  return countdown;
 }
 
 }  // namespace

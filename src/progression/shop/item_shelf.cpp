@@ -30,10 +30,12 @@ const Mark* MarkOf(const Profile& profile, int category, int item) {
   return status == ShopItemStatus::ForSale ? &kForSale : &kLocked;
 }
 
-// Weapons are long and thin, so they lean across their square.
-Object& AddGoods(Object& parent, int category, int item, float size) {
+// Weapons are long and thin, so they lean across their square. A cell's item stands on its outline.
+Object& AddGoods(Object& parent, int category, int item, float size, bool outlined = false) {
   const bool leans = category == ShopCategory::Weapon;
-  return Mascot::AddItem(parent, "Goods", category, item, leans ? size * 1.25f : size)
+  const float square = leans ? size * 1.25f : size;
+  return (outlined ? Mascot::AddShopItem(parent, "Goods", category, item, square)
+                   : Mascot::AddItem(parent, "Goods", category, item, square))
       .Rotated(leans ? -35 : 0);
 }
 
@@ -67,7 +69,7 @@ ItemShelf& ItemShelf::Add(Object& canvas, const ShopCatalogue::Department& depar
 void ItemShelf::AddCell(int item) {
   Object& cell = scroll_->AddItem(fmt::format("Item{}", item), kCellSize);
   ui::Picture(cell, "Shadow", "ui/kit/shadow", {0, -100, 150, 28});
-  Object& picture = AddGoods(cell, category_, item, 188);
+  Object& picture = AddGoods(cell, category_, item, 188, true);
   cells_.push_back({&picture, &ui::Picture(cell, "Status", "", {70, -76, 70, 70}),
                     &ui::Badge(cell, "Badge", {70, 70})});
 }

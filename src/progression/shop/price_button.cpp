@@ -35,11 +35,11 @@ PriceButton PriceButton::Add(Object& parent, std::string_view name, ui::Box box,
   return button;
 }
 
-void PriceApplyer::OnEnable() {
-  Text* text = object().Get<Text>();
+void PriceApplyer::Start() {
+  text = object().Get<Text>();
   if (!text) return;
-  if (priceId_ == kRemoveAds) text->text = PriceText(MarketOffers::kRemoveAdsPrice);
-  if (priceId_ == kExtraLifeSlot) {
+  if (priceId == kRemoveAds) text->text = PriceText(MarketOffers::kRemoveAdsPrice);
+  if (priceId == kExtraLifeSlot) {
     text->text = PriceText(OptionsController::instance->GetExtraLifePrice());
   }
 }

@@ -30,18 +30,20 @@ class PriceButton {
   Text* text_ = nullptr;
 };
 
-// Writes one of the market's prices into the Text on its object, each time that comes on show.
+// Writes one of the market's prices into the Text on its object, once, when it starts: a purchase
+// made meanwhile does not change it.
 class PriceApplyer : public Component {
  public:
   static constexpr int kRemoveAds = 1;
   static constexpr int kExtraLifeSlot = 2;
 
-  explicit PriceApplyer(int priceId) : priceId_(priceId) {}
+  explicit PriceApplyer(int priceId) : priceId(priceId) {}
+
+  Text* text = nullptr;
+  int priceId;
 
  private:
-  void OnEnable() override;
-
-  int priceId_;
+  void Start() override;
 };
 
 }  // namespace qv

@@ -2,9 +2,11 @@
 
 #include "engine/input.h"
 #include "engine/time.h"
+#include "engine/ui/image.h"
 #include "model/game_variables.h"
 #include "platform/log.h"
 #include "progression/rewards/unified_ad_controller.h"
+#include "shell/active_board.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_kinds.h"
 #include "shell/dialogs/level_status_controller.h"
@@ -46,8 +48,16 @@ Animator& AddCanvasClips(Object& canvas) {
                .Key("StatusDialog", Property::Y, {{0, 0}, {0.3f, -320}}, Ease::In));
 }
 
+// The dialog's clips fade the blocker, with whichever background it shows.
+Object& AddBackground(Object& canvas, std::string_view name, float dim) {
+  Object* blocker = canvas.Find("BlockingPanel");
+  if (!blocker) blocker = &ui::Blocker(canvas, "BlockingPanel", 0);
+  Object& background = blocker->AddChild(name).Stretched();
+  background.Add<Image>(nullptr, WithAlpha({35, 34, 30}, dim));
+  return background;
+}
+
 LevelStatusController& AddStatusDialog(Object& canvas) {
-  ui::Blocker(canvas, "BlockingPanel", 0.66f);
   Object& dialog = canvas.AddChild("StatusDialog");
   return dialog.Add<LevelStatusController>(dialog);
 }
@@ -61,9 +71,15 @@ bool IsBig(int dialogType) { return FindDialogKind(dialogType)->Has(DialogKind::
 
 // The reward button comes in and goes with a dialog on the board, once the lessons have shown it.
 void SlideAdButton(std::string_view clip, float panelFoot = 0) {
-  if (GameVariables::instance->IsMessageDisplayed(MessageFlag::HintBombLesson)) {
-    UnifiedAdController::instance->PlayAdButton(clip, panelFoot);
+  const Profile& vars = *GameVariables::instance;
+  if (!vars.IsMessageDisplayed(MessageFlag::HintBombLesson)) return;
+  UnifiedAdController& rewards = *UnifiedAdController::instance;
+  if (clip == RewardPanel::kButtonIn && ActiveBoard::instance && !rewards.adPanelIn &&
+      vars.IsMessageDisplayed(MessageFlag::BotArrived) &&
+      !vars.IsMessageDisplayed(MessageFlag::AdButtonUsed)) {
+    rewards.SetAddArrowActive(true);
   }
+  rewards.PlayAdButton(clip, panelFoot);
 }
 
 bool IsLeavingScene() {
@@ -76,6 +92,8 @@ DialogFlow::DialogFlow(PanelsController& panels, Object& root)
     : panels_(panels),
       panelCanvas_(Canvas::Create(root, "PanelCanvas", CanvasOrder::Dialog)),
       canvasAnimator_(AddCanvasClips(panelCanvas_.object().Hidden())),
+      fullBg_(AddBackground(panelCanvas_.object(), "FullBg", 0.66f)),
+      maskedBg_(AddBackground(panelCanvas_.object(), "MaskedBg", 0.8f)),
       statusDialog_(AddStatusDialog(panelCanvas_.object())),
       shield_(ui::Blocker(panelCanvas_.object(), "Shield", 0)),
       blockingPanelTransitions_(AddTransitionBlocker(root)) {
@@ -92,10 +110,10 @@ void PanelCanvasController::PanelIsOut() {
 }
 
 void DialogFlow::OnEnable() {
-  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view) {
+  Listen(LoaderController::BeforeSceneChanged, [this](std::string_view sceneName) {
     waitingLevelEnd_ = DialogType::None;
     levelEndAwarded_ = false;
-    HideDialog();
+    HideDialog(sceneName);
   });
 }
 
@@ -150,7 +168,7 @@ void DialogFlow::OnExitApp() {
     waitingLevelEnd_ = prevDialogType_;
     levelEndAwarded_ = isShown();
   }
-  PlayGoingOut();
+  HideDialog(HideMarker::HideBeforeExitDialog);
   AudioController::ButtonTap();
   ShowDialogDelayed(DialogType::Exit, overAnother ? kReplacementDelay : 0);
 }
@@ -189,7 +207,10 @@ void DialogFlow::ComeIn() {
   statusDialog_.setPanelVisibility(dialogOnScreenType_, again);
   if (!isExit) SlideAdButton(RewardPanel::kButtonIn, statusDialog_.shownSheetFoot());
   panels_.RaisePanelIn();
-  canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasInBig" : "PanelCanvasIn");
+  const bool big = IsBig(dialogOnScreenType_);
+  fullBg_.SetActive(!big);
+  maskedBg_.SetActive(big);
+  canvasAnimator_.Restart(big ? "PanelCanvasInBig" : "PanelCanvasIn");
 }
 
 void DialogFlow::PlayGoingOut() {
@@ -201,7 +222,9 @@ void DialogFlow::PlayGoingOut() {
   canvasAnimator_.Restart(IsBig(dialogOnScreenType_) ? "PanelCanvasOutBig" : "PanelCanvasOut");
 }
 
-void DialogFlow::HideDialog() {
+void DialogFlow::HideDialog(std::string_view sceneName) {
+  if (sceneName == HideMarker::UserStatusChange) return HideAtOnce();
+  if (sceneName == HideMarker::HideBeforeExitDialog) return PlayGoingOut();
   if (!isOpen()) return;
   PlayGoingOut();
   Enter(Phase::GoingOut);

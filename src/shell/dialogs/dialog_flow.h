@@ -18,6 +18,14 @@ class PanelCanvasController : public Component {
   void PanelIsOut();
 };
 
+// What HideDialog is told in place of the scene about to load.
+namespace HideMarker {
+// The profile has been replaced: the dialog goes at once.
+inline constexpr char UserStatusChange[] = "USER_STATUS_CHANGE";
+// The exit dialog takes over the dialog object, so only the going-out clip plays.
+inline constexpr char HideBeforeExitDialog[] = "HIDE_BEFORE_EXIT_DIALOG";
+}  // namespace HideMarker
+
 class DialogFlow : public Component {
  public:
   // Builds the dialog's canvas and the transition blocker under `root`.
@@ -25,8 +33,8 @@ class DialogFlow : public Component {
 
   void ShowDialog(int dialogType);
   void OnExitApp();
-  void HideDialog();
-  void HideAtOnce();
+  // `sceneName` is the scene about to load, a HideMarker, or nothing.
+  void HideDialog(std::string_view sceneName = {});
 
   // The dialog has come in and has not started to go.
   bool isShown() const { return phase_ == Phase::Shown; }
@@ -39,6 +47,9 @@ class DialogFlow : public Component {
   bool panelInCompletely() const { return panelInCompletely_; }
   Object& blockingPanelTransitions() const { return blockingPanelTransitions_; }
   const LevelStatusController& statusDialog() const { return statusDialog_; }
+  // Behind a dialog: the whole screen dimmed, or for the big ones the scene masked more deeply.
+  const Object& fullBg() const { return fullBg_; }
+  const Object& maskedBg() const { return maskedBg_; }
 
  private:
   enum class Phase { Hidden, Requested, Shown, GoingOut };
@@ -54,6 +65,7 @@ class DialogFlow : public Component {
   // Brings the dialog in after `seconds`, behind the transition blocker.
   void ShowDialogDelayed(int dialogType, float seconds);
   void PlayGoingOut();
+  void HideAtOnce();
   void Clear();
   void ComeIn();
   void OnBackKey();
@@ -61,6 +73,8 @@ class DialogFlow : public Component {
   PanelsController& panels_;
   Canvas& panelCanvas_;
   Animator& canvasAnimator_;
+  Object& fullBg_;
+  Object& maskedBg_;
   LevelStatusController& statusDialog_;
   Object& shield_;  // keeps a second tap from a dialog that is going
   Object& blockingPanelTransitions_;

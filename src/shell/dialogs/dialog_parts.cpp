@@ -68,13 +68,16 @@ ui::Action Till::Guard(ui::Action buy) const {
   };
 }
 
-Animator& AddPulse(Object& object) {
-  return object.Add<Animator>().Add(
-      Clip("Pulse").Key("", Property::Scale, {{0, 1}, {0.12f, 1.08f}, {0.5f, 1}}));
+Animator& AddPulse(Object& object, std::string_view on, std::string_view off) {
+  return object.Add<Animator>()
+      .Add(Clip("Pulse").Key("", Property::Scale, {{0, 1}, {0.12f, 1.08f}, {0.5f, 1}}))
+      .Add(Clip("Rest"))
+      .OnTrigger(on, "Pulse")
+      .OnTrigger(off, "Rest");
 }
 
-void Pulse(Animator& animator) {
-  if (animator.isRunning() && !animator.IsPlaying("Pulse")) animator.Restart("Pulse");
+void Pulse(Animator& animator, std::string_view on) {
+  if (animator.isRunning() && !animator.IsPlaying("Pulse")) animator.SetTrigger(on);
 }
 
 }  // namespace qv::DialogParts

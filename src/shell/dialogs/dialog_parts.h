@@ -38,8 +38,17 @@ class Till {
   std::shared_ptr<double> opensAt_ = std::make_shared<double>(0);
 };
 
-// Makes the object swell once for each Pulse.
-Animator& AddPulse(Object& object);
-void Pulse(Animator& animator);
+// The triggers of the two pulses: the profile's heart, and the egg's nest.
+namespace PulseTrigger {
+inline constexpr char OnLives[] = "PulseOnLives";
+inline constexpr char OffLives[] = "PulseOffLives";
+inline constexpr char OnKinder[] = "PulseOnKinder";
+inline constexpr char OffKinder[] = "PulseOffKinder";
+}  // namespace PulseTrigger
+
+// The object swells once on the trigger `on`, and is put back at rest on `off`.
+Animator& AddPulse(Object& object, std::string_view on, std::string_view off);
+// Sends `on` to a running animator, unless a swell is under way: that is never cut short.
+void Pulse(Animator& animator, std::string_view on);
 
 }  // namespace qv::DialogParts

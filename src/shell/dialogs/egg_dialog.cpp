@@ -75,7 +75,9 @@ float EggDialog::RewardsHeight(int rows) {
 
 EggDialog::EggDialog(Object& sheet)
     : glow_(AddGlow(sheet)),
-      pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY))),
+      pulse_(DialogParts::AddPulse(sheet.AddChild("Nest").At(0, kNestY),
+                                   DialogParts::PulseTrigger::OnKinder,
+                                   DialogParts::PulseTrigger::OffKinder)),
       hatching_(DialogParts::AddCard(sheet, "Hatching", kCardBox)),
       kinderButton1_(AddTimer(pulse_.object(), hatching_, glow_)),
       rewards_(DialogParts::AddCard(sheet, "Rewards", kCardBox)),
@@ -85,6 +87,7 @@ EggDialog::EggDialog(Object& sheet)
                          .object()),
       laterButton_(AddAnswer(sheet, "LaterButton", "Dialog.Later", 0, DialogOutcomes::OnCancelClick)
                        .object()) {
+  kinderButton1_.buttonScript = collectButton_.Get<Button>();
   rewards_.Add<LayoutGroup>(Axis::Vertical);
   for (const Row& row : kRows) {
     Object& line = ui::Group(rewards_, row.name, {0, 0, 640, 0});

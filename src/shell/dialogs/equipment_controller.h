@@ -2,6 +2,9 @@
 // that shelf of the style shop.
 #pragma once
 
+#include <string_view>
+
+#include "engine/assets.h"
 #include "engine/ui/text.h"
 
 namespace qv {
@@ -11,11 +14,14 @@ class EquipmentController : public Component {
   // Fills `row`, for a ShopCategory.
   EquipmentController(Object& row, int category);
 
+  // What the slot holds now.
   void Refresh();
+  // An unknown item, "???", has no bonus to point at.
+  void SetValues(const Sprite* itemSprite, std::string_view itemDesc);
 
  private:
   int category_;
-  int shownItem_ = -1;
+  const Sprite* shownSprite_ = nullptr;
   Object& itemImage_;
   Text& itemText_;
   Object& arrows_;

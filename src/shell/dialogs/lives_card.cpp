@@ -28,7 +28,8 @@ LivesCard::LivesCard(Object& card)
     : noLivesHighlight_(ui::Highlight(card, "Highlight", {-240, 0, 326, 210})),
       pulse_(DialogParts::AddPulse(
           ui::Picture(card, "Heart", "board/bombs/life", {-315, 8, 160, 160}, ColorCode::Life)
-              .object())),
+              .object(),
+          DialogParts::PulseTrigger::OnLives, DialogParts::PulseTrigger::OffLives)),
       currentLivesText_(ui::Value(card, "CurrentLives", {-205, 4, 96, 110}, 84)),
       currentLivesMaxText_(
           DialogParts::LeftAligned(ui::Value(card, "MaxLives", {-115, -8, 86, 70}, 48))),

@@ -63,7 +63,7 @@ void PanelsController::OnCloseRequested() {
 }
 
 void PanelsController::OnUserStatusChange() {
-  flow_.HideAtOnce();
+  HideDialog(HideMarker::UserStatusChange);
   GameVariables::instance->previousScenes.clear();
   if (!Stage::instance->IsLoaded(SceneName::Welcome)) {
     GameController::ChangeScene(SceneName::Welcome);
@@ -83,7 +83,12 @@ void PanelsController::ChangeToScene(std::string_view sceneName) {
 }
 
 void PanelsController::OnDeviceNotSupportedQuit() { Application::Quit(); }
-void PanelsController::HideDialog() { flow_.HideDialog(); }
+
+void PanelsController::GoToShop(int shopCategory) {
+  GameVariables::instance->shopCategory = shopCategory;
+  GameController::GoToShop();
+}
+void PanelsController::HideDialog(std::string_view sceneName) { flow_.HideDialog(sceneName); }
 void PanelsController::OnExitApp() { flow_.OnExitApp(); }
 
 void PanelsController::RaisePanelIn() {
@@ -139,13 +144,17 @@ void PanelsController::SetPulseAnimator(bool active) {
 }
 
 void PanelsController::AnimatePulse() {
-  for (Animator* pulse : {&profile_.pulse(), &egg_.pulse()}) DialogParts::Pulse(*pulse);
+  using namespace DialogParts::PulseTrigger;
+  if (!flow_.isShown()) return;
+  if (openedDialogType == DialogType::Profile) DialogParts::Pulse(profile_.pulse(), OnLives);
+  if (openedDialogType == DialogType::SurpriseEgg) DialogParts::Pulse(egg_.pulse(), OnKinder);
 }
 
 void PanelsController::DisableKinderAnimator() {
+  using namespace DialogParts::PulseTrigger;
   if (!flow_.isShown()) return;
-  if (openedDialogType == DialogType::Profile) profile_.pulse().Stop();
-  if (openedDialogType == DialogType::SurpriseEgg) egg_.pulse().Stop();
+  if (openedDialogType == DialogType::Profile) profile_.pulse().SetTrigger(OffLives);
+  if (openedDialogType == DialogType::SurpriseEgg) egg_.pulse().SetTrigger(OffKinder);
 }
 
 void PanelsController::BuyUnlimited() { OptionsController::instance->BuyUnlimitedLives(); }

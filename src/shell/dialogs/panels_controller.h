@@ -42,7 +42,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Dropped while another dialog is there, unless it is one that replaces it. The end of a level
   // is never dropped for another kind of dialog: it waits its turn.
   void ShowDialog(int dialogType);
-  void HideDialog();
+  // `sceneName` is the scene about to load, a HideMarker, or nothing.
+  void HideDialog(std::string_view sceneName = {});
   void OnExitApp();
 
   void RaisePanelIn();
@@ -72,6 +73,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
   // Those of the DialogOutcomes that other screens have buttons for.
   void OnCancelClick();
   void OnBackClick();
+  // To the style shop, open at that ShopCategory.
+  void GoToShop(int shopCategory);
   // Sells the item of a RewardedAdCaller for Glimos.
   void ShowRewardedVideo(int caller);
   // The pictures that the reward offer can put on its button, and the button's picture, when a

@@ -4,7 +4,6 @@
 #include "engine/stage.h"
 #include "model/game_variables.h"
 #include "model/level_catalogue.h"
-#include "model/user_controller.h"
 #include "progression/shop/shop_controller.h"
 #include "shell/active_board.h"
 #include "shell/active_editor.h"
@@ -84,7 +83,7 @@ void EndEditorPlaymode() {
 void NoteFirstUse(int flag) {
   if (GameController::IsMessageDisplayed(flag)) return;
   GameController::SetMessageDisplayed(flag);
-  UserController::SaveInQueue();
+  OptionsController::instance->Save();
 }
 
 }  // namespace qv::Navigation

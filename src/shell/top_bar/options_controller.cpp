@@ -41,14 +41,18 @@ void OptionsController::Start() { UpdateButtons(Stage::instance->activeScene());
 
 void OptionsController::UpdateButtons(std::string_view sceneName) {
   PanelsController::instance->DisableBlockingPanelTransitions();
-  // Before a calendar that opens by itself brings it in.
-  if (UnifiedAdController::instance) {
-    UnifiedAdController::instance->PlayAdButton(RewardPanel::kButtonReset);
+  if (UnifiedAdController* rewards = UnifiedAdController::instance) {
+    rewards->SetAddArrowActive(false);
+    rewards->SetWatchAdButtonActive(false);
+    // Before a calendar that opens by itself brings it in.
+    rewards->PlayAdButton(RewardPanel::kButtonReset);
   }
   ShowCalendarAndEgg();
   bar_.LayOut(sceneName);
   SetWarning();
 }
+
+void OptionsController::Save() { UserController::SaveInQueue(); }
 
 void OptionsController::OnBackClick() { Navigation::Back(); }
 

@@ -45,6 +45,8 @@ class OptionsController : public SingletonComponent<OptionsController> {
   std::string previousAction;
   bool RacksBlockingEnabled = false;
 
+  void Save();
+
   // Navigation and layout.
   void UpdateButtons(std::string_view sceneName);
   void OnBackClick();

@@ -96,6 +96,13 @@ void RewardButtons::ShowKinderButton() {
   kinderButton_.SetReady(IsKinderReady());
 }
 
+void RewardButtons::SetActiveIcon() {
+  const int type = GameVariables::instance->kinderType;
+  if (type < SurpriseEggType::Egg1 || type > SurpriseEggType::Egg3) return;
+  kinderButton_.icon.sprite = ui::BombSprite(BombTypeCode::SurpriseEgg, 1, type);
+  kinderButton_.SetReady(true);
+}
+
 Routine RewardButtons::ShowKinderButtonDelayed() {
   AudioController::EggLands();
   co_await Seconds{kEggFlightSeconds};

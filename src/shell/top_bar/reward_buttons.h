@@ -27,7 +27,8 @@ class RewardButtons {
   static bool IsKinderReady();
   static void ShowKinderDialog();
   void ShowKinderButton();
-  void SetActiveIcon() { kinderButton_.SetReady(true); }
+  // Lights the egg of the pending kind; with no such kind, nothing changes.
+  void SetActiveIcon();
   Routine ShowKinderButtonDelayed();
 
   static void ShowCalendar();
