@@ -114,7 +114,7 @@ TEST_F(Layering, ADialogShadesAllButItselfAndTheButtonThatStandsBesideIt) {
     const Object& dialog = Get("PanelCanvas/StatusDialog");
     const std::vector<Drawn> painted = Painted();
     const auto shade =
-        std::ranges::find_if(painted, [&](const Drawn& d) { return &d.object() == &dim; });
+        std::ranges::find_if(painted, [&](const Drawn& d) { return d.IsWithin(&dim); });
     ASSERT_NE(shade, painted.end());
     const std::vector<Drawn> under(painted.begin(), shade), over(shade + 1, painted.end());
 
