@@ -75,7 +75,6 @@ void LandColorBomb(Play& play, int type, int strength, StateData snapshot) {
 
   play.lessons.OnColorBombLanded();
   if (play.modifiers.Any()) play.SetModifiers({});
-  play.outcome.RequestTest();
 }
 
 void LandStockBomb(Play& play, int type, Coords cell) {
@@ -129,7 +128,8 @@ Routine landBombOnTile(Play* play, StateData snapshot) {
 
   Land(*play, type, strength, std::move(snapshot));
   play->UpdateRackTextColors();
-  play->outcome.RunDueTest();
+  // An undo, a modifier or a special bomb may have taken the last way on as well.
+  play->outcome.RequestTest();
 }
 
 }  // namespace qv
