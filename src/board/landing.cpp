@@ -64,13 +64,15 @@ void UpdateBoard(Play& play, const std::vector<BrokenLayer>& broken, StateData s
 }
 
 void LandColorBomb(Play& play, int type, int strength, StateData snapshot) {
-  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
+  const Coords cell = snapshot.cell();
   snapshot.previousBoardMatrix = play.tiles.boardMatrix();
   const auto broken = play.tiles.Explode(cell, strength, type, play.modifiers);
 
   snapshot.bombCameBack = play.modifiers.isSupplyBombUsed;
-  if (snapshot.bombCameBack)
-    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell);
+  if (snapshot.bombCameBack) {
+    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell,
+                            snapshot.position());
+  }
   UpdateBoard(play, broken, std::move(snapshot));
 
   play.lessons.OnColorBombLanded();
@@ -96,7 +98,7 @@ void LandStockBomb(Play& play, int type, Coords cell) {
 }
 
 void Land(Play& play, int type, int strength, StateData snapshot) {
-  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
+  const Coords cell = snapshot.cell();
   if (type == BombTypeCode::SurpriseEgg) {
     OptionsController::instance->ShowKinderButtonDelayed();
     play.pickups.ThrowEggAway(cell);

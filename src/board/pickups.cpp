@@ -150,9 +150,9 @@ void Pickups::Credit(Delivery& delivery) {
   UserController::SaveInQueue();
 }
 
-void Pickups::ReturnBomb(Racks target, Coords from) {
+void Pickups::ReturnBomb(Racks target, Coords cell, Vec2 from) {
   ++target.ammoRack->tempSupply;
-  SendToRack(Show(target, from, play_.tiles.WorldPosition(from)), /*instantPick=*/false);
+  SendToRack(Show(target, cell, from), /*instantPick=*/false);
 }
 
 void Pickups::AddAndPickupBomb(int bombType, int storyMode) {
