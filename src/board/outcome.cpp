@@ -88,8 +88,7 @@ void Outcome::RequestTest() {
 }
 
 void Outcome::RunDueTest() {
-  // Before the first throw, the board is as the level made it, or as a damaged level left it.
-  if (isOver_ || victory || !play_.bombGuids.empty() || !std::exchange(testDue_, false)) return;
+  if (isOver_ || !play_.bombGuids.empty() || !std::exchange(testDue_, false)) return;
   if (Util::CountBoardObstacles(play_.tiles.boardMatrix()) == 0) {
     Win();
   } else if (isGameLost()) {
