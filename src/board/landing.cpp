@@ -64,18 +64,19 @@ void UpdateBoard(Play& play, const std::vector<BrokenLayer>& broken, StateData s
 }
 
 void LandColorBomb(Play& play, int type, int strength, StateData snapshot) {
-  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
+  const Coords cell = snapshot.cell();
   snapshot.previousBoardMatrix = play.tiles.boardMatrix();
   const auto broken = play.tiles.Explode(cell, strength, type, play.modifiers);
 
   snapshot.bombCameBack = play.modifiers.isSupplyBombUsed;
-  if (snapshot.bombCameBack)
-    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell);
+  if (snapshot.bombCameBack) {
+    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell,
+                            snapshot.position());
+  }
   UpdateBoard(play, broken, std::move(snapshot));
 
   play.lessons.OnColorBombLanded();
   if (play.modifiers.Any()) play.SetModifiers({});
-  play.outcome.RequestTest();
 }
 
 void LandStockBomb(Play& play, int type, Coords cell) {
@@ -97,7 +98,7 @@ void LandStockBomb(Play& play, int type, Coords cell) {
 }
 
 void Land(Play& play, int type, int strength, StateData snapshot) {
-  const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
+  const Coords cell = snapshot.cell();
   if (type == BombTypeCode::SurpriseEgg) {
     OptionsController::instance->ShowKinderButtonDelayed();
     play.pickups.ThrowEggAway(cell);
@@ -129,7 +130,8 @@ Routine landBombOnTile(Play* play, StateData snapshot) {
 
   Land(*play, type, strength, std::move(snapshot));
   play->UpdateRackTextColors();
-  play->outcome.RunDueTest();
+  // An undo, a modifier or a special bomb may have taken the last way on as well.
+  play->outcome.RequestTest();
 }
 
 }  // namespace qv

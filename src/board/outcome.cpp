@@ -64,21 +64,27 @@ bool CanChangeBoard(int bombType) {
 
 }  // namespace
 
+// An armed supply modifier keeps the level going only through the bomb that it brings back, which
+// is on its way to its rack by then. With no colour bomb left it brings nothing back.
 bool Outcome::isGameLost(bool moveToRecord) const {
-  return !play_.modifiers.isSupplyBombUsed &&
-         std::ranges::none_of(play_.racks.ammoRackControllers(), [&](const Racks& pair) {
-           const AmmoRackController& rack = *pair.ammoRack;
-           const bool hasBomb = rack.supply > 0 || play_.pickups.isPickingItem(rack);
-           // A rack that the throw rules refuse is no way on: a win bomb on an unbeaten boss, an
-           // undo with nothing to take back.
-           const bool mayThrow =
-               (moveToRecord && rack.type == BombTypeCode::Undo) || play_.IsUsable(rack.type);
-           return CanChangeBoard(rack.type) && hasBomb && mayThrow;
-         });
+  return std::ranges::none_of(play_.racks.ammoRackControllers(), [&](const Racks& pair) {
+    const AmmoRackController& rack = *pair.ammoRack;
+    const bool hasBomb = rack.supply > 0 || play_.pickups.isPickingItem(rack);
+    // A rack that the throw rules refuse is no way on: a win bomb on an unbeaten boss, an undo
+    // with nothing to take back.
+    const bool mayThrow =
+        (moveToRecord && rack.type == BombTypeCode::Undo) || play_.IsUsable(rack.type);
+    return CanChangeBoard(rack.type) && hasBomb && mayThrow;
+  });
 }
 
 void Outcome::StartGame() {
   if (!std::exchange(isGameStarted, true)) ActiveBoard::GameStarted.Raise();
+}
+
+void Outcome::RequestTest() {
+  testDue_ = true;
+  RunDueTest();
 }
 
 void Outcome::RunDueTest() {

@@ -29,15 +29,16 @@ class Outcome {
 
   // Starts the level's clock, once.
   void StartGame();
-  // Asks for the test, which waits until the last bomb in the air has landed.
-  void RequestTest() { testDue_ = true; }
-  void RunDueTest();
+  // Tests for a win or a loss, now or, while a bomb is in the air, once the last one has landed.
+  // Whatever changes the racks, the history or the board asks for it once it is done.
+  void RequestTest();
   // Opens the next level, but earns no star.
   void WinByBomb();
   // Shows the dialog that a reward's message has held back, or else this one.
   void RaiseGameWonPanel(int dialogType);
 
  private:
+  void RunDueTest();
   void Win();
   void Lose();
   void BeforeRaiseGamePanelWon(int dialogType);

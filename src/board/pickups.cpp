@@ -55,6 +55,8 @@ void Pickups::pickupItem(DroppedItemController& item) {
   if (!Collect(item, /*instantPick=*/false)) return;
   play_.stateDataList.clear();
   play_.UpdateRackTextColors();
+  // The undo may have been the last way on.
+  play_.outcome.RequestTest();
 }
 
 void Pickups::pickupDroppedItems(bool instantPick) {
@@ -125,6 +127,7 @@ Routine Pickups::AddSupplyFromPickup(Delivery delivery, bool instantPick) {
     rack.getBomb().SetActive(true);
     rack.playFuse();
   }
+  play_.outcome.RequestTest();
 }
 
 void Pickups::Credit(Delivery& delivery) {
@@ -147,9 +150,9 @@ void Pickups::Credit(Delivery& delivery) {
   UserController::SaveInQueue();
 }
 
-void Pickups::ReturnBomb(Racks target, Coords from) {
+void Pickups::ReturnBomb(Racks target, Coords cell, Vec2 from) {
   ++target.ammoRack->tempSupply;
-  SendToRack(Show(target, from, play_.tiles.WorldPosition(from)), /*instantPick=*/false);
+  SendToRack(Show(target, cell, from), /*instantPick=*/false);
 }
 
 void Pickups::AddAndPickupBomb(int bombType, int storyMode) {

@@ -37,7 +37,7 @@ class Pickups {
   void pickupDroppedItems(bool instantPick);
 
   // What is owed to the player is never refused.
-  void ReturnBomb(Racks target, Coords from);
+  void ReturnBomb(Racks target, Coords cell, Vec2 from);
   void AddAndPickupBomb(int bombType, int storyMode);
   void RewardGlimosFromBomb(int rewardValue, Coords cell);
   void CreditWhatIsOwed();

@@ -92,6 +92,8 @@ void launchBomb(Play& play, Coords cell, bool fromHint) {
 
   StateData snapshot{.previousRack = &play.racks.ammoRacks(rack.index),
                      .previousMiniRack = &play.racks.miniAmmoRacks(rack.index),
+                     .previousBombX = target.x,
+                     .previousBombY = target.y,
                      .previousBombRow = cell.row,
                      .previousBombCol = cell.col,
                      .modifiers = play.modifiers};

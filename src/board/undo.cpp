@@ -31,9 +31,9 @@ void Undo(Play& play) {
   if (snapshot.previousBoardMatrix) play.tiles.Restore(*snapshot.previousBoardMatrix);
   for (DroppedItemController* item : snapshot.previousDroppedItems) play.pickups.TakeBack(*item);
   if (!snapshot.bombCameBack) {
-    const Coords cell{snapshot.previousBombRow, snapshot.previousBombCol};
-    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, cell);
-    ShowPuff(play.parts.pool, play.tiles.WorldPosition(cell));
+    play.pickups.ReturnBomb({snapshot.previousRack, snapshot.previousMiniRack}, snapshot.cell(),
+                            snapshot.position());
+    ShowPuff(play.parts.pool, snapshot.position());
   }
   play.SetModifiers(snapshot.modifiers);
 }

@@ -13,16 +13,23 @@ namespace qv {
 class DroppedItemController;
 class Play;
 
-// Which tiles show follows from the matrix, so they need no record of their own.
+// Which tiles show, and which floors take taps, follows from the matrix, so they need no record of
+// their own.
 struct StateData {
   AmmoRackController* previousRack = nullptr;
   MiniAmmoRackController* previousMiniRack = nullptr;
+  // The target cell, and where its tile stood in the world: the bomb comes back from there.
+  float previousBombX = 0;
+  float previousBombY = 0;
   int previousBombRow = 0;
   int previousBombCol = 0;
   Modifiers modifiers;                             // as they were before the throw
   std::optional<BoardMatrix> previousBoardMatrix;  // none for a modifier
   std::vector<DroppedItemController*> previousDroppedItems;
   bool bombCameBack = false;
+
+  Coords cell() const { return {previousBombRow, previousBombCol}; }
+  Vec2 position() const { return {previousBombX, previousBombY}; }
 };
 
 // At a landing, before it spends the modifiers.

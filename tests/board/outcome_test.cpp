@@ -144,6 +144,94 @@ TEST_F(OutcomeTest, TheLevelIsLostOnceNoRackLeftMayThrow) {
   }
 }
 
+// The way on can go with no colour bomb landing: a tapped item ends undoing, and an undo may give
+// back no more than a modifier. The level ends there, rather than leave a board that nothing
+// changes.
+TEST_F(OutcomeTest, TheLevelIsLostWhereverItsLastWayOnGoes) {
+  const auto placeItem = [this] {
+    play().pickups.Drop(play().racks.getSpecialRacks(BombTypeCode::Hint), {0, 1});
+    Wait(0.35f);
+  };
+  // Until the miss breaks the book and leaves something other than a win bomb in its place.
+  const auto missWithADrop = [this] {
+    for (int tries = 0; tries < 80; ++tries) {
+      Throw(BombTypeCode::Plain, 0, 0);
+      const auto& items = play().pickups.droppedItemsOverall();
+      if (!items.empty() && items.front()->getParentRack()->type != BombTypeCode::Win)
+        return Wait(0.35f);
+      Throw(BombTypeCode::Undo, 0, 0);
+    }
+    FAIL() << "nothing dropped";
+  };
+  struct Case {
+    const char* what;
+    const char* board;
+    std::vector<Bomb> bombs;
+    int undoBombs;
+    std::function<void()> firstMoves;
+    std::function<void()> lastMove;
+  };
+  const Case cases[] = {
+      {"a tapped item ends undoing",
+       ". . . g",
+       {Plain(1)},
+       1,
+       [&] { Throw(BombTypeCode::Plain, 0, 0); },
+       [&] {
+         placeItem();
+         TapCell(0, 1);
+       }},
+      {"a tapped drop of the miss ends undoing",
+       ". o . g",
+       {Plain(1)},
+       50,
+       missWithADrop,
+       [&] { TapCell(0, 1); }},
+      {"an undo gives back only a double modifier",
+       ". . . g",
+       {Plain(1), One(BombTypeCode::Double)},
+       1,
+       [&] {
+         Throw(BombTypeCode::Plain, 0, 0);
+         Throw(BombTypeCode::Double, 0, 0);
+       },
+       [&] { Throw(BombTypeCode::Undo, 0, 0); }},
+      {"an undo gives back only a supply modifier",
+       ". . . g",
+       {Plain(1), One(BombTypeCode::Supply)},
+       1,
+       [&] {
+         Throw(BombTypeCode::Plain, 0, 0);
+         Throw(BombTypeCode::Supply, 0, 0);
+       },
+       [&] { Throw(BombTypeCode::Undo, 0, 0); }},
+      {"an armed supply modifier has no bomb to bring back",
+       ". . . g",
+       {Plain(1), One(BombTypeCode::Supply)},
+       1,
+       [&] {
+         Throw(BombTypeCode::Plain, 0, 0);
+         Throw(BombTypeCode::Supply, 0, 0);
+       },
+       [&] {
+         placeItem();
+         TapCell(0, 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartVeteran([&](Profile& p) { p.clocks = c.undoBombs; });
+    Open(Drawn(c.board, c.bombs));
+    c.firstMoves();
+    Wait(1);
+    ASSERT_THAT(dialogs, IsEmpty()) << "the undo still has a move to take back";
+    c.lastMove();
+    Wait(1);
+    EXPECT_THAT(dialogs, ElementsAre(DialogType::Defeat));
+    EXPECT_TRUE(Shows("RetryButton"));
+  }
+}
+
 TEST_F(OutcomeTest, LeavingCostsALifeOnlyAfterAThrow) {
   Open(Drawn(". . g", {Plain(2)}));
   GoTo(SceneName::Board);

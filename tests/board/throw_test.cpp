@@ -204,6 +204,28 @@ TEST_F(ThrowTest, UndoTakesBackMovesNewestFirst) {
   EXPECT_EQ(profile().clocks, 0);
 }
 
+// The move keeps where its bomb came down, and the bomb goes back to its rack from there, wherever
+// the undo bomb itself lands.
+TEST_F(ThrowTest, AnUndoneBombFliesBackFromTheCellItWasThrownAt) {
+  StartVeteran([](Profile& p) { p.clocks = 1; });
+  Open(Drawn(". . . g", {Plain(1)}));
+  Throw(BombTypeCode::Plain, 0, 2);
+  const Vec2 thrownAt = play().tiles.WorldPosition({0, 2});
+  ASSERT_EQ(play().stateDataList.size(), 1u);
+  EXPECT_EQ(play().stateDataList.back().position(), thrownAt);
+
+  std::vector<Vec2> comingBack;
+  afterEachFrame = [&] {
+    if (const Object* item = Find("DroppedItem")) comingBack.push_back(item->WorldPosition());
+  };
+  Throw(BombTypeCode::Undo, 0, 0);
+  Wait(1);
+  afterEachFrame = nullptr;
+  ASSERT_THAT(comingBack, testing::Not(IsEmpty()));
+  EXPECT_LT(Length(comingBack.front() - thrownAt), 0.01f);
+  EXPECT_EQ(Rack(BombTypeCode::Plain).supply, 1);
+}
+
 TEST_F(ThrowTest, UndoingBombsThatOverlapASupplyModifierNeitherLosesNorDoublesAnything) {
   constexpr int kPlain = BombTypeCode::Plain;
   const auto undo = [this] {
