@@ -296,6 +296,10 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   EXPECT_EQ(
       Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
       "{%Price%} pays 30, 30 {%Other%} {%");
+  // Nothing to fill: the empty text, and whoever asked keeps what it shows.
+  for (const char* unfilled : {"", "Hello", "{%Other%} and {%", "{%Price"}) {
+    EXPECT_EQ(Dialogue::CheckVariables(unfilled, savePoint), "") << unfilled;
+  }
 }
 
 TEST_F(Graph, ALineStaysUntilTheNextStepSpeaksOrActs) {
