@@ -18,8 +18,15 @@ constexpr std::size_t kDots = 3;
 void TutorialAddon::Start() {
   object().Get<SavePoint>()->SetVariable("PlayerName",
                                          GameController::GetUserGooglePlayGamesName());
-  // A dialogue that the scene's first frame has brought up does not know the name yet.
-  After(0, [this] { object().Get<SavePoint>()->ChangeDialogueLanguages(); });
+  StartRoutine(AnnounceLanguage());
+}
+
+// A dialogue that the scene's first frame has brought up does not know the name yet: the language
+// it is in is announced again, and every dialogue takes its texts anew.
+Routine TutorialAddon::AnnounceLanguage() {
+  co_await NextFrame{};
+  const std::string loaded = Localization::instance->language();
+  Localization::instance->ChangeLanguage(loaded);
 }
 
 void TutorialAddon::SetMinMaxGlimosPerAd(int min, int max) {

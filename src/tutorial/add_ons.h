@@ -17,6 +17,7 @@ class TutorialAddon : public Component {
 
  private:
   void Start() override;
+  Routine AnnounceLanguage();
 };
 
 // Goes on an Image's object.

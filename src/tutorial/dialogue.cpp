@@ -20,7 +20,7 @@ void Dialogue::SetActive(SavePoint& sp, bool value) {
   if (selectedDialogueID() == 0) return;
   if (dialoguePanel) {
     // A dialogue that asked for a tap goes at once; the tap's double must not reach the scene.
-    if (!dialoguePanel->buttons.empty() && !value) {
+    if (dialoguePanel->bPanel && !value) {
       ui::ShieldWhileGoing(*sp.canvas().parent(), CanvasOrder::Tutorial - 1);
     }
     std::exchange(dialoguePanel, std::nullopt)->root->Destroy();
@@ -53,8 +53,10 @@ Routine Dialogue::PopupAnimation2() {
 
 void Dialogue::AddButtonListeners() {
   for (int index = 0; index < buttonCount(); ++index) {
-    dialoguePanel->buttons[index]->Clicked.Bind([this, index] {
-      buttonResult = index;
+    Object& child = bPanel()->child(index);
+    child.SetActive(true);
+    child.Get<Button>()->Clicked.Bind([this, &child] {
+      buttonResult = child.siblingIndex();
       AudioController::ButtonTap();
     });
   }
@@ -64,15 +66,16 @@ void Dialogue::UpdateTexts(const SavePoint& sp) {
   if (!dialoguePanel) return;
   dialoguePanel->UpdateSpeakerName();
   for (int index = kMainText; index < buttonCount(); ++index) {
-    const std::string& authored = selectedLanguageText[index + 1];
+    const std::string& authored = index == kMainText ? text() : selectedLanguageText[index + 1];
     UpdateDialogueTextRuntime(index, multiLanguage ? Localize(authored) : authored, sp);
   }
 }
 
 void Dialogue::UpdateDialogueTextRuntime(int index, std::string caption, const SavePoint& sp) {
-  Text* target = index == kMainText ? dialoguePanel->text
-                                    : dialoguePanel->buttons[index]->object().GetInChildren<Text>();
-  target->text = CheckVariables(std::move(caption), sp);
+  Text* target =
+      index == kMainText ? dialoguePanel->text : bPanel()->child(index).GetInChildren<Text>();
+  std::string filled = CheckVariables(caption, sp);
+  target->text = filled.empty() ? std::move(caption) : std::move(filled);
 }
 
 Routine Dialogue::TrackDialogueVariables(const SavePoint* sp) {
@@ -86,6 +89,7 @@ Routine Dialogue::TrackDialogueVariables(const SavePoint* sp) {
 std::string Dialogue::CheckVariables(std::string text, const SavePoint& sp) {
   constexpr std::string_view kOpen = "{%";
   constexpr std::string_view kClose = "%}";
+  bool replaced = false;
   for (std::size_t open = text.find(kOpen); open != text.npos; open = text.find(kOpen, open)) {
     const std::size_t key = open + kOpen.size();
     const std::size_t close = text.find(kClose, key);
@@ -96,9 +100,10 @@ std::string Dialogue::CheckVariables(std::string text, const SavePoint& sp) {
     } else {
       text.replace(open, close + kClose.size() - open, *value);
       open += value->size();
+      replaced = true;
     }
   }
-  return text;
+  return replaced ? text : std::string();
 }
 
 }  // namespace qv

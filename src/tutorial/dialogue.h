@@ -12,6 +12,7 @@
 
 namespace qv {
 
+class Object;
 class SavePoint;
 
 class Dialogue {
@@ -36,6 +37,13 @@ class Dialogue {
     return look.layout ? static_cast<int>(look.layout - DialogueLayouts().data()) + 1 : 0;
   }
   int buttonCount() const { return static_cast<int>(selectedLanguageText.size()) - 1; }
+  // The main text as the graph gives it: a key, if its texts are keys.
+  const std::string& text() const {
+    static const std::string kNone;
+    return selectedLanguageText.empty() ? kNone : selectedLanguageText.front();
+  }
+  // The parent of its buttons while it is on show with some; else null.
+  Object* bPanel() const { return dialoguePanel ? dialoguePanel->bPanel : nullptr; }
 
   void SetActive(SavePoint& sp, bool value);
   void AddButtonListeners();
@@ -45,7 +53,8 @@ class Dialogue {
   // Takes all its texts anew, in the current language.
   void UpdateTexts(const SavePoint& sp);
   Routine TrackDialogueVariables(const SavePoint* sp);
-  // `text` with each "{%Key%}" replaced by that variable, if there is one.
+  // `text` with each "{%Key%}" replaced by that variable; empty when no variable was found in it,
+  // so that whoever asks keeps what is shown.
   static std::string CheckVariables(std::string text, const SavePoint& sp);
 
  private:

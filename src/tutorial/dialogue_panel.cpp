@@ -112,19 +112,16 @@ void AddPictures(Object& row, std::span<const DialoguePicture> pictures) {
   }
 }
 
-std::vector<Button*> AddButtons(Object& row, int count) {
+void AddButtons(Object& row, int count) {
   constexpr float kWidth = 400;
   constexpr float kPitch = 440;
-  std::vector<Button*> buttons;
   for (int i = 0; i < count; ++i) {
     // The first answer is the willing one, and lies on the right.
     const float x = kPitch * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
     Button& button = ui::TextButton(row, fmt::format("Button{}", i + 1), "", {x, 0, kWidth, 108},
                                     nullptr, i == 0 ? ui::kPrimary : Tint(ColorCode::Theme));
     button.object().GetInChildren<Text>()->style.size = 42;
-    buttons.push_back(&button);
   }
-  return buttons;
 }
 
 void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount) {
@@ -145,10 +142,10 @@ void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount)
   panel.text =
       &ui::Value(sheet, "Text", band(kButtonsHeight + picturesHeight, kTextHeight), kTextSize);
   AddPictures(ui::Group(sheet, "Pictures", band(kButtonsHeight, picturesHeight)), look.pictures);
-  panel.buttons =
-      AddButtons(ui::Group(sheet, "ButtonsPanel", band(20, kButtonsHeight - 10)), buttonCount);
+  panel.bPanel = &ui::Group(sheet, "ButtonsPanel", band(20, kButtonsHeight - 10));
+  AddButtons(*panel.bPanel, buttonCount);
   if (look.layout->speakerNumber != kNobody) panel.speakerName = &AddSpeaker(sheet, *look.layout);
-  if (look.important) sheet.Add<ImportantMessageController>(*panel.buttons.front());
+  if (look.important) sheet.Add<ImportantMessageController>(*panel.bPanel->child(0).Get<Button>());
 }
 
 void BuildTip(DialoguePanel& panel, const DialogueLook& look) {

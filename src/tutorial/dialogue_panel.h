@@ -43,7 +43,8 @@ struct DialoguePanel {
   Object* sheet = nullptr;
   Text* text = nullptr;
   Text* speakerName = nullptr;
-  std::vector<Button*> buttons;
+  // The parent of the buttons, each one child of it; null for a tip, which has none.
+  Object* bPanel = nullptr;
 
   void UpdateSpeakerName() const;
 };

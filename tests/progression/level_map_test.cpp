@@ -132,6 +132,42 @@ TEST_F(LevelMapTest, ALockedLevelRefusesAndAnotherIsFlownToAndSaved) {
   EXPECT_TRUE(profile().IsSelected(0, 4));
 }
 
+// Whether the mascot, as he is drawn at this moment, lies over the middle of a level's button,
+// where its number is: behind his ship, his body or his head.
+bool OverlapsTheNumberOf(const Object& glimo, const Object& button) {
+  return std::ranges::any_of(std::array{"Ship", "Body", "Head/Face"}, [&](const char* name) {
+    const Object& part = *glimo.Find(fmt::format("Mascot/{}", name));
+    return part.rect().Contains(part.LocalToWorld().Inverse().Point(button.WorldPosition()));
+  });
+}
+
+TEST_F(LevelMapTest, TheMascotRidesTheSelectedLevelUnlessHeWouldOverlapAnotherNumber) {
+  for (int world = 0; world < Const::WORLDS_COUNT_FOR_DATA_REF; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      SCOPED_TRACE(fmt::format("world {} level {}", world + 1, level + 1));
+      OpenAt(world, level);
+      const Object& glimo = Get("CanvasLevel/Glimo");
+      const Vec2 node = profile().levelButtonCoords[level];
+      bool onNode = true;
+      // Both ways of a glide, and a rocking each way.
+      for (int step = 0; step < 24; ++step) {
+        Wait(0.5f);
+        onNode = onNode && glimo.position.y == node.y && glimo.position.x >= node.x - 150.01f &&
+                 glimo.position.x <= node.x + 50.01f;
+        for (int other = 0; other < Const::LEVELS_COUNT[world]; ++other) {
+          if (other == level) continue;
+          ASSERT_FALSE(OverlapsTheNumberOf(glimo, ButtonOf(other)))
+              << "level " << other + 1 << " at " << step * 0.5f << " s";
+        }
+      }
+      // The new player's way into the second world: he is seen on the level, not beside the tower.
+      if (world == 1 && level <= 7) {
+        EXPECT_TRUE(onNode);
+      }
+    }
+  }
+}
+
 TEST_F(LevelMapTest, TheSelectedLevelOpensWithoutAFlight) {
   OpenAt(0, 10);
   MapPlay::OpenLevel(*this, 10);

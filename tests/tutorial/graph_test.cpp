@@ -259,6 +259,18 @@ TEST_F(Graph, ADialogueShowsThePictureItNames) {
   EXPECT_EQ(picture->sprite, Assets::instance->FindSprite("ui/lessons/covered"));
 }
 
+TEST_F(Graph, ATutorialAnnouncesTheLanguageItFindsOneFrameAfterItStarts) {
+  Localization::instance->ChangeLanguage("de");
+  int announced = 0;
+  const Subscription listening = Localization::LanguageChanged.Subscribe([&] { ++announced; });
+  Run(R"({"start": [{"tip": "Lesson.Bot.1"}]})");
+  EXPECT_EQ(announced, 0);
+  Frames(2);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(Localization::instance->language(), "de");
+  Localization::instance->ChangeLanguage("en");
+}
+
 TEST_F(Graph, TheGlimosOfAnAdvertisementAreDialogueVariables) {
   SavePoint& savePoint = Run(R"({"start": [{"do": ["SetMinMaxGlimosPerAd 5 20"]},
                                              {"do": ["SetMinMaxGlimosPerAd 6 30"]}]})");
@@ -296,6 +308,10 @@ TEST_F(Graph, AVariablesValueIsNeverReadAsAPlaceholder) {
   EXPECT_EQ(
       Dialogue::CheckVariables("{%PlayerName%} pays {%Price%}, {%Price%} {%Other%} {%", savePoint),
       "{%Price%} pays 30, 30 {%Other%} {%");
+  // Nothing to fill: the empty text, and whoever asked keeps what it shows.
+  for (const char* unfilled : {"", "Hello", "{%Other%} and {%", "{%Price"}) {
+    EXPECT_EQ(Dialogue::CheckVariables(unfilled, savePoint), "") << unfilled;
+  }
 }
 
 TEST_F(Graph, ALineStaysUntilTheNextStepSpeaksOrActs) {

@@ -62,6 +62,9 @@ const TourStop levelMaps("levels", [](Tour& tour) {
     tour.GoTo(SceneName::Level);
     tour.Wait(1);
     tour.Shot(fmt::format("levels-{:02}", world + 1));
+    // The mascot at the other end of his glide.
+    tour.Wait(3.8f);
+    tour.Shot(fmt::format("levels-{:02}-late", world + 1));
   }
 });
 

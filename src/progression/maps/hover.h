@@ -8,6 +8,9 @@ namespace qv {
 
 class Hover {
  public:
+  // Degrees either way.
+  static constexpr float kMaxRoll = 10;
+
   void Advance() {
     countXY_ += Time::Delta() * speedXY_;
     if (countXY_ < 1) return;
@@ -23,8 +26,6 @@ class Hover {
   }
 
  private:
-  static constexpr float kMaxRoll = 10;
-
   // A sweep a second, and radians of the rocking a second.
   float speedXY_ = 0.2f;
   float speedRotate_ = 2;

@@ -1,8 +1,6 @@
 #include "progression/maps/level_map_mascot.h"
 
-#include <algorithm>
-#include <glm/common.hpp>
-
+#include "engine/math.h"
 #include "engine/object.h"
 
 namespace qv {
@@ -13,34 +11,62 @@ constexpr float kGlideReach = 100;
 constexpr float kTravelSeconds = 2;
 constexpr float kBank = 60;
 
-// All that he covers in a glide, and where the middle of it may be: on the map at its widest, under
-// the top bar and over the world's plate.
-constexpr Vec2 kSweep{2 * kGlideReach + 160, 280};
+// His ship, body and head, in his figure's own units, with a margin for the moments between those
+// that are tried.
+constexpr Rect kFigure{{-280, -500}, {280, 340}};
+// Where the middle of his glide may be: on the map at its widest, under the top bar and over the
+// world's plate.
+constexpr Vec2 kGlideMiddleAbove{
+    kGlideMiddle,
+    LevelMapMascot::kLift + (kFigure.min.y + kFigure.max.y) / 2 * LevelMapMascot::kScale};
 constexpr Rect kSky{{-790, -1130}, {790, 1260}};
-// From a button's middle. More than this is no better.
-constexpr float kClearance = 100;
-// From the button to the middle of the sweep, the best-looking first.
-constexpr Vec2 kPerches[] = {{0, 250},   {-130, 250},  {130, 250},  {-260, 210}, {260, 210},
-                             {-300, 90}, {300, 90},    {-300, 0},   {300, 0},    {-300, -90},
-                             {300, -90}, {-260, -220}, {260, -220}, {0, -270}};
+// Ever further from his level, and round it from straight above.
+constexpr float kRingStep = 40;
+constexpr int kRings = 15;
+constexpr int kBearings = 12;
 
-float ClearanceAt(Vec2 perch, std::span<const Vec2> buttonPositions) {
-  if (!kSky.Contains(perch)) return -1;
-  const Rect sweep = Rect::Around(perch, kSweep);
-  float clearance = kClearance;
-  for (const Vec2 button : buttonPositions) {
-    clearance = std::min(clearance, Length(button - glm::clamp(button, sweep.min, sweep.max)));
+// Drawn under the buttons, he may pass behind their rims; but behind another level's number, in the
+// middle of its button, he would seem to be at that level, and off his own he is lost behind it.
+// Anywhere in his glide and his rocking; the level given is the one he rides.
+bool PassesBehindANumber(Vec2 anchor, int level, std::span<const Vec2> buttonPositions) {
+  if (!kSky.Contains(anchor + kGlideMiddleAbove)) return true;
+  constexpr int kSteps = 10;
+  constexpr float kRolls[] = {-Hover::kMaxRoll, -Hover::kMaxRoll / 2, 0, Hover::kMaxRoll / 2,
+                              Hover::kMaxRoll};
+  const Affine figure = Affine::Of({0, LevelMapMascot::kLift}, 0, Vec2(LevelMapMascot::kScale));
+  for (int glide = -kSteps; glide <= kSteps; ++glide) {
+    const Vec2 at = anchor + Vec2(kGlideMiddle + glide * kGlideReach / kSteps, 0);
+    for (const float roll : kRolls) {
+      const Affine toFigure = (Affine::Of(at, roll, Vec2(1)) * figure).Inverse();
+      for (int other = 0; other < std::ssize(buttonPositions); ++other) {
+        if (other != level && kFigure.Contains(toFigure.Point(buttonPositions[other]))) {
+          return true;
+        }
+      }
+    }
   }
-  return clearance;
+  return false;
 }
 
 }  // namespace
 
-Vec2 LevelMapMascot::AnchorBeside(int level, std::span<const Vec2> buttonPositions) {
+Vec2 LevelMapMascot::Anchor(int level, std::span<const Vec2> buttonPositions) {
   const Vec2 button = buttonPositions[level];
-  const Vec2 perch = std::ranges::max(
-      kPerches, {}, [&](Vec2 offset) { return ClearanceAt(button + offset, buttonPositions); });
-  return button + perch - Vec2(kGlideMiddle, 0);
+  if (!PassesBehindANumber(button, level, buttonPositions)) return button;
+  // Beside it, out from behind his own level if he can be; else at least from behind the others.
+  for (const int ridden : {-1, level}) {
+    for (int ring = 1; ring <= kRings; ++ring) {
+      for (int bearing = 0; bearing < kBearings; ++bearing) {
+        // Up, then either side of it in turn, down last.
+        const int side = bearing % 2 == 0 ? 1 : -1;
+        const float degrees = 90 + side * 360.0f / kBearings * ((bearing + 1) / 2);
+        const Vec2 anchor = button + UnitVector(degrees) * (ring * kRingStep);
+        if (!PassesBehindANumber(anchor, ridden, buttonPositions)) return anchor;
+      }
+    }
+  }
+  // Drawn under the buttons, he hides none of them even so.
+  return button;
 }
 
 void LevelMapMascot::TravelTo(Vec2 target) {

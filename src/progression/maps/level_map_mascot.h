@@ -1,5 +1,5 @@
-// The mascot on a level map. He hovers beside the selected level, and banks away towards another
-// when it is chosen.
+// The mascot on a level map. He rides the selected level, or hovers beside it where the buttons
+// crowd it, and banks away towards another level when it is chosen.
 #pragma once
 
 #include <span>
@@ -11,8 +11,13 @@ namespace qv {
 
 class LevelMapMascot : public Component {
  public:
-  // An anchor from which he glides next to that level's button, as clear of the others as can be.
-  static Vec2 AnchorBeside(int level, std::span<const Vec2> buttonPositions);
+  // His figure stands this far above the point he glides about, so that on a level he rides it.
+  static constexpr float kLift = 140;
+  static constexpr float kScale = 0.3f;
+
+  // That level's place, unless gliding there would take him behind another level's number: then
+  // the nearest place beside it from which he passes behind none.
+  static Vec2 Anchor(int level, std::span<const Vec2> buttonPositions);
 
   explicit LevelMapMascot(Vec2 anchor) : coordsObject_(anchor) {}
 

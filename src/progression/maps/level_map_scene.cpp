@@ -22,7 +22,7 @@ constexpr Vec2 kLabelPosition{0, -1400};
 
 LevelMapMascot& AddMascot(Object& canvas, Vec2 anchor) {
   Object& glimo = canvas.AddChild("Glimo").At(anchor);
-  Mascot::AddInShip(glimo, "Mascot").At(0, 35).Scaled(0.36f);
+  Mascot::AddInShip(glimo, "Mascot").At(0, LevelMapMascot::kLift).Scaled(LevelMapMascot::kScale);
   return glimo.Add<LevelMapMascot>(anchor);
 }
 
@@ -46,8 +46,7 @@ void BuildLevelMapScene(Object& root) {
   WorldTextController::Create(canvas, world).At(kLabelPosition).Scaled(1.7f);
   AddConstellation(canvas, world, positions);
   // Under the buttons, so that where they crowd him he still hides no number.
-  LevelMapMascot& mascot =
-      AddMascot(canvas, LevelMapMascot::AnchorBeside(vars.selectedLevel, positions));
+  LevelMapMascot& mascot = AddMascot(canvas, LevelMapMascot::Anchor(vars.selectedLevel, positions));
 
   std::vector<Object*> placeholders;
   for (const Vec2 position : positions)
