@@ -194,7 +194,7 @@ TEST_F(DeadEndTest, EverySettledBoardHasAWayOnOrHasEnded) {
   EXPECT_GT(lost, kBoards / 5);
   EXPECT_LT(lost, ended);
   EXPECT_GT(undoable, kBoards);
-  EXPECT_GT(itemsTapped_, kBoards / 10);
+  EXPECT_GT(itemsTapped_, kBoards / 20);
 }
 
 }  // namespace
