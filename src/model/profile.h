@@ -122,9 +122,10 @@ struct Profile : KeptFields {
   int shopCategory = ShopCategory::None;
   int extraDropChance = 0;
 
-  // By MessageFlag. One that does not exist is never set. Setting does not save.
+  // By MessageFlag. One that does not exist is never set, nor cleared. Neither saves.
   bool IsMessageDisplayed(int flag) const;
   void SetMessageDisplayed(int flag);
+  void ResetMessageDisplayed(int flag);
 
   bool IsSelected(int world, int level) const {
     return selectedWorld == world && selectedLevel == level;

@@ -545,7 +545,7 @@ TEST_F(Hub, TheDevelopersAidsGrantWhatTheySayAndTheTestUsersOnesNothing) {
   EXPECT_EQ(Camera::instance->orthographicSize(), 10);
 }
 
-TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
+TEST_F(Hub, AMessageFlagCanBeClearedTheLatestNewsKeepsItsNumberAndNoOtherIndexIsTouched) {
   StartAs();
   GameController::SetMessageDisplayed(MessageFlag::DifficultyIntro);
   GameController::ResetMessageDisplayed(MessageFlag::DifficultyIntro);
@@ -553,6 +553,14 @@ TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
   GameController::SetLatestNewsId(42);
   EXPECT_EQ(GameController::GetLatestNewsId(), 42);
   EXPECT_EQ(profile().messagesStatus[MessageFlag::LatestNewsId], 42);
+
+  const auto flags = profile().messagesStatus;
+  for (const int beyond : {-1, MessageFlag::Count, 1'000'000}) {
+    GameController::SetMessageDisplayed(beyond);
+    GameController::ResetMessageDisplayed(beyond);
+    EXPECT_FALSE(GameController::IsMessageDisplayed(beyond)) << beyond;
+  }
+  EXPECT_EQ(profile().messagesStatus, flags);
 }
 
 TEST_F(Hub, TheSongsBundleHoldsEverySoundThatTheGameCallsForEachInAFileOfItsOwn) {
