@@ -47,6 +47,7 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
+  static constexpr int kMaxExtraLifeSlots = 5;
   // The values of noAds. Removed hides the market's offer to remove the advertisement.
   static constexpr int kAdsShown = 0;
   static constexpr int kAdsRemoved = 1;
