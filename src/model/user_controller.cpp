@@ -121,8 +121,12 @@ void UserController::LoadLocal() {
 void UserController::ShowLoadNotice() {
   if (!instance || !instance->loadNotice_) return;
   const LoadNotice notice = *std::exchange(instance->loadNotice_, std::nullopt);
-  ShowMessage(Replace(Localize(notice.key), "{%Date%}", DateText(notice.restored)), notice.mode,
-              kNoticeSeconds);
+  // The player may tap on at once, and a new scene must not take the notice away unread.
+  ToastRequested.Raise(
+      {.text = Replace(Localize(notice.key), "{%Date%}", DateText(notice.restored)),
+       .mode = notice.mode,
+       .seconds = kNoticeSeconds,
+       .outlastsScene = true});
 }
 
 bool UserController::StringToGameData(std::string_view stringData) {
