@@ -90,7 +90,7 @@ class UserController : public SingletonComponent<UserController> {
   struct LoadNotice {
     const char* key;
     int mode;
-    DateTime restored;  // when the backup was taken
+    std::optional<DateTime> restored;  // when the backup was taken, if its stamp says
   };
 
   std::optional<SaveGameJson> dataToSave_;
