@@ -14,6 +14,7 @@
 #include "platform/bundle.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "progression/calendar/calendar_controller.h"
 #include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
@@ -290,7 +291,7 @@ TEST_F(Hub, ANewToastNeverRemovesAnOlderOne) {
   EXPECT_EQ(read.size(), static_cast<std::size_t>(kCount));
 }
 
-// Nor does a toast cover the dialog's buttons or the board's cells.
+// Nor does a toast cover the dialog's buttons, the board's cells or the calendar's days.
 TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   StartAs(Profiles::Veteran);
   GoTo(SceneName::Board);
@@ -310,6 +311,11 @@ TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   Wait(1);
   expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
   EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+
+  GoTo(SceneName::World);
+  CalendarController::instance->ShowCalendar();
+  Wait(1);
+  expectClear(Get("CalendarCanvas/Calendar").ScreenRect(), "the calendar");
 }
 
 // The question of a lesson on a map, where no board is, is kept clear too.
