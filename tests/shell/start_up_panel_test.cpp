@@ -52,6 +52,10 @@ TEST_F(StartUpPanelTest, ANameOfSpacesAloneIsRefusedAndTheSpacesAroundANameGo) {
   EXPECT_TRUE(Shows("StartUpPanel/NameMissing"));
   EXPECT_FALSE(CheckedPrefs::HasKey(PrefKey::UserName));
   EXPECT_FALSE(CanTap(Get("PlayButton")));
+  Wait(0.3f);
+  ASSERT_TRUE(Shows("Toast"));
+  EXPECT_FALSE(Get("Toast").ScreenRect().Overlaps(Get("NameField").parent()->ScreenRect()))
+      << "the toast leaves the sheet where the name is typed clear";
 
   Type(std::string(6, '\b') + before + "Ana Lu" + after + "\n");
   Wait(3);
