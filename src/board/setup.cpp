@@ -26,8 +26,9 @@ void ClampStocks(Profile& profile) {
 
 // The way back from a quest's level is kept only while that level is the one being played.
 void ForgetStaleQuestJump(const Play& play) {
-  const Story& story = StoryController::instance->QuestsOf(kDailyStory);
-  const bool isQuestLevel = !story.empty() &&
+  const StoryController& stories = *StoryController::instance;
+  const Story& story = stories.QuestsOf(kDailyStory);
+  const bool isQuestLevel = stories.StateOf(kDailyStory) != StoryState::None &&
                             story[0].questId == QuestId::OfLevel(play.world, play.level) &&
                             story[0].questDifficulty == play.difficulty;
   if (!isQuestLevel) CheckedPrefs::DeleteKey(PrefKey::LevelBeforeJump);

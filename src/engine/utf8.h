@@ -12,4 +12,9 @@ int Length(std::string_view text);
 // The first `letters` letters.
 std::string_view Prefix(std::string_view text, int letters);
 
+// Any of Unicode's spaces, the no-break and zero-width ones too, and the line and tab controls.
+bool IsSpace(char32_t letter);
+// Without the spaces at either end.
+std::string_view Trim(std::string_view text);
+
 }  // namespace qv::Utf8

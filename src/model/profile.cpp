@@ -57,6 +57,10 @@ void Profile::SetMessageDisplayed(int flag) {
   if (FlagExists(flag)) messagesStatus[flag] = kShown;
 }
 
+void Profile::ResetMessageDisplayed(int flag) {
+  if (FlagExists(flag)) messagesStatus[flag] = 0;
+}
+
 bool Profile::IsLevelWon(int world, int level) const {
   return Const::LevelExists(world, level) && LevelStatus::IsWon(levelStatus[world][level]);
 }

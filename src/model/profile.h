@@ -47,6 +47,7 @@ struct Profile : KeptFields {
 
   static constexpr int kNoWorldBeforeShop = 99;
   static constexpr int kStartingLives = 7;
+  static constexpr int kMaxExtraLifeSlots = 5;
   // The values of noAds. Removed hides the market's offer to remove the advertisement.
   static constexpr int kAdsShown = 0;
   static constexpr int kAdsRemoved = 1;
@@ -122,9 +123,10 @@ struct Profile : KeptFields {
   int shopCategory = ShopCategory::None;
   int extraDropChance = 0;
 
-  // By MessageFlag. One that does not exist is never set. Setting does not save.
+  // By MessageFlag. One that does not exist is never set, nor cleared. Neither saves.
   bool IsMessageDisplayed(int flag) const;
   void SetMessageDisplayed(int flag);
+  void ResetMessageDisplayed(int flag);
 
   bool IsSelected(int world, int level) const {
     return selectedWorld == world && selectedLevel == level;

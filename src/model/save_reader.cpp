@@ -186,6 +186,7 @@ class Reader {
     Optional("lmcl", p_.currentLives, Profile::kStartingLives, "CurentLives initialized.");
     Optional("lmes", p_.extraLives, 0, "Extra Lives initialized.");
     p_.currentLives = std::max(p_.currentLives, 0);
+    p_.extraLives = std::clamp(p_.extraLives, 0, Profile::kMaxExtraLifeSlots);
     Optional("lmrt", p_.regenerationTimestamp, "0", "Regen Timestamp initialized");
     MendDecimalComma(p_.regenerationTimestamp, "regenerationTimestamp");
     Optional("lmut", p_.unlimitedTimestamp, "0", "Unlimited Timestamp initialized");

@@ -23,6 +23,16 @@ std::string DateText(const DateTime& moment) {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute);
 }
 
+// A stamp that does not read is 0, and one that the calendar cannot hold would name a date that
+// never was.
+std::optional<DateTime> TakenAt(std::string_view save) {
+  const std::int64_t stamp = JsonUtil::GetJsonTimestamp(save);
+  if (stamp <= 0) return std::nullopt;
+  const DateTime taken = Util::TimestampToDateTime(stamp);
+  if (taken.LocalTicks() - Util::TimestampToDateTime(0).LocalTicks() != stamp) return std::nullopt;
+  return taken;
+}
+
 bool Reads(std::string_view save) {
   Profile trial;
   return JsonUtil::ReadProfile(save, trial);
@@ -104,8 +114,11 @@ void UserController::LoadLocal() {
     LoadLocalLoggedUserBackup();
     GameVariables::instance->timestamp = Util::getTimestamp();
     CheckedPrefs::SetString(SAVE_NAME, GameDataToString());
-    const DateTime taken = Util::TimestampToDateTime(JsonUtil::GetJsonTimestamp(backup));
-    if (instance) instance->loadNotice_ = {"Msg.SaveRestored", ToastMode::Info, taken};
+    const std::optional<DateTime> taken = TakenAt(backup);
+    if (instance) {
+      instance->loadNotice_ = {taken ? "Msg.SaveRestored" : "Msg.SaveRestoredUndated",
+                               ToastMode::Info, taken};
+    }
     return;
   }
   // Play starts afresh, and may in time earn a backup of its own; the old one must survive that.
@@ -121,8 +134,13 @@ void UserController::LoadLocal() {
 void UserController::ShowLoadNotice() {
   if (!instance || !instance->loadNotice_) return;
   const LoadNotice notice = *std::exchange(instance->loadNotice_, std::nullopt);
-  ShowMessage(Replace(Localize(notice.key), "{%Date%}", DateText(notice.restored)), notice.mode,
-              kNoticeSeconds);
+  std::string text = Localize(notice.key);
+  if (notice.restored) text = Replace(text, "{%Date%}", DateText(*notice.restored));
+  // The player may tap on at once, and a new scene must not take the notice away unread.
+  ToastRequested.Raise({.text = std::move(text),
+                        .mode = notice.mode,
+                        .seconds = kNoticeSeconds,
+                        .outlastsScene = true});
 }
 
 bool UserController::StringToGameData(std::string_view stringData) {

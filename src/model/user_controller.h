@@ -18,6 +18,8 @@ struct ToastRequest {
   int mode = ToastMode::Info;
   int strength = 0;  // of the bomb in the icon, or a ShopItemCode
   float seconds = 2;
+  // Stays on through a change of scene, and its time runs only while no scene is changing.
+  bool outlastsScene = false;
 };
 
 class UserController : public SingletonComponent<UserController> {
@@ -88,7 +90,7 @@ class UserController : public SingletonComponent<UserController> {
   struct LoadNotice {
     const char* key;
     int mode;
-    DateTime restored;  // when the backup was taken
+    std::optional<DateTime> restored;  // when the backup was taken, if its stamp says
   };
 
   std::optional<SaveGameJson> dataToSave_;

@@ -70,8 +70,10 @@ class Display {
   virtual bool IsOnDesktop() const { return false; }
   virtual void SetTextInput(bool /*on*/) {}
   virtual void SetIcon(const Bitmap& /*icon*/) {}
-  // Tells the player of trouble outside the game, such as a full disk.
+  // Tells the player of trouble outside the game, such as a full disk. The window's title keeps
+  // its first line until the trouble is over.
   virtual void ShowAlert(const std::string& /*message*/) {}
+  virtual void ClearAlert() {}
 
  protected:
   bool picturesMayLag_ = false;
@@ -97,6 +99,8 @@ class HeadlessDisplay : public Display {
   // Draws a frame exactly as a window would.
   Bitmap Capture(const DrawList& frame);
   const std::vector<std::string>& alerts() const { return alerts_; }
+  // What a window's title would still say: the first line of the last alert, until it is cleared.
+  const std::string& titleAlert() const { return titleAlert_; }
   // Frames that may lag are held back, as a window's are while their pictures are decoded.
   void HoldPictures(bool held) { holdsPictures_ = held; }
   bool IsWaitingForPictures() const override { return picturesMayLag_ && holdsPictures_; }
@@ -105,7 +109,11 @@ class HeadlessDisplay : public Display {
   void PollEvents(std::vector<InputEvent>& events) override;
   void Present(const DrawList&) override {}
   float WaitForFrame() override { return 1.0f / static_cast<float>(info_.refreshRate); }
-  void ShowAlert(const std::string& message) override { alerts_.push_back(message); }
+  void ShowAlert(const std::string& message) override {
+    alerts_.push_back(message);
+    titleAlert_ = message.substr(0, message.find('\n'));
+  }
+  void ClearAlert() override { titleAlert_.clear(); }
 
  private:
   struct Offscreen;
@@ -113,6 +121,7 @@ class HeadlessDisplay : public Display {
   DisplayInfo info_;
   std::vector<InputEvent> pending_;
   std::vector<std::string> alerts_;
+  std::string titleAlert_;
   std::unique_ptr<Offscreen> offscreen_;
   bool holdsPictures_ = false;
 };

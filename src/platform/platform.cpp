@@ -86,11 +86,16 @@ std::string Platform::Version() { return QV_VERSION; }
 
 void Platform::EndFrame() {
   const bool refused = !preferences_.Commit();
-  if (!std::exchange(diskRefuses_, refused) && refused) {
+  const bool refusedBefore = std::exchange(diskRefuses_, refused);
+  if (refused && !refusedBefore) {
     Alert(*display_,
           fmt::format("Your progress cannot be saved. Is the disk full?\nMake room in {} "
                       "before you quit, and nothing will be lost.",
                       options_.dataDir));
+  } else if (refusedBefore && !refused) {
+    // What waited for room has been written.
+    Log(LogLevel::Info, "The progress is saved again.");
+    display_->ClearAlert();
   }
   notifications_.Tick();
 }

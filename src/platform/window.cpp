@@ -150,6 +150,8 @@ class Window final : public Display {
     interrupted_ = true;
   }
 
+  void ClearAlert() override { SDL_SetWindowTitle(window_.get(), title_.c_str()); }
+
  private:
   // Any window event may mean a new size, another monitor or a spoilt picture.
   void Measure() {

@@ -9,7 +9,7 @@
 
 namespace qv::LivesRules {
 
-inline constexpr int kMaxExtraLifeSlots = 5;
+inline constexpr int kMaxExtraLifeSlots = Profile::kMaxExtraLifeSlots;
 inline constexpr int kUnlimitedSeconds = 7200;
 inline constexpr char kNoTimestamp[] = "0";
 

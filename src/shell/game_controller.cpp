@@ -104,7 +104,7 @@ void GameController::SetMessageDisplayed(int messageIndex) {
   Vars().SetMessageDisplayed(messageIndex);
 }
 void GameController::ResetMessageDisplayed(int messageIndex) {
-  Vars().messagesStatus.at(messageIndex) = 0;
+  Vars().ResetMessageDisplayed(messageIndex);
 }
 void GameController::SetLatestNewsId(int id) {
   Vars().messagesStatus[MessageFlag::LatestNewsId] = id;

@@ -183,6 +183,7 @@ std::optional<Rect> KeepsToastsOff::OnScreen() {
 
 void DebugTextController::setValue(const ToastRequest& request) {
   seconds_ = request.seconds;
+  outlastsScene_ = request.outlastsScene;
   bgPanel_ = &ui::Picture(object(), "MessagePanel", "ui/kit/card", {},
                           {ColorCode::Panel, ColorCode::Grey1})
                   .object()
@@ -200,6 +201,7 @@ void DebugTextController::setValue(const ToastRequest& request) {
 }
 
 void DebugTextController::Update() {
+  if (outlastsScene_ && LoaderController::instance && LoaderController::instance->IsBusy()) return;
   count_ += Time::UnscaledDelta();
   if (count_ >= seconds_) return object().Destroy();
   const float fading = count_ - (seconds_ - kFadeSeconds);
@@ -220,7 +222,13 @@ void ToastHost::OnEnable() {
       Show(request);
     }
   });
-  Listen(UserController::ToastsDismissed, [this] { canvas_->DestroyChildren(); });
+  Listen(UserController::ToastsDismissed, [this] {
+    std::vector<Object*> dismissed;
+    for (Object& toast : canvas_->children()) {
+      if (!toast.Get<DebugTextController>()->outlastsScene()) dismissed.push_back(&toast);
+    }
+    for (Object* toast : dismissed) toast->Destroy();
+  });
 }
 
 void ToastHost::Update() {

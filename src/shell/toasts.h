@@ -19,12 +19,15 @@ class DebugTextController : public Component {
   // for a code of no category; null for an item of a category that has no picture.
   static const Sprite* GetStyleItemSprite(int shopItem);
 
+  bool outlastsScene() const { return outlastsScene_; }
+
  private:
   void Update() override;
 
   Object* bgPanel_ = nullptr;
   float seconds_ = 0;
   float count_ = 0;
+  bool outlastsScene_ = false;
 };
 
 // Put on a sheet that waits on the player's answer, it keeps the toasts off that sheet while it is

@@ -84,6 +84,28 @@ TEST_F(DamagedSave, GivesWayToTheBackupAndThePlayerIsTold) {
   EXPECT_TRUE(profile().IsLevelWon(0, 0));
 }
 
+// A player who taps Play at once still has the whole time to read why the game begins afresh.
+TEST_F(DamagedSave, TheNoticeOutlastsAnEarlyTapOnPlay) {
+  StartAs(Profiles::Veteran);
+  Quit();
+  {
+    Preferences store(dataDir());
+    store.SetString(UserController::SAVE_NAME, "{" + store.GetString(UserController::SAVE_NAME));
+  }
+  Start();
+  WaitForTitle();
+  const std::string notice = Localize("Msg.SaveDamaged");
+  ASSERT_TRUE(ShowsText(notice));
+  Wait(0.3f);
+  Tap("PlayButton");
+  WaitForScene(SceneName::World);
+  EXPECT_TRUE(ShowsText(notice));
+  Wait(4);
+  EXPECT_TRUE(ShowsText(notice));
+  Wait(5);
+  EXPECT_FALSE(ShowsText(notice));
+}
+
 // A power cut can take the store's log with it, but not what the file itself holds by then.
 TEST_F(DamagedSave, ALostLogCostsNeitherAWonLevelNorWhatCameBeforeFocusWasLost) {
   const auto withoutTheLog = [this] {

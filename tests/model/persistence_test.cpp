@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/localization.h"
 #include "model/json_util.h"
 #include "model/running_model.h"
@@ -222,6 +224,37 @@ TEST_F(Saving, ASaveThatDoesNotReadGivesWayToASoundBackupWhichBecomesTheSave) {
     EXPECT_THAT(lines, Not(Contains("LOADING Local BACKUP...")));
     UserController::ShowLoadNotice();
     EXPECT_THAT(toasts, IsEmpty());
+  }
+}
+
+TEST_F(Saving, ABackupWhoseStampDoesNotReadIsRestoredWithoutADate) {
+  const char* stamps[] = {R"("timestamp":"",)",
+                          R"("timestamp":"soon",)",
+                          R"("timestamp":"0",)",
+                          R"("timestamp":"-1",)",
+                          R"("timestamp":"9223372036854775807",)",
+                          ""};
+  for (const char* stamp : stamps) {
+    SCOPED_TRACE(stamp);
+    CheckedPrefs::DeleteAll();
+    player().levelStatus[0][0] = LevelStatus::WonHard;
+    SaveGlimos(5);
+    Frame();
+    UserController::SaveLocalLoggedUserBackup();
+    const std::string backup =
+        std::regex_replace(CheckedPrefs::GetString(UserController::BACKUP_NAME),
+                           std::regex(R"("timestamp":"\d+",)"), stamp);
+    ASSERT_NE(backup, CheckedPrefs::GetString(UserController::BACKUP_NAME));
+    CheckedPrefs::SetString(UserController::BACKUP_NAME, backup);
+    Store().SetString(UserController::SAVE_NAME, "{edited");
+
+    Restart();
+    EXPECT_EQ(player().glimos, 5);
+    toasts.clear();
+    UserController::ShowLoadNotice();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].text, Localize("Msg.SaveRestoredUndated"));
+    EXPECT_EQ(toasts[0].mode, ToastMode::Info);
   }
 }
 

@@ -167,15 +167,17 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndTheChangesWaitForRoom) {
   {
     auto full = std::make_unique<FullDisk>();
     Platform platform({.dataDir = folder_}, std::make_unique<HeadlessDisplay>());
+    const auto& display = static_cast<HeadlessDisplay&>(platform.display());
     Preferences::instance->SetInt("coins", 40);
     for (int frame = 0; frame < 3; ++frame) platform.EndFrame();
     const bool replaced = WriteFileAtomically(file_, "no room for this");
+    EXPECT_THAT(display.titleAlert(), HasSubstr("Is the disk full?"));
     full.reset();
     platform.EndFrame();
 
     EXPECT_FALSE(replaced);
-    EXPECT_THAT(static_cast<HeadlessDisplay&>(platform.display()).alerts(),
-                ElementsAre(HasSubstr("disk full")));
+    EXPECT_THAT(display.alerts(), ElementsAre(HasSubstr("disk full")));
+    EXPECT_EQ(display.titleAlert(), "") << "the title says so no longer";
   }
   const Preferences store(folder_);
   EXPECT_EQ(store.GetInt("stars"), 3);

@@ -1,4 +1,7 @@
+#include <limits>
+
 #include "driver/lesson_play.h"
+#include "model/json_util.h"
 #include "progression/maps/level_controller.h"
 #include "progression/maps/world_map_object_controller.h"
 #include "progression/rewards/ads_controller.h"
@@ -95,6 +98,38 @@ TEST_F(Market, SellsFiveLifeSlotsEachDearerThanTheLast) {
   EXPECT_EQ(profile().currentLives, 12);
   EXPECT_FALSE(Shows("ExtraLivesCard"));
   EXPECT_FALSE(Shows("RemoveAdsCard"));
+}
+
+TEST_F(Market, AStoredSlotCountBeyondTheFiveOnSaleReadsAsTheNearestOne) {
+  const struct {
+    int stored, read;
+  } cases[] = {{std::numeric_limits<int>::max(), 5}, {50'000'000, 5}, {6, 5}, {-3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    StartWith(1000, [](Profile& p) { p.extraLives = 0; });
+    const int maxWithoutSlots = lives().getMaxNumberOfLives();
+    Profile odd = profile();
+    odd.extraLives = c.stored;
+    CheckedPrefs::SetString(UserController::SAVE_NAME, JsonUtil::WriteProfile(odd));
+    Restart();
+    EXPECT_EQ(profile().extraLives, c.read);
+    EXPECT_EQ(lives().getMaxNumberOfLives(), maxWithoutSlots + c.read);
+    GoTo(SceneName::Developer);
+    EXPECT_EQ(Shows("ExtraLivesCard"), c.read < 5);
+    if (c.read < 5) {
+      EXPECT_EQ(TextOf("BuyExtraLifeSlot"), "50 GLM");
+    }
+  }
+
+  const struct {
+    int owned, price;
+  } prices[] = {{0, 50},   {1, 100},          {2, 150},
+                {3, 200},  {4, 250},          {5, 250},
+                {-1, 250}, {50'000'000, 250}, {std::numeric_limits<int>::max(), 250}};
+  for (const auto& p : prices) {
+    profile().extraLives = p.owned;
+    EXPECT_EQ(OptionsController::instance->GetExtraLifePrice(), p.price) << p.owned;
+  }
 }
 
 TEST_F(Market, RemovesTheAdvertisementButtonOnce) {

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "driver/board_play.h"
+#include "driver/lesson_play.h"
 #include "game_test.h"
 #include "model/json_util.h"
 #include "model/user_controller.h"
@@ -242,15 +243,30 @@ TEST_F(StoryTest, AQuestIsDescribedByItsTargetOrByItsLevelAndDifficulty) {
   }
 }
 
-TEST_F(StoryTest, ASaveLogsWhatAStoryNotYetDrawnLacks) {
+TEST_F(StoryTest, AStoryNotYetDrawnHasItsQuestsAsStoredAndASaveKeepsThemWithoutAWord) {
+  ASSERT_EQ(stories().StateOf(kMonthlyStory), StoryState::None);
+  EXPECT_EQ(stories().QuestsOf(kMonthlyStory).size(), 4u);
   std::vector<std::string> lines;
   const LogCapture capture([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
   const Profile before = profile();
   JsonUtil::GameVariablesToJsonString();
-  EXPECT_THAT(lines, testing::ElementsAre("monthstory i < count0 0", "monthstory i < count1 0",
-                                          "monthstory i < count2 0", "monthstory i < count3 0"));
+  EXPECT_THAT(lines, testing::IsEmpty());
   EXPECT_EQ(profile().monthlyStoryIds, before.monthlyStoryIds);
   EXPECT_EQ(profile().dailyStoryIds[0], stories().QuestsOf(kDailyStory)[0].questId);
+}
+
+using NewPlayer = GameTest;
+
+// On the way from the name to the first board, and on it, the game is saved time and again.
+TEST_F(NewPlayer, SavesSayNothingOfTheStoriesNotYetDrawn) {
+  Start();
+  LessonPlay::ToFirstBoard(*this, "Robin");
+  LessonPlay::PlayLevel(*this);
+  ASSERT_TRUE(profile().IsLevelWon(0, 0));
+  Restart();
+  EXPECT_FALSE(Logged("story i < count"));
+  EXPECT_EQ(StoryController::instance->StateOf(kDailyStory), StoryState::None);
+  EXPECT_EQ(StoryController::instance->StateOf(kMonthlyStory), StoryState::None);
 }
 
 TEST_F(StoryTest, TheLevelQuestLeadsToItsLevelWhichAWinCompletes) {

@@ -15,6 +15,7 @@
 #include "platform/bundle.h"
 #include "platform/display.h"
 #include "platform/platform.h"
+#include "progression/calendar/calendar_controller.h"
 #include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/audio_controller.h"
@@ -291,7 +292,7 @@ TEST_F(Hub, ANewToastNeverRemovesAnOlderOne) {
   EXPECT_EQ(read.size(), static_cast<std::size_t>(kCount));
 }
 
-// Nor does a toast cover the dialog's buttons or the board's cells.
+// Nor does a toast cover the dialog's buttons, the board's cells or the calendar's days.
 TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   StartAs(Profiles::Veteran);
   GoTo(SceneName::Board);
@@ -311,6 +312,11 @@ TEST_F(Hub, AToastLeavesTheDialogAndTheBoardClear) {
   Wait(1);
   expectClear(Get("RestartPanel").ScreenRect(), "the dialog");
   EXPECT_TRUE(CanTap(Get("RestartPanel/YesButton")));
+
+  GoTo(SceneName::World);
+  CalendarController::instance->ShowCalendar();
+  Wait(1);
+  expectClear(Get("CalendarCanvas/Calendar").ScreenRect(), "the calendar");
 }
 
 // The question of a lesson on a map, where no board is, is kept clear too.
@@ -566,7 +572,7 @@ TEST_F(Hub, ScaleStuffFixesTheCameraAndDrawsEveryCanvasAtHalfAPixelAUnit) {
   EXPECT_EQ(bar.ScreenRect().center(), Vec2(360, 640));
 }
 
-TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
+TEST_F(Hub, AMessageFlagCanBeClearedTheLatestNewsKeepsItsNumberAndNoOtherIndexIsTouched) {
   StartAs();
   GameController::SetMessageDisplayed(MessageFlag::DifficultyIntro);
   GameController::ResetMessageDisplayed(MessageFlag::DifficultyIntro);
@@ -574,6 +580,14 @@ TEST_F(Hub, AMessageFlagCanBeClearedAndTheLatestNewsKeepsItsNumber) {
   GameController::SetLatestNewsId(42);
   EXPECT_EQ(GameController::GetLatestNewsId(), 42);
   EXPECT_EQ(profile().messagesStatus[MessageFlag::LatestNewsId], 42);
+
+  const auto flags = profile().messagesStatus;
+  for (const int beyond : {-1, MessageFlag::Count, 1'000'000}) {
+    GameController::SetMessageDisplayed(beyond);
+    GameController::ResetMessageDisplayed(beyond);
+    EXPECT_FALSE(GameController::IsMessageDisplayed(beyond)) << beyond;
+  }
+  EXPECT_EQ(profile().messagesStatus, flags);
 }
 
 TEST_F(Hub, TheSongsBundleHoldsEverySoundThatTheGameCallsForEachInAFileOfItsOwn) {

@@ -1,6 +1,7 @@
 #include "dialog_test.h"
 #include "engine/application.h"
 #include "engine/localization.h"
+#include "model/checked_prefs.h"
 #include "model/user_controller.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
@@ -47,6 +48,27 @@ TEST_F(StartUpPanelTest, FirstRunWaitsForANameAndLaterRunsForThreeAndAHalfSecond
   EXPECT_EQ(announcements_, 1);
   Wait(0.4f);
   EXPECT_EQ(announcements_, 2);
+}
+
+// Spaces that the eye cannot tell from nothing: no-break, ideographic, zero width, narrow no-break,
+// em, and a tab.
+TEST_F(StartUpPanelTest, ANameOfSpacesAloneIsRefusedAndTheSpacesAroundANameGo) {
+  const std::string before = "\u00a0\u3000\u200b", after = "\u202f\u2003\t";
+  Start();
+  Wait(8);
+  Type(before + after + "\n");
+  EXPECT_TRUE(Shows("StartUpPanel/NameMissing"));
+  EXPECT_FALSE(CheckedPrefs::HasKey(PrefKey::UserName));
+  EXPECT_FALSE(CanTap(Get("PlayButton")));
+  Wait(0.3f);
+  ASSERT_TRUE(Shows("Toast"));
+  EXPECT_FALSE(Get("Toast").ScreenRect().Overlaps(Get("NameField").parent()->ScreenRect()))
+      << "the toast leaves the sheet where the name is typed clear";
+
+  Type(std::string(6, '\b') + before + "Ana Lu" + after + "\n");
+  Wait(3);
+  EXPECT_EQ(CheckedPrefs::GetString(PrefKey::UserName), "Ana Lu");
+  EXPECT_TRUE(CanTap(Get("PlayButton")));
 }
 
 TEST_F(StartUpPanelTest, TheDotsCountUpAndAHeldBackKeyKeepsThePanelUntilItIsLetGo) {

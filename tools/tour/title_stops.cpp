@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "driver/board_play.h"
 #include "driver/map_play.h"
 #include "engine/localization.h"
@@ -31,7 +33,8 @@ const TourStop toasts("toasts", [](Tour& tour) {
   tour.Shot("toasts");
 });
 
-// What the title says after the save was damaged: first with a sound backup, then with none.
+// What the title says after the save was damaged: first with a sound backup, then with one whose
+// date does not read, then with none; and the world map that an early tap on Play opens.
 const TourStop damagedSave("damaged-save", [](Tour& tour) {
   tour.StartAs([](Profile& profile) {
     Profiles::Veteran(profile);
@@ -48,10 +51,25 @@ const TourStop damagedSave("damaged-save", [](Tour& tour) {
     tour.Start();
     tour.WaitForTitle();
   };
+  const auto tapPlay = [&tour] {
+    tour.Tap("PlayButton");
+    tour.WaitForScene(SceneName::World);
+    tour.Wait(1);
+  };
   damageAndStart(false);
   tour.Shot("damaged-save-restored");
+  CheckedPrefs::SetString(
+      UserController::BACKUP_NAME,
+      std::regex_replace(CheckedPrefs::GetString(UserController::BACKUP_NAME),
+                         std::regex(R"("timestamp":"\d+")"), R"("timestamp":"")"));
+  damageAndStart(false);
+  tour.Shot("damaged-save-restored-undated");
+  tapPlay();
+  tour.Shot("damaged-save-restored-world");
   damageAndStart(true);
   tour.Shot("damaged-save-kept");
+  tapPlay();
+  tour.Shot("damaged-save-kept-world");
 });
 
 // Toasts keep off the board's cells and off the buttons of a dialog.

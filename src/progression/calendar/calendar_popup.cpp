@@ -5,6 +5,7 @@
 #include "progression/rewards/ads_controller.h"
 #include "shell/audio_controller.h"
 #include "shell/dialogs/dialog_parts.h"
+#include "shell/toasts.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -47,6 +48,7 @@ CalendarPopup::CalendarPopup(Object& canvas, const Actions& actions)
     : dayClicked_(actions.dayClicked) {
   ui::Blocker(canvas, "CalendarBlocker");
   Object& panel = ui::Picture(canvas, "Calendar", "ui/kit/panel", kPanel, ui::kSheet).object();
+  panel.Add<KeepsToastsOff>();
   BuildDays(panel);
   BuildHeader(panel, actions.closeClicked);
   animator_ = &canvas.Add<Animator>();

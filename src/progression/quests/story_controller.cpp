@@ -41,17 +41,23 @@ StoredStory StoredOf(const StoryKind& kind) {
   return {p.monthlyStoryIds, p.monthlyStoryProgress, p.monthlyStoryTarget};
 }
 
-// Empty when none was ever drawn, and when it asks for a level that does not exist.
+// Always as many quests as the profile keeps. A story that asks for a level that does not exist is
+// forgotten, and a new one is drawn in its place.
 Story ReadStory(const StoryKind& kind) {
-  if ((profile().*kind.reward).empty()) return {};
   const StoredStory stored = StoredOf(kind);
   Story story;
   for (std::size_t i = 0; i < stored.ids.size(); ++i) {
     const int id = stored.ids[i];
     const bool isLevel = QuestId::IsLevelQuest(id);
-    if (isLevel && !Const::LevelExists(QuestId::World(id), QuestId::Level(id))) return {};
-    story.push_back({id, stored.progress[i], stored.targets[i],
-                     isLevel ? profile().dailyStoryLevelDifficulty : 0});
+    story.push_back(
+        {id, stored.progress[i], stored.targets[i],
+         isLevel && kind.mode == StoryMode::Daily ? profile().dailyStoryLevelDifficulty : 0});
+    std::string& reward = profile().*kind.reward;
+    if (isLevel && !reward.empty() && !Const::LevelExists(QuestId::World(id), QuestId::Level(id))) {
+      LogWarning("The {} story asks for level {}, which does not exist; a new one is drawn.",
+                 kind.mode == StoryMode::Daily ? "daily" : "monthly", id);
+      reward.clear();
+    }
   }
   return story;
 }
@@ -126,7 +132,11 @@ void StoryController::TransferStoriesToVariables() const {
       stored.targets[i] = story[i].questTarget;
     }
   }
-  if (!dailyStory.empty()) profile().dailyStoryLevelDifficulty = dailyStory[0].questDifficulty;
+  for (const Quest& quest : dailyStory) {
+    if (QuestId::IsLevelQuest(quest.questId)) {
+      profile().dailyStoryLevelDifficulty = quest.questDifficulty;
+    }
+  }
 }
 
 const Story& StoryController::QuestsOf(const StoryKind& kind) const {
@@ -139,7 +149,7 @@ Story& StoryController::StoryOf(const StoryKind& kind) {
 
 StoryState StoryController::StateOf(const StoryKind& kind) const {
   const Story& story = QuestsOf(kind);
-  if (story.empty()) return StoryState::None;
+  if ((profile().*kind.reward).empty()) return StoryState::None;
   if (!IsStoryComplete(story)) return StoryState::Running;
   return profile().*kind.claimed ? StoryState::Claimed : StoryState::Complete;
 }
@@ -201,6 +211,7 @@ void StoryController::UpdateQuest(int questId, int quantity) {
 }
 
 bool StoryController::Advance(const StoryKind& kind, int questId, int quantity) {
+  if (StateOf(kind) == StoryState::None) return false;
   Story& story = StoryOf(kind);
   const auto quest = std::ranges::find(story, questId, &Quest::questId);
   if (quest == story.end() || !quest->Advance(quantity)) return false;
@@ -228,7 +239,7 @@ void StoryController::CollectRewards() {
 }
 
 void StoryController::JumpToLevel() {
-  if (dailyStory.empty() || dailyStory[0].questProgress != 0) return;
+  if (StateOf(kDailyStory) == StoryState::None || dailyStory[0].questProgress != 0) return;
   if (LoaderController::instance->IsLeavingScene()) return;
   const Quest& quest = dailyStory[0];
   Profile& p = profile();

@@ -1,6 +1,7 @@
 #include "shell/dialogs/name_editor.h"
 
 #include "engine/localization.h"
+#include "engine/utf8.h"
 #include "model/checked_prefs.h"
 #include "model/user_controller.h"
 #include "shell/audio_controller.h"
@@ -11,12 +12,6 @@ namespace qv {
 namespace {
 
 constexpr float kButtonRoom = 130;
-
-std::string_view Trimmed(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  return text;
-}
 
 ui::Box NameBox(const Object& row) {
   return {-kButtonRoom / 2, 0, row.size.x - kButtonRoom, row.size.y};
@@ -40,7 +35,7 @@ InputField& PlayerName::AddField(Object& parent, ui::Box box) {
 
 bool PlayerName::Save(const InputField& field) {
   AudioController::ButtonTap();
-  const std::string_view name = Trimmed(field.text());
+  const std::string_view name = Utf8::Trim(field.text());
   if (name.empty()) {
     GameController::ShowMessage(Localize("_05_UsernameError"), ToastMode::Error, 1.0f);
     return false;

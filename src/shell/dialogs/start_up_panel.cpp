@@ -16,6 +16,7 @@
 #include "shell/panel_events.h"
 #include "shell/small_components.h"
 #include "shell/title_art.h"
+#include "shell/toasts.h"
 #include "shell/top_bar/options_controller.h"
 
 namespace qv {
@@ -81,6 +82,7 @@ void StartUpPanel::BuildLoading() {
 void StartUpPanel::BuildNameEntry() {
   Object& sheet =
       DialogParts::AddSheet(editNameInputsFirstTime_, "Sheet", {900, 560}, "_05_WelcomeTo");
+  sheet.Add<KeepsToastsOff>();
   ui::Label(sheet, "Question", "Dialog.AskName", {0, 145, 780, 90}, 46);
   nameField_ = &PlayerName::AddField(sheet, {0, 30, 700, 120});
   nameField_->Submitted.Bind([this] { OnSaveUserNameFirstTime(); });

@@ -1,5 +1,7 @@
 #include "shell/top_bar/life_requests.h"
 
+#include <iterator>
+
 #include "engine/localization.h"
 #include "model/game_variables.h"
 #include "platform/log.h"
@@ -53,8 +55,10 @@ bool CanPlay() {
 }
 
 int ExtraSlotPrice(int slotsOwned) {
-  constexpr int kStep = 50, kDearest = 250;
-  return slotsOwned < 0 ? kDearest : std::min(kDearest, kStep * (slotsOwned + 1));
+  constexpr int kBySlotsOwned[] = {50, 100, 150, 200};
+  constexpr int kOtherwise = 250;
+  const bool listed = slotsOwned >= 0 && slotsOwned < std::ssize(kBySlotsOwned);
+  return listed ? kBySlotsOwned[slotsOwned] : kOtherwise;
 }
 
 void BuyExtraSlot() {
