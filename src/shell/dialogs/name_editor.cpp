@@ -44,7 +44,7 @@ bool PlayerName::Save(const InputField& field) {
   return true;
 }
 
-bool PlayerName::IsStorable(const InputField& field) { return !Trimmed(field.text()).empty(); }
+bool PlayerName::IsStorable(const InputField& field) { return !Utf8::Trim(field.text()).empty(); }
 
 void NameEditor::Create(Object& parent, ui::Box box) {
   Object& row = ui::Group(parent, "Name", box);
