@@ -158,7 +158,7 @@ TEST_F(EditorTest, ThePlayersDataStayAsTheyWere) {
   SkipTime(30 * 24 * 3600);
   Frames(2);
   EXPECT_THAT(NotificationScheduler::instance->delivered(), testing::IsEmpty());
-  Send({InputEvent::Kind::CloseRequested});
+  Send({InputEvent::Kind::Terminated});
   Quit();
   EXPECT_EQ(stored(), before);
 }
@@ -386,7 +386,11 @@ TEST_F(EditorTest, ClosingTheWindowOverUnsavedChangesAsksFirst) {
 
   Tap("SaveLevel");
   Send({InputEvent::Kind::CloseRequested});
-  EXPECT_TRUE(Application::IsQuitRequested()) << "nothing is lost by closing now";
+  Wait(0.9f);
+  EXPECT_TRUE(Shows("ExitPanel"));
+  EXPECT_FALSE(Shows("ExitPanel/UnsavedWarning")) << "nothing is lost by closing now";
+  Tap("ExitPanel/YesButton");
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(EditorTest, TheWallsOfTheGridFollowTheTheme) {

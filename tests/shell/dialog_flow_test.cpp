@@ -405,12 +405,17 @@ TEST_F(DialogFlowTest, TheBackKeyActsOnceAPress) {
   EXPECT_TRUE(Application::IsQuitRequested());
 }
 
-TEST_F(DialogFlowTest, ClosingTheWindowWhereNothingIsLostIsAConfirmedExit) {
+TEST_F(DialogFlowTest, ClosingTheWindowWhereNothingIsLostAsksWithoutAWarning) {
   for (const char* scene : {SceneName::Welcome, SceneName::World, SceneName::Board}) {
     SCOPED_TRACE(scene);
     StartIn(scene);
     Send({Kind::CloseRequested});
-    EXPECT_TRUE(Application::IsQuitRequested()) << "no bomb has been thrown yet";
+    Wait(kSettleSeconds);
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_TRUE(Shows("ExitPanel"));
+    EXPECT_FALSE(Shows("ExitPanel/LifeWarning")) << "no bomb has been thrown yet";
+    Tap("ExitPanel/YesButton");
+    EXPECT_TRUE(Application::IsQuitRequested());
     EXPECT_TRUE(Logged("...App quit!..."));
     Quit();
   }

@@ -54,9 +54,6 @@ void PanelsController::OnEnable() {
 }
 
 void PanelsController::OnCloseRequested() {
-  if (!DialogParts::RestartCostsLife() && !DialogParts::QuittingLosesEdits()) {
-    return DialogOutcomes::OnExitOkClick();
-  }
   // The question would wait under the pause panel, with time frozen.
   if (Time::Scale() == 0) GamePause(false);
   OnExitApp();

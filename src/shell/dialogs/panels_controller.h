@@ -119,8 +119,8 @@ class PanelsController : public SingletonComponent<PanelsController>,
  private:
   void OnEnable() override;
   void OnUserStatusChange();
-  // The window's close asks first, as the back key does, when quitting would cost a life or the
-  // editor's unsaved changes.
+  // The window's close asks first, as the back key does; the question says when quitting would
+  // cost a life or the editor's unsaved changes.
   void OnCloseRequested();
   void ShowDialogOnTap(int dialogType);
 
