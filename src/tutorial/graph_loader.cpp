@@ -94,11 +94,15 @@ class ScriptReader {
     const Json* value = Find(object, field);
     if (!value || !value->is_string()) return Optional<float>(object, field);
     const std::string text = Fill(As<std::string>(*value));
-    float seconds = 0;
+    double seconds = 0;
     const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (fault != std::errc() || end != text.data() + text.size())
+    try {
+      Expect(fault == std::errc() && end == text.data() + text.size(), "");
+      // Within the range of any number of the file.
+      return As<float>(Json(seconds));
+    } catch (const BadDocument&) {
       throw BadDocument(fmt::format("\"{}\" is no number of seconds", text));
-    return seconds;
+    }
   }
 
   std::vector<TutorialCall> ReadCalls(const Json& list) const {

@@ -78,7 +78,9 @@ TEST_F(Graph, IsRefusedWithThePlaceOfItsFault) {
       {R"({"wait": {"A": "nowhere"}})", R"(step 2: unknown link "nowhere")"},
       {R"({"say": "Sys.TV", "by": "Stranger"})", R"(step 2: unknown speaker "Stranger")"},
       {R"({"sya": "Sys.TV"})", R"(step 2: unknown field "sya")"},
-      {R"({"delay": "soon"})", R"(step 2: "soon" is no number of seconds)"}};
+      {R"({"delay": "soon"})", R"(step 2: "soon" is no number of seconds)"},
+      {R"({"delay": "inf"})", R"(step 2: "inf" is no number of seconds)"},
+      {R"({"delay": "1e30"})", R"(step 2: "1e30" is no number of seconds)"}};
   for (const auto& [step, fault] : kFaults) {
     const std::string json =
         Replace(R"({"scripts": [{"on": "Go", "steps": [{}, STEP]}]})", "STEP", step);
