@@ -267,7 +267,7 @@ void TileGrid::Restore(const BoardMatrix& earlier) {
     }
   }
   UnmarkHintMade(earlier);
-  boardMatrix_ = earlier;
+  boardMatrix_ = Util::CopyBoardMatrix(earlier);
   MatchTilesToMatrix();
 }
 

@@ -48,4 +48,11 @@ class BoardMatrix {
   std::vector<CellStack> cells_;
 };
 
+namespace Util {
+
+// A board of its own: changing it leaves the source as it was. The rules and the board change
+// such a copy of a level's board, never the board that the level cache shares.
+inline BoardMatrix CopyBoardMatrix(const BoardMatrix& sourceMatrix) { return sourceMatrix; }
+
+}  // namespace Util
 }  // namespace qv

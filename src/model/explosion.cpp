@@ -167,8 +167,9 @@ void BombExplosion(BoardMatrix& matrix, int x, int y, Direction direction, int r
   }
 }
 
-BoardMatrix BombAt(BoardMatrix matrix, int x, int y, int strength, int bombType,
+BoardMatrix BombAt(const BoardMatrix& inputMatrix, int x, int y, int strength, int bombType,
                    Modifiers modifiers) {
+  BoardMatrix matrix = CopyBoardMatrix(inputMatrix);
   for (const Direction direction : RayDirections(modifiers)) {
     BombExplosion(matrix, x + direction.dx, y + direction.dy, direction,
                   RayRange(strength, modifiers), bombType, modifiers);
@@ -203,8 +204,9 @@ std::vector<AutoTile> FindAutoTiles(const BoardMatrix& matrix) {
   return tiles;
 }
 
-BoardMatrix BombAtAuto(BoardMatrix matrix, int x, int y, int strength, int bombType,
+BoardMatrix BombAtAuto(const BoardMatrix& inputMatrix, int x, int y, int strength, int bombType,
                        Modifiers modifiers, std::vector<AutoTile>& autoTiles, bool onlyTop) {
+  BoardMatrix matrix = CopyBoardMatrix(inputMatrix);
   AutoBlast(matrix, bombType, modifiers, autoTiles, onlyTop).Explode(x, y, strength);
   return matrix;
 }

@@ -51,7 +51,7 @@ bool IsTileDestroyable(const BoardMatrix& matrix, int x, int y, int bombType,
 void BombExplosion(BoardMatrix& matrix, int x, int y, Direction direction, int range, int bombType,
                    Modifiers modifiers = {});
 // The board after a bomb, with TileCode::Crossed or FlownOver for the ground of every cell hit.
-BoardMatrix BombAt(BoardMatrix matrix, int x, int y, int strength, int bombType,
+BoardMatrix BombAt(const BoardMatrix& inputMatrix, int x, int y, int strength, int bombType,
                    Modifiers modifiers = {});
 // Turns those marks back into ground; `before` is the board that the bomb was thrown on.
 void ClearMarkers(BoardMatrix& matrix, const BoardMatrix& before);
@@ -62,7 +62,7 @@ int CountBoardObstacles(const BoardMatrix& matrix);
 std::vector<AutoTile> FindAutoTiles(const BoardMatrix& matrix);
 // The board after a scripted move. It leaves no marks and hits a big obstacle anywhere on its
 // footprint. Unless `onlyTop`, it takes the topmost layer of its colour however deep that lies.
-BoardMatrix BombAtAuto(BoardMatrix matrix, int x, int y, int strength, int bombType,
+BoardMatrix BombAtAuto(const BoardMatrix& inputMatrix, int x, int y, int strength, int bombType,
                        Modifiers modifiers, std::vector<AutoTile>& autoTiles, bool onlyTop);
 
 }  // namespace Util

@@ -58,7 +58,7 @@ void Level::LevelOverload(std::vector<Bomb> bombs, BoardMatrix board,
 namespace Util {
 
 std::vector<Bomb> CopyBombArrayInit(const Level& level, const SpecialStocks& stocks) {
-  std::vector<Bomb> racks = level.bombs;
+  std::vector<Bomb> racks = CopyBombArray(level.bombs);
   racks.emplace_back(1, BombTypeCode::Undo, stocks.undo);
   racks.emplace_back(1, BombTypeCode::Time, stocks.time);
   racks.emplace_back(1, BombTypeCode::Hint, stocks.hint);

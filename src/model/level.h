@@ -131,6 +131,12 @@ class Level {
 
 namespace Util {
 
+// Racks and solution pairs of their own, for a level that the parse's records must not reach.
+inline std::vector<Bomb> CopyBombArray(const std::vector<Bomb>& bombs) { return bombs; }
+inline std::vector<SolutionPair> CopySolutionArray(const std::vector<SolutionPair>& pairs) {
+  return pairs;
+}
+
 // The racks of a board: the level's own, then undo, time, hint, win and the surprise egg.
 std::vector<Bomb> CopyBombArrayInit(const Level& level, const SpecialStocks& stocks);
 

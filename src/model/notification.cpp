@@ -4,6 +4,11 @@
 
 namespace qv::Util {
 
+std::vector<Notification> CopyNotificationsArray(
+    const std::optional<std::vector<Notification>>& badges) {
+  return badges.value_or(std::vector<Notification>{});
+}
+
 void AppendToNotificationsArray(std::vector<Notification>& badges, Notification badge) {
   if (std::ranges::find(badges, badge) == badges.end()) badges.push_back(badge);
 }

@@ -1,6 +1,7 @@
 // An unread badge, and the operations on a list of them. A list never holds the same badge twice.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -14,6 +15,9 @@ struct Notification {
 
 namespace Util {
 
+// Empty for a list that is absent.
+std::vector<Notification> CopyNotificationsArray(
+    const std::optional<std::vector<Notification>>& badges);
 void AppendToNotificationsArray(std::vector<Notification>& badges, Notification badge);
 void RemoveFromNotificationsArray(std::vector<Notification>& badges, Notification badge);
 

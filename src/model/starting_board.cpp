@@ -73,9 +73,8 @@ void Play(StartingBoard& start, const Hint& move, std::vector<AutoTile>& tiles, 
   if (BombTypeCode::IsModifier(move.bombType)) {
     start.modifiers.Set(move.bombType);
   } else {
-    start.boardMatrix =
-        Util::BombAtAuto(std::move(start.boardMatrix), move.row, move.col, move.bombStrength,
-                         move.bombType, start.modifiers, tiles, onlyTop);
+    start.boardMatrix = Util::BombAtAuto(start.boardMatrix, move.row, move.col, move.bombStrength,
+                                         move.bombType, start.modifiers, tiles, onlyTop);
     start.modifiers = {.isSupplyBombUsed = start.modifiers.isSupplyBombUsed};
   }
   TakeBomb(start, move);
@@ -109,7 +108,7 @@ void Centre(StartingBoard& start) {
 }  // namespace
 
 StartingBoard MakeStartingBoard(const Level& level, const BoardSetup& setup) {
-  StartingBoard start{.boardMatrix = level.GetBoard(),
+  StartingBoard start{.boardMatrix = Util::CopyBoardMatrix(level.GetBoard()),
                       .boardAmmo = Util::CopyBombArrayInit(level, setup.stocks)};
 
   std::vector<Hint> builtIn = BuiltInHints(setup);

@@ -14,26 +14,30 @@ constexpr char kListKey[] = "notifications";
 constexpr char kCategoryKey[] = "notificationShopCategory";
 constexpr char kIndexKey[] = "notificationShopItemIndex";
 
-}  // namespace
-
-// A record that cannot be read costs only itself.
-NotificationManager NotificationManager::CreateFromJSON(std::string_view text) try {
+// Nothing for a text that is no such list. A record that cannot be read costs only itself.
+std::optional<std::vector<Notification>> ParseBadges(std::string_view text) try {
   using namespace Document;
-  NotificationManager list;
+  std::vector<Notification> badges;
   const Json document = Parse(text);
   for (const Json& entry : AsArray(Require(document, kListKey))) {
     try {
       Notification badge;
       Read(Require(entry, kCategoryKey), badge.notificationShopCategory);
       Read(Require(entry, kIndexKey), badge.notificationShopItemIndex);
-      list.AppendNotification(badge);
+      Util::AppendToNotificationsArray(badges, badge);
     } catch (const BadDocument&) {
       LogWarning("An unreadable badge is left out.");
     }
   }
-  return list;
+  return badges;
 } catch (const Document::BadDocument&) {
-  return {};
+  return std::nullopt;
+}
+
+}  // namespace
+
+NotificationManager NotificationManager::CreateFromJSON(std::string_view text) {
+  return {Util::CopyNotificationsArray(ParseBadges(text))};
 }
 
 NotificationListJson NotificationManager::SaveToString() const {

@@ -1,5 +1,6 @@
 // The board's pieces on a bare stage: a pool, a camera and a strip of racks, with no rules.
 #include "board/pieces/ammo_rack_controller.h"
+#include "board/pieces/board_background_controller.h"
 #include "board/pieces/bomb_to_map_controller.h"
 #include "board/pieces/dropped_item_controller.h"
 #include "board/pieces/effects.h"
@@ -130,6 +131,32 @@ TEST_F(PiecesTest, ATileCentresItsViewAndCountsItsLayers) {
 
   tile.SetSprite(TileCode::DecoPark, 0, 0, false, {TileCode::Floor, TileCode::DecoPark}, 0);
   EXPECT_FALSE(counter.object().activeSelf());
+}
+
+TEST_F(PiecesTest, AGroundShowsOnlyItsFirstDecorationObject) {
+  using TileCode::Floor, TileCode::DecoPark;
+  auto& tile = pool_->Take<TileController>(PoolCode::Tile);
+  tile.SetBoardCoords(0, 0, 0, 0);
+  tile.SetSprite(TileCode::FloorTile, 0, 0, false, {Floor, DecoPark}, 0);
+  tile.object().SetActive(true);
+  auto& ground = *tile.tileSprite()->Get<BoardBackgroundController>();
+  Object& litter = ground.object().child(0);
+  Object& second = ground.object().AddChild("Decoration");
+  Object& third = ground.object().AddChild("Decoration");
+  ASSERT_TRUE(litter.activeSelf());
+  ASSERT_TRUE(second.activeSelf());
+
+  ground.UpdateSpriteForFiller();
+  EXPECT_TRUE(litter.activeSelf());
+  EXPECT_FALSE(second.activeSelf());
+  EXPECT_FALSE(third.activeSelf());
+
+  second.SetActive(true);
+  ground.SetValues(TileCode::FloorTile, 0, 1, 2, {Floor, DecoPark}, 0);
+  EXPECT_TRUE(litter.activeSelf());
+  EXPECT_FALSE(second.activeSelf()) << "a ground set up again";
+  ground.SetValues(TileCode::WallTile, 3, 1, 2, {TileCode::Wall}, 0);
+  EXPECT_FALSE(litter.activeSelf());
 }
 
 TEST_F(PiecesTest, ACounterIsDrawnOnThePaperInItsLayersOwnColour) {

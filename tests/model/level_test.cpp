@@ -105,6 +105,38 @@ TEST(LevelRecords, NamesAndHints) {
             std::tuple(3, BombTypeCode::Red, 4));
 }
 
+// The level cache shares its levels, so whatever a board, a bomb or a parse changes is a copy.
+TEST(LevelRecords, ACopyChangesApartFromItsSource) {
+  const BoardMatrix board = DrawnBoard("o . / . #");
+  BoardMatrix boardCopy = Util::CopyBoardMatrix(board);
+  boardCopy(0, 0).pop_back();
+  boardCopy(1, 0).push_back(TileCode::Book);
+  EXPECT_EQ(board, DrawnBoard("o . / . #"));
+  EXPECT_EQ(boardCopy, DrawnBoard(". . / o #"));
+  EXPECT_NE(Util::BombAt(board, 0, 1, 1, BombTypeCode::Plain), board);
+  EXPECT_EQ(board, DrawnBoard("o . / . #"));
+
+  const std::vector<Bomb> racks{Bomb(2, BombTypeCode::Red, 3)};
+  std::vector<Bomb> racksCopy = Util::CopyBombArray(racks);
+  racksCopy[0].setSupply(0);
+  racksCopy.emplace_back();
+  EXPECT_EQ(racks, std::vector{Bomb(2, BombTypeCode::Red, 3)});
+
+  const std::vector<SolutionPair> pairs{{"R2", "B3"}};
+  std::vector<SolutionPair> pairsCopy = Util::CopySolutionArray(pairs);
+  pairsCopy[0].position = "C1";
+  EXPECT_EQ(pairs, (std::vector<SolutionPair>{{"R2", "B3"}}));
+  EXPECT_EQ(pairsCopy, (std::vector<SolutionPair>{{"R2", "C1"}}));
+
+  Level level;
+  ASSERT_TRUE(level.CreateFromJSON(kFile));
+  const Level loaded = level;
+  StartingBoard start = MakeStartingBoard(level, {});
+  start.boardMatrix(0, 1).push_back(TileCode::Barrel);
+  --start.boardAmmo[0].supply;
+  EXPECT_EQ(level, loaded);
+}
+
 TEST_F(LevelFile, ALoadedLevelHasNoCreatorAndNoLeaderboard) {
   Level level;
   ASSERT_TRUE(level.CreateFromJSON(

@@ -290,6 +290,16 @@ TEST(BadgeList, KeepsOneBadgeAnItemAndTakesOffOnlyThatItem) {
   EXPECT_FALSE(list.CategoryHasUnreadNotifications(NotificationCategory::Market));
 }
 
+TEST(BadgeList, ACopyIsItsOwnAndAnAbsentListCopiesAsAnEmptyOne) {
+  EXPECT_TRUE(Util::CopyNotificationsArray(std::nullopt).empty());
+  const std::vector<Notification> badges{{Hat, 4}, {NotificationCategory::Market, 0}};
+  std::vector<Notification> copy = Util::CopyNotificationsArray(badges);
+  EXPECT_EQ(copy, badges);
+  copy[0].notificationShopItemIndex = 5;
+  EXPECT_EQ(badges[0], (Notification{Hat, 4}));
+  EXPECT_TRUE(NotificationManager::CreateFromJSON("").notifications.empty());
+}
+
 TEST_F(Badges, AreStoredOnceEachAndReadBackInOrder) {
   StartWith(0);
   const auto stored = [] { return CheckedPrefs::GetString("Notifications"); };

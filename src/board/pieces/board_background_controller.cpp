@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "model/colors_controller.h"
 #include "model/game_variables.h"
 #include "model/interface_codes.h"
@@ -49,6 +51,7 @@ void BoardBackgroundController::SetValues(int spriteName, int spriteIndex, int r
   tileSprite_.color = tileBorder_.color = decorationSpriteObj_.color = paper;
   tileBorder_.SetEnabled(false);
   decorationSpriteObj_.object().SetActive(false);
+  UpdateSpriteForFiller();
   hintTileBomb_ = kNoHint;
 
   if (spriteName == TileCode::FloorTile) {
@@ -73,6 +76,10 @@ void BoardBackgroundController::SetHint(int hintTileBomb) {
   hintTileBomb_ = hintTileBomb;
   tileSprite_.color = ColorsController::GetColor(FloorColorCode(hintTileBomb, plainGrid));
   tileBorder_.SetEnabled(!plainGrid || hintTileBomb != kNoHint);
+}
+
+void BoardBackgroundController::UpdateSpriteForFiller() {
+  for (Object& decoration : object().children() | std::views::drop(1)) decoration.SetActive(false);
 }
 
 void BoardBackgroundController::SetDecoration(int decoType, int row, int column) {

@@ -21,6 +21,9 @@ class BoardBackgroundController : public Component {
   // A floor's tint: the bomb type of the hint move that it shows, or 0.
   int hintTileBomb() const { return hintTileBomb_; }
   void SetHint(int hintTileBomb);
+  // The decoration objects are the children of the ground; only the first is ever drawn on, and
+  // this hides the others.
+  void UpdateSpriteForFiller();
 
  private:
   void SetFloor(int hintTileBomb);
