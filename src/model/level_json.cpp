@@ -181,18 +181,10 @@ bool Level::CreateFromJSON(std::string_view text) {
   try {
     LevelJson file;
     FromJson(Document::Parse(text), file);
-    Level& parsed = file.level;
-    parsed.board_ = BoardOf(file);
-    CheckRecords(parsed);
-    LevelOverload(Util::CopyBombArray(parsed.bombs), std::move(parsed.board_),
-                  Util::CopySolutionArray(parsed.solution), std::move(parsed.hints),
-                  std::move(parsed.autoObjects));
-    leaderboardId = std::move(parsed.leaderboardId);
-    limitedTimeValue = parsed.limitedTimeValue;
-    positionSolution = parsed.positionSolution;
-    positionCellValues = parsed.positionCellValues;
-    positionInputStrings = parsed.positionInputStrings;
-    creator_ = parsed.creator_;
+    file.level.board_ = BoardOf(file);
+    CheckRecords(file.level);
+    // The parse's records are this level's own: nothing else holds them.
+    *this = std::move(file.level);
     return true;
   } catch (const Document::BadDocument& fault) {
     LogError("A level file cannot be read: {}.", fault.what());
