@@ -1,5 +1,8 @@
 #include "engine/animator.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/time.h"
 #include "platform/log.h"
 
@@ -141,6 +144,17 @@ bool Animator::IsPlaying(std::string_view state) const {
 }
 
 void Animator::OnEnable() {
+  // Room for the most that a layer binds at once, the tracks of one clip going back to rest under
+  // those of the next, so that no clip's first play allocates in the middle of a frame.
+  std::array<std::size_t, std::tuple_size_v<decltype(layers_)>> most{};
+  const auto measure = [&most](const Clip& clip) {
+    if (clip.layer >= 0 && clip.layer < std::ssize(most)) {
+      most[clip.layer] = std::max(most[clip.layer], clip.tracks.size());
+    }
+  };
+  std::ranges::for_each(clips_, measure);
+  std::ranges::for_each(sharedClips_, measure);
+  for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].bindings.reserve(2 * most[i]);
   if (!defaultState.empty() && !layers_[0].clip) Restart(defaultState);
 }
 

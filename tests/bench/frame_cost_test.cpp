@@ -9,12 +9,12 @@ namespace {
 
 using FrameCostTest = GameTest;
 
-// A clip allocates when it first plays, which costs the title a few in its 600 frames.
+// Not even a clip's first play: its animator has the room for it from the start.
 TEST(IdleFrameTest, NoScreenAllocatesFrameAfterFrame) {
   for (const IdleScreen& screen : IdleScreens()) {
     const std::int64_t before = AllocationsSoFar();
     Driver driver;
-    EXPECT_LT(CountIdleAllocations(driver, screen), 10) << screen.name;
+    EXPECT_EQ(CountIdleAllocations(driver, screen), 0) << screen.name;
     ASSERT_GT(AllocationsSoFar(), before) << "not even building the game was counted";
   }
 }
