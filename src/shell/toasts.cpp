@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "model/bomb_codes.h"
 #include "model/style_codes.h"
+#include "progression/rewards/unified_ad_controller.h"
 #include "progression/shop/shop_catalogue.h"
 #include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
@@ -86,7 +87,7 @@ std::vector<const KeepsToastsOff*> sheetsKeepingToastsOff;
 
 // In canvas units, from the lowest up.
 struct KeptClearRects {
-  std::array<Rect, 4> rects;
+  std::array<Rect, 5> rects;
   int count = 0;
   void Add(const Rect& onScreen) {
     Rect rect = Screen::FromCanvas().Inverse().Bounds(onScreen);
@@ -101,13 +102,18 @@ struct KeptClearRects {
 
 // What a toast must never cover: the sheet of a dialog, with the buttons that it waits on, or else
 // the sheets of a lesson that wait on the player, the cells of the board and its reward button, and
-// its racks where there is room.
+// its racks where there is room; and in either case the reward button that a dialog or the
+// calendar brings in beside its sheet.
 KeptClearRects KeptClear(bool withRacks) {
   KeptClearRects onScreen;
   if (const PanelsController* panels = PanelsController::instance) {
     if (const std::optional<Rect> sheet = panels->SheetOnScreen()) onScreen.Add(*sheet);
   }
-  if (onScreen.count == 0) {
+  const bool dialogUp = onScreen.count > 0;
+  if (const UnifiedAdController* rewards = UnifiedAdController::instance) {
+    if (const std::optional<Rect> button = rewards->AdButtonOnScreen()) onScreen.Add(*button);
+  }
+  if (!dialogUp) {
     if (const std::optional<Rect> sheets = KeepsToastsOff::OnScreen()) onScreen.Add(*sheets);
     if (const ActiveBoard* board = ActiveBoard::instance) {
       onScreen.Add(board->CellsOnScreen());

@@ -172,6 +172,42 @@ TEST_F(Layering, AToastLeavesTheBoardsRewardButtonClear) {
   EXPECT_GT(besideTheButton, 0);
 }
 
+// The calendar and the dialogs bring in a reward button beside their sheets, at the foot of the
+// screen where a sheet reaches low; a toast keeps clear of it, on every board of the first worlds.
+TEST_F(Layering, AToastLeavesTheRewardButtonBesideASheetClear) {
+  StartOnBoard();
+  int covered = 0;
+  for (int world = 0; world < 2; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      BoardPlay::OpenLevel(*this, world, level);
+      Wait(1);
+      const auto expectClear = [&](std::string_view sheet) {
+        SCOPED_TRACE(fmt::format("{}-{} under {}", world + 1, level + 1, sheet));
+        const Object& button = Get("UnifiedAdCanvas/AdButton");
+        ASSERT_TRUE(button.activeInHierarchy());
+        GameController::ShowMessage(Localize("__Sys.YouReceived") + " Glimos (x5)",
+                                    ToastMode::Glimos);
+        Frames(2);
+        const bool overlaps = Get("Toasts/Toast").ScreenRect().Overlaps(button.ScreenRect());
+        EXPECT_FALSE(overlaps);
+        covered += overlaps;
+        Wait(3);
+      };
+      Tap("StatusCalendar");
+      Wait(1);
+      expectClear("the calendar");
+      Tap("CloseCalendar");
+      Wait(1);
+      PanelsController::instance->ShowDialog(DialogType::Back);
+      Wait(2);
+      expectClear("a dialog");
+      PanelsController::instance->HideDialog();
+      Wait(1);
+    }
+  }
+  EXPECT_EQ(covered, 0);
+}
+
 // A lesson's tip stands just above the racks, where a held rack's bubble rises.
 TEST_F(Layering, AHeldRacksBubbleStandsOverTheLessonsTip) {
   StartAs(Profiles::Veteran);

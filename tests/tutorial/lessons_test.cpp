@@ -1,3 +1,5 @@
+#include "board/pieces/board_background_controller.h"
+#include "board/pieces/tile_controller.h"
 #include "driver/board_play.h"
 #include "driver/lesson_play.h"
 #include "engine/localization.h"
@@ -153,8 +155,56 @@ TEST_F(Lessons, ALedBombGoesOnlyWhereTheLessonLeadsIt) {
   // The rest of the level, as the player is left to play it.
   BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 3, 6);
   BoardPlay::Throw(*this, BombTypeCode::Green, 1, 5, 6);
+  BoardPlay::Throw(*this, BombTypeCode::Plain, 1, 2, 4);
   BoardPlay::Throw(*this, BombTypeCode::Red, 1, 2, 4);
   WaitFor("VictoryPanel");
+}
+
+// The moves that the floor shows, by their cells.
+std::vector<Hint> Tinted() {
+  std::vector<Hint> tinted;
+  for (const TileController* tile : BoardPlay::Current().tiles.boardTiles()) {
+    if (tile->tileConstType != TileCode::FloorTile || !tile->tileSprite()) continue;
+    const int bomb = tile->tileSprite()->Get<BoardBackgroundController>()->hintTileBomb();
+    if (bomb != 0) tinted.emplace_back(bomb, 0, tile->row, tile->column, 0);
+  }
+  return tinted;
+}
+
+// A lesson that leads a move of the solution leads the one that the floor shows, wherever the
+// floor shows any. A move outside the solution is one of the lesson's own, such as a blunder to
+// take back.
+TEST_F(Lessons, LeadTheMoveThatTheFloorShows) {
+  StartAs(Profiles::Veteran);
+  const auto sameCell = [](const Hint& a, const Hint& b) {
+    return a.bombType == b.bombType && a.row == b.row && a.col == b.col;
+  };
+  for (const FlaggedLevel& lesson : LessonLevels()) {
+    if (lesson.world > 1) continue;
+    for (const int difficulty : DifficultyCode::All) {
+      SCOPED_TRACE(
+          fmt::format("level {}-{} on {}", lesson.world + 1, lesson.level + 1, difficulty));
+      profile().messagesStatus.at(lesson.flag) = 0;
+      Open(lesson.world, lesson.level, difficulty);
+      const std::vector<Hint> solution = BoardController::instance->currentLevelObject().hints;
+      LessonPlay::Followed followed;
+      std::size_t seen = 0;
+      for (std::vector<Hint> tinted = Tinted(); LessonPlay::FollowOnce(*this, followed);
+           tinted = Tinted()) {
+        if (followed.throws.size() == seen) continue;
+        seen = followed.throws.size();
+        const Hint& led = followed.throws.back();
+        const auto isLed = [&](const Hint& move) { return sameCell(move, led); };
+        if (tinted.empty() || std::ranges::none_of(solution, isLed)) continue;
+        EXPECT_TRUE(std::ranges::any_of(tinted, isLed))
+            << "led " << led.bombType << " at " << led.row << "," << led.col << ", the floor shows "
+            << tinted.front().bombType << " at " << tinted.front().row << "," << tinted.front().col;
+      }
+      GoTo(SceneName::Level);
+      CheckedPrefs::DeleteKey(fmt::format("{}_{}_{}", difficulty, lesson.world, lesson.level));
+    }
+    GameController::SetMessageDisplayed(lesson.flag);
+  }
 }
 
 int ObstacleLayers(const BoardMatrix& board) {

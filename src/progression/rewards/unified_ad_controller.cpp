@@ -115,6 +115,12 @@ bool UnifiedAdController::IsAdButtonIn() const {
   return panel_.adButtonAnimator->object().activeSelf();
 }
 
+std::optional<Rect> UnifiedAdController::AdButtonOnScreen() const {
+  const Object& button = panel_.adButtonAnimator->object();
+  if (!button.activeInHierarchy()) return std::nullopt;
+  return button.ScreenRect();
+}
+
 void UnifiedAdController::SetExtractorImage() {
   panel_.extractorButton->sprite = GameVariables::instance->IsExtractorActive()
                                        ? OptionsController::statusExtractorOn()

@@ -2,6 +2,8 @@
 // without leaving the level. It builds the panel on a canvas of its own, "UnifiedAdCanvas".
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "progression/rewards/reward_panel.h"
 
@@ -34,6 +36,8 @@ class UnifiedAdController : public SingletonComponent<UnifiedAdController> {
   void PlayAdButton(std::string_view clip, float panelFoot = 0);
   // That button is on screen, or on its way in or out.
   bool IsAdButtonIn() const;
+  // Where that button stands, while it is in.
+  std::optional<Rect> AdButtonOnScreen() const;
 
  private:
   void Awake() override;

@@ -49,11 +49,18 @@ class ShippedLevels : public ::testing::Test {
   std::map<BoardId, Level> levels_;
 };
 
+// The boards whose lessons lead the opening throws themselves: no difficulty plays those for the
+// player, so that the floor marks what the lesson leads to wherever it marks anything.
+const std::set<BoardId>& Guided() {
+  static const std::set<BoardId> guided{At(1, 7), At(1, 11), At(1, 14), At(1, 17), At(2, 17)};
+  return guided;
+}
+
 TEST_F(ShippedLevels, AreWonByTheirHintsOnEveryDifficultyAfterAnyHintBombs) {
   EXPECT_EQ(levels_.size(), 302u);
   for (const auto& [id, level] : levels_) {
     EXPECT_EQ(FindSolutionFault(level, id), std::nullopt) << id.Name();
-    if (id.world == 0) continue;
+    if (id.world == 0 || Guided().contains(id)) continue;
     const auto throws = [&](int difficulty) {
       return CountThrows(Start(level, id, difficulty).hints);
     };
@@ -66,9 +73,8 @@ TEST_F(ShippedLevels, AreWonByTheirHintsOnEveryDifficultyAfterAnyHintBombs) {
 // player belongs. Only the first three boards, with their own marks, and the lessons that guide
 // the opening throws themselves go without.
 TEST_F(ShippedLevels, TintACellOnNormalOnceTheDifficultyLessonIsGiven) {
-  const std::set<BoardId> guided{At(1, 7), At(1, 11), At(1, 14)};
   for (const auto& [id, level] : levels_) {
-    if ((id.world == 0 && id.level < 3) || guided.contains(id)) continue;
+    if ((id.world == 0 && id.level < 3) || Guided().contains(id)) continue;
     EXPECT_THAT(Start(level, id, DifficultyCode::Normal).hintsForTiles, Not(IsEmpty()))
         << id.Name();
   }
