@@ -154,7 +154,10 @@ void Animator::OnEnable() {
   };
   std::ranges::for_each(clips_, measure);
   std::ranges::for_each(sharedClips_, measure);
-  for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].bindings.reserve(2 * most[i]);
+  // A clip may enable its own object while it binds or applies: only an empty list is moved.
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    if (layers_[i].bindings.empty()) layers_[i].bindings.reserve(2 * most[i]);
+  }
   if (!defaultState.empty() && !layers_[0].clip) Restart(defaultState);
 }
 
