@@ -252,6 +252,12 @@ TEST_F(Layering, APrizesWordKeepsTheTopBarsDialogsAway) {
     EXPECT_FALSE(Shows("SettingsButton")) << button;
   }
   EXPECT_TRUE(LessonPlay::IsAsking(*this));
+  // The back key's question still comes over him, and leaves his shade as it was.
+  PressBack();
+  Wait(1);
+  Tap("ExitPanel/NoButton");
+  Wait(1);
+  ExpectShadesAllButItself();
   LessonPlay::Answer(*this);
   WaitUntil([] { return PanelsController::instance->openedDialogType == DialogType::Victory; },
             "the victory dialog");
