@@ -8,7 +8,10 @@ inline constexpr int Flyers = 1;
 inline constexpr int Tutorial = 5;
 // What a held rack has to say rises over a lesson's tip, which stands right above the racks.
 inline constexpr int RackBubble = 6;
-inline constexpr int TopBar = 9;
+inline constexpr int TopBar = 7;
+// A dialogue that waits for an answer shades the top bar with the rest; a tip, which takes no
+// taps, stays under it, so that the top bar's control it speaks of can be tapped.
+inline constexpr int DialogueSheet = 9;
 inline constexpr int Editor = 10;
 inline constexpr int Dialog = 11;
 inline constexpr int Calendar = 25;

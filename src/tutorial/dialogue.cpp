@@ -19,9 +19,10 @@ constexpr float kPopupRate = 5;
 void Dialogue::SetActive(SavePoint& sp, bool value) {
   if (selectedDialogueID() == 0) return;
   if (dialoguePanel) {
-    // A dialogue that asked for a tap goes at once; the tap's double must not reach the scene.
+    // A dialogue that asked for a tap goes at once; the tap's double must reach neither the scene
+    // nor the top bar.
     if (dialoguePanel->bPanel && !value) {
-      ui::ShieldWhileGoing(*sp.canvas().parent(), CanvasOrder::Tutorial - 1);
+      ui::ShieldWhileGoing(*sp.canvas().parent(), CanvasOrder::DialogueSheet - 1);
     }
     std::exchange(dialoguePanel, std::nullopt)->root->Destroy();
   }

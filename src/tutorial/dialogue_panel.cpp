@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "engine/animator.h"
+#include "engine/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "model/style_codes.h"
+#include "shell/canvas_order.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
 #include "shell/toasts.h"
@@ -127,6 +129,7 @@ void AddButtons(Object& row, int count) {
 void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount) {
   // The board ignores all taps while a hit area named "Vertical" covers the middle of the screen.
   panel.root->Tagged(ui::kButtonTag).Add<HitArea>();
+  panel.root->Add<SortingGroup>(Sorting{SortingLayer::UiSort, CanvasOrder::DialogueSheet});
   panel.root->Add<Image>(nullptr, WithAlpha({35, 34, 30}, kDim));
 
   const float picturesHeight = look.pictures.empty() ? 0 : kPicturesHeight;

@@ -1,9 +1,10 @@
-// What lies on what, as the player sees it: nothing stands lit above a dialog's shade but the
-// dialog and the one button beside it, no control covers another, and a toast or a lesson's tip
-// hides neither a control nor what a held rack has to say.
+// What lies on what, as the player sees it: nothing stands lit above a dialog's or a dialogue's
+// shade but the dialog and the one button beside it, no control covers another, and a toast or a
+// lesson's tip hides neither a control nor what a held rack has to say.
 #include "board/pieces/ammo_rack_controller.h"
 #include "driver/board_play.h"
 #include "driver/lesson_play.h"
+#include "driver/map_play.h"
 #include "engine/graphic.h"
 #include "engine/localization.h"
 #include "engine/screen.h"
@@ -13,6 +14,7 @@
 #include "game_test.h"
 #include "model/const.h"
 #include "model/level_catalogue.h"
+#include "model/style_codes.h"
 #include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
@@ -89,6 +91,30 @@ class Layering : public GameTest {
     }
   }
 
+  // A dialogue that waits for an answer shades the whole screen, the top bar with the rest, and
+  // takes every tap but its own.
+  void ExpectShadesAllButItself() {
+    const Object& dialogue = *Get("TutorialCanvas/Sheet").parent();
+    const Object& topBar = Get("OptionsCanvas");
+    const Object* toasts = Stage::instance->Find("Toasts");
+    const std::vector<Drawn> painted = Painted();
+    const auto shade =
+        std::ranges::find_if(painted, [&](const Drawn& d) { return &d.object() == &dialogue; });
+    ASSERT_NE(shade, painted.end());
+    for (auto over = shade + 1; over != painted.end(); ++over) {
+      EXPECT_TRUE(over->IsWithin(&dialogue) || over->IsWithin(toasts))
+          << PathOf(over->object()) << " is lit above the shade";
+    }
+    int shaded = 0;
+    for (const Drawn& control : Controls({painted.begin(), shade})) {
+      if (!control.IsWithin(&topBar)) continue;
+      ++shaded;
+      EXPECT_FALSE(CanTap(ButtonOf(control))) << PathOf(ButtonOf(control)) << " takes taps";
+    }
+    EXPECT_GT(shaded, 0);
+    ExpectNoTwoOverlap(Controls({shade + 1, painted.end()}), "over the shade");
+  }
+
   void StartOnBoard() {
     StartAs([](Profile& profile) {
       Profiles::Veteran(profile);
@@ -148,6 +174,94 @@ TEST_F(Layering, ADialogShadesAllButItselfAndTheButtonThatStandsBesideIt) {
     PanelsController::instance->HideDialog();
     Wait(1);
   }
+}
+
+// The stories of the maps, and the lessons and prizes of the board.
+TEST_F(Layering, ADialogueShadesTheTopBarWithTheScene) {
+  const std::optional<int> noFlag;
+  const struct {
+    const char* where;
+    const char* scene;
+    int world, level;
+    std::optional<int> unread;
+  } cases[] = {
+      {"the welcome on the world map", SceneName::World, 0, 0, noFlag},
+      {"Vasen's on world 2's map", SceneName::Level, 1, 0, LevelCatalogue::LevelMapFlag(1)},
+      {"the difficulty lesson", SceneName::Board, 0, 3, LevelCatalogue::BoardTutorialFlag(0, 3)},
+      {"Bot's lesson", SceneName::Board, 1, 1, LevelCatalogue::BoardTutorialFlag(1, 1)},
+  };
+  for (const auto& [where, scene, world, level, unread] : cases) {
+    SCOPED_TRACE(where);
+    StartAs([&](Profile& profile) {
+      if (unread) Profiles::Veteran(profile);
+      profile.calendarDontAutoOpen = profile.kinderDontAutoOpen = true;
+      if (unread) profile.messagesStatus[*unread] = 0;
+    });
+    if (scene == std::string_view(SceneName::Board)) {
+      BoardPlay::OpenLevel(*this, world, level);
+    } else {
+      profile().selectedWorld = world;
+      GoTo(scene);
+    }
+    WaitUntil([this] { return LessonPlay::IsAsking(*this); }, where);
+    Wait(0.5f);
+    ExpectShadesAllButItself();
+    Quit();
+  }
+}
+
+// Once answered, the difficulty lesson points at the top bar's difficulty button with an arrow and
+// no shade, and the button takes the tap.
+TEST_F(Layering, ALessonsArrowLeavesTheTopBarsButtonInReach) {
+  StartAs([](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.calendarDontAutoOpen = profile.kinderDontAutoOpen = true;
+    profile.messagesStatus[*LevelCatalogue::BoardTutorialFlag(0, 3)] = 0;
+    profile.messagesStatus[MessageFlag::DifficultyIntro] = 0;
+    profile.messagesStatus[MessageFlag::DifficultyButtonUsed] = 0;
+  });
+  BoardPlay::OpenLevel(*this, 0, 3);
+  while (LessonPlay::IsAsking(*this)) LessonPlay::Answer(*this);
+  Wait(1);
+  EXPECT_FALSE(Shows("TutorialCanvas/Sheet"));
+  const Object& arrow = Get("DifficultyArrow");
+  EXPECT_GT(arrow.alpha, 0);
+  Tap("StatusDifficulty");
+  WaitUntil([] { return PanelsController::instance->openedDialogType == DialogType::Difficulty; },
+            "the difficulty dialog");
+}
+
+// The style shop's host gives 1-9's prize before its victory dialog comes in; the top bar's
+// Restart, within reach, used to open its question over him and leave him standing after it.
+TEST_F(Layering, APrizesWordKeepsTheTopBarsDialogsAway) {
+  const StyleItemLevel& prize = *LevelCatalogue::FindStyleItem(0, 8);
+  StartAs([&](Profile& profile) {
+    Profiles::Veteran(profile);
+    profile.calendarDontAutoOpen = profile.kinderDontAutoOpen = true;
+    profile.shopItemsStatus[prize.category][prize.item] = ShopItemStatus::Locked;
+  });
+  BoardPlay::OpenLevel(*this, 0, 8);
+  BoardPlay::PlayToWin(*this);
+  WaitUntil([this] { return LessonPlay::IsAsking(*this); }, "the host's word");
+  Wait(0.5f);
+  ExpectShadesAllButItself();
+  for (const char* button : {"RestartButton", "BackButton", "MenuButton"}) {
+    TapAt(PointOf(Get(button)));
+    Wait(1);
+    EXPECT_FALSE(PanelsController::instance->panelAnimatingOrInScreen) << button;
+    EXPECT_FALSE(Shows("SettingsButton")) << button;
+  }
+  EXPECT_TRUE(LessonPlay::IsAsking(*this));
+  // The back key's question still comes over him, and leaves his shade as it was.
+  PressBack();
+  Wait(1);
+  Tap("ExitPanel/NoButton");
+  Wait(1);
+  ExpectShadesAllButItself();
+  LessonPlay::Answer(*this);
+  WaitUntil([] { return PanelsController::instance->openedDialogType == DialogType::Victory; },
+            "the victory dialog");
+  EXPECT_FALSE(LessonPlay::IsAsking(*this));
 }
 
 // Wherever the board leaves the most room, the egg's message does not run into its reward button.

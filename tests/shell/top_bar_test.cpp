@@ -1,4 +1,5 @@
 #include "driver/board_play.h"
+#include "driver/lesson_play.h"
 #include "engine/localization.h"
 #include "engine/stage.h"
 #include "engine/ui/image.h"
@@ -166,6 +167,9 @@ TEST_F(TopBarTest, TheMenusMarketSaysWhyItIsClosedAsTheMapDoes) {
        {SceneName::World, SceneName::Level, SceneName::Board, SceneName::Shop, SceneName::About}) {
     GoTo(scene);
     Wait(2.5f);
+    // A story or a lesson that asks keeps the top bar out of reach until it is answered.
+    while (LessonPlay::IsAsking(*this)) LessonPlay::Answer(*this);
+    Wait(ui::kDialogGoingSeconds);
     TapMenu("MarketButton");
     Wait(0.2f);
     EXPECT_TRUE(ShowsText(Localize("Msg.MarketClosed"))) << scene;
