@@ -5,12 +5,15 @@
 #include "model/game_variables.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
+#include "tutorial/dialogue_panel.h"
 
 namespace qv {
 namespace {
 
 // The canvas between the shelf with its offer button and the top bar's hanging icons.
 constexpr Rect kWindow{{-516, -566}, {516, 672}};
+// And the part of it over the tips of a lesson.
+constexpr Rect kWindowOverTips{{kWindow.min.x, kLowTipTop + 16}, kWindow.max};
 // A tiny board is not blown up beyond its art.
 constexpr float kClosestStart = 5;
 constexpr float kClosestZoom = 3.5f;
@@ -62,10 +65,11 @@ void CameraController::UpdateCameraSize() {
   CheckedPrefs::SetFloat(keyNameSize, camera_.orthographicSize());
 }
 
-void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
+void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content,
+                                           bool roomForTips) {
   if (std::exchange(cameraAdjusted_, content) == content) return;
   camera_.limits.reset();
-  camera_.Fit({content, kWindow}, kClosestStart);
+  camera_.Fit({content, roomForTips ? kWindowOverTips : kWindow}, kClosestStart);
 
   const float size = camera_.orthographicSize();
   const Vec2 reach(Overhang(matrix.cols()) + kBaseHalfWidth,

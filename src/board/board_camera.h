@@ -19,9 +19,10 @@ class CameraController : public Component {
   CameraController(Camera& camera, SpriteRenderer& background)
       : camera_(camera), background_(background) {}
 
-  // Shows `content`, a part of the world. A board that the editor rebuilds in the same size keeps
-  // the view it has.
-  void SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content);
+  // Shows `content`, a part of the world, above the tips of a lesson with `roomForTips`. A board
+  // that the editor rebuilds in the same size keeps the view it has.
+  void SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content,
+                           bool roomForTips = false);
   // Shows the scenery around the level's button on its map.
   void SetLevelBackgroundPosition();
 

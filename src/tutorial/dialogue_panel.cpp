@@ -50,9 +50,12 @@ constexpr float kDim = 0.35f;
 
 constexpr Vec2 kTipSize{850, 118};
 constexpr Vec2 kHighTip{40, 600};
-// Between the foot of a board as wide as it is tall and the raised bomb, and clear of the
-// television button.
-constexpr Vec2 kLowTip{-24, -553};
+// Clear of the bubble of a held rack and of the television button, with room for the mascot's feet
+// under it and his hat over it.
+constexpr float kPortraitBelow = 17;
+constexpr float kPortraitAbove = 66;
+constexpr Vec2 kLowTip{-24, ui::kRackBubbleTop + kPortraitBelow + 16 + kTipSize.y / 2};
+static_assert(kLowTip.y + kTipSize.y / 2 + kPortraitAbove <= kLowTipTop);
 
 Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
   Object& portrait = parent.AddChild("Portrait");

@@ -28,6 +28,10 @@ struct DialoguePicture {
   int shopItemCode = 0;  // shown when there is no sprite
 };
 
+// The highest that a tip low on the screen reaches, speaker and all, in canvas units: a board
+// leaves room under it while a lesson is to come.
+inline constexpr float kLowTipTop = -270;
+
 struct DialogueLook {
   const DialogueLayout* layout = nullptr;
   std::vector<DialoguePicture> pictures;
