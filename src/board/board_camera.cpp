@@ -13,7 +13,7 @@ namespace {
 // The canvas between the shelf with its offer button and the top bar's hanging icons.
 constexpr Rect kWindow{{-516, -566}, {516, 672}};
 // And the part of it over the tips of a lesson.
-constexpr Rect kWindowOverTips{{kWindow.min.x, kLowTipTop + 16}, kWindow.max};
+constexpr Rect kWindowOverTips{{kWindow.min.x, kBoardTipTop + 16}, kWindow.max};
 // A tiny board is not blown up beyond its art.
 constexpr float kClosestStart = 5;
 constexpr float kClosestZoom = 3.5f;
