@@ -69,7 +69,8 @@ void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect
                                            bool roomForTips) {
   if (std::exchange(cameraAdjusted_, content) == content) return;
   camera_.limits.reset();
-  camera_.Fit({content, roomForTips ? kWindowOverTips : kWindow}, kClosestStart);
+  camera_.Fit({content, kWindow}, kClosestStart);
+  if (roomForTips) LeaveRoomForTips(content);
 
   const float size = camera_.orthographicSize();
   const Vec2 reach(Overhang(matrix.cols()) + kBaseHalfWidth,
@@ -78,6 +79,17 @@ void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect
   camera_.minSize = kClosestZoom;
   camera_.maxSize = size * kZoomOutFactor;
   if (ppCameraSize_ > 0) StartRoutine(OnStartUpdateScreenSize());
+}
+
+void CameraController::LeaveRoomForTips(const Rect& content) {
+  const Rect onCanvas = Screen::FromCanvas().Inverse().Bounds(Screen::FromWorld().Bounds(content));
+  const float under = kWindowOverTips.min.y - onCanvas.min.y;
+  if (under <= 0) return;
+  // A board that is shown at its closest only moves up; a larger one is shown smaller.
+  if (onCanvas.max.y + under > kWindow.max.y)
+    return camera_.Fit({content, kWindowOverTips}, kClosestStart);
+  const float worldPerCanvas = camera_.ViewSize().y / Screen::kCanvasSize.y;
+  camera_.MoveTo(camera_.position() - Vec2(0, under * worldPerCanvas));
 }
 
 Routine CameraController::OnStartUpdateScreenSize() {
