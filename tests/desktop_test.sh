@@ -80,7 +80,7 @@ clicks_win_the_first_level() {
   click 50 79 # Play, a dialogue's button, the first world
   click 42 71 # level 1
   click 50 90 # its one bomb
-  click 50 50 # its one free cell
+  click 50 45 # its one free cell
   first_level_is_won
 }
 await "the first win" clicks_win_the_first_level

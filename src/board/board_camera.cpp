@@ -5,12 +5,15 @@
 #include "model/game_variables.h"
 #include "shell/active_editor.h"
 #include "shell/game_controller.h"
+#include "tutorial/dialogue_panel.h"
 
 namespace qv {
 namespace {
 
 // The canvas between the shelf with its offer button and the top bar's hanging icons.
 constexpr Rect kWindow{{-516, -566}, {516, 672}};
+// And the part of it over the tips of a lesson.
+constexpr Rect kWindowOverTips{{kWindow.min.x, kBoardTipTop + 16}, kWindow.max};
 // A tiny board is not blown up beyond its art.
 constexpr float kClosestStart = 5;
 constexpr float kClosestZoom = 3.5f;
@@ -62,10 +65,12 @@ void CameraController::UpdateCameraSize() {
   CheckedPrefs::SetFloat(keyNameSize, camera_.orthographicSize());
 }
 
-void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content) {
+void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content,
+                                           bool roomForTips) {
   if (std::exchange(cameraAdjusted_, content) == content) return;
   camera_.limits.reset();
   camera_.Fit({content, kWindow}, kClosestStart);
+  if (roomForTips) LeaveRoomForTips(content);
 
   const float size = camera_.orthographicSize();
   const Vec2 reach(Overhang(matrix.cols()) + kBaseHalfWidth,
@@ -74,6 +79,17 @@ void CameraController::SetCameraBoundaries(const BoardMatrix& matrix, const Rect
   camera_.minSize = kClosestZoom;
   camera_.maxSize = size * kZoomOutFactor;
   if (ppCameraSize_ > 0) StartRoutine(OnStartUpdateScreenSize());
+}
+
+void CameraController::LeaveRoomForTips(const Rect& content) {
+  const Rect onCanvas = Screen::FromCanvas().Inverse().Bounds(Screen::FromWorld().Bounds(content));
+  const float under = kWindowOverTips.min.y - onCanvas.min.y;
+  if (under <= 0) return;
+  // A board that is shown at its closest only moves up; a larger one is shown smaller.
+  if (onCanvas.max.y + under > kWindow.max.y)
+    return camera_.Fit({content, kWindowOverTips}, kClosestStart);
+  const float worldPerCanvas = camera_.ViewSize().y / Screen::kCanvasSize.y;
+  camera_.MoveTo(camera_.position() - Vec2(0, under * worldPerCanvas));
 }
 
 Routine CameraController::OnStartUpdateScreenSize() {

@@ -19,9 +19,10 @@ class CameraController : public Component {
   CameraController(Camera& camera, SpriteRenderer& background)
       : camera_(camera), background_(background) {}
 
-  // Shows `content`, a part of the world. A board that the editor rebuilds in the same size keeps
-  // the view it has.
-  void SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content);
+  // Shows `content`, a part of the world, and with `roomForTips` all of it above the tips of a
+  // lesson. A board that the editor rebuilds in the same size keeps the view it has.
+  void SetCameraBoundaries(const BoardMatrix& matrix, const Rect& content,
+                           bool roomForTips = false);
   // Shows the scenery around the level's button on its map.
   void SetLevelBackgroundPosition();
 
@@ -31,6 +32,7 @@ class CameraController : public Component {
   void Start() override;
   void LateUpdate() override;
   void RecallZoom();
+  void LeaveRoomForTips(const Rect& content);
   // A frame after the board is framed, the zoom that the player chose on this level comes back.
   Routine OnStartUpdateScreenSize();
   void UpdateCameraSize();

@@ -101,6 +101,12 @@ void Lessons::SetTutorialSpecialConditions() {
 
 bool Lessons::IsOnUndoLevel() const { return play_.world == 0 && play_.level == kUndoLesson; }
 
+bool Lessons::IsLessonAhead() const {
+  if (LevelCatalogue::FindBoss(play_.world, play_.level)) return false;
+  const std::optional<int> flag = LevelCatalogue::BoardTutorialFlag(play_.world, play_.level);
+  return flag && !IsDone(*flag);
+}
+
 bool Lessons::InUndoLesson() const {
   return IsOnUndoLevel() && !IsDone(MessageFlag::SpecialBombsLesson);
 }

@@ -22,6 +22,8 @@ class Lessons {
 
   // The undo bomb is being taught.
   bool InUndoLesson() const;
+  // This level has a lesson to give, which leaves the board in view and has tips to show under it.
+  bool IsLessonAhead() const;
   // What may drop while the stocks are set aside: the lesson's undo bomb, once.
   std::vector<int> TakeLessonPool();
 

@@ -103,7 +103,8 @@ void InitBoard(Play& play) {
   play.tiles.SetBoardPosition(play.isEdited() ? matrix.cols() : start.centringWidth,
                               play.isEdited() ? matrix.rows() : start.centringHeight);
   play.tiles.DrawBoard(std::move(start.boardMatrix), std::move(start.hintsForTiles));
-  play.parts.camera.SetCameraBoundaries(matrix, play.tiles.ContentBounds(play.isEdited()));
+  play.parts.camera.SetCameraBoundaries(matrix, play.tiles.ContentBounds(play.isEdited()),
+                                        !play.isEdited() && play.lessons.IsLessonAhead());
   play.parts.camera.SetLevelBackgroundPosition();
 }
 

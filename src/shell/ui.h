@@ -30,6 +30,8 @@ inline constexpr Tint kPrimary{ColorCode::Yellow};
 
 // The top bar covers the canvas from here up; its status icons hang about 110 lower.
 inline constexpr float kTopBarEdge = 790;
+// The highest that the bubble of a held rack rises, at the height of its pop.
+inline constexpr float kRackBubbleTop = -505;
 // How long a dialog takes to go.
 inline constexpr float kDialogGoingSeconds = 0.4f;
 // Taps on what has this tag never reach the board or the map under it.

@@ -8,6 +8,7 @@
 #include "engine/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "model/style_codes.h"
+#include "shell/active_board.h"
 #include "shell/canvas_order.h"
 #include "shell/game_controller.h"
 #include "shell/mascot.h"
@@ -52,9 +53,14 @@ constexpr float kDim = 0.35f;
 
 constexpr Vec2 kTipSize{850, 118};
 constexpr Vec2 kHighTip{40, 600};
-// Between the foot of a board as wide as it is tall and the raised bomb, and clear of the
-// television button.
+// Between the foot of a map's path and the bottom of the screen, clear of the television button.
 constexpr Vec2 kLowTip{-24, -553};
+// On a board: clear of the bubble of a held rack and of the television button, with room for the
+// mascot's feet under it and his hat over it.
+constexpr float kPortraitBelow = 17;
+constexpr float kPortraitAbove = 66;
+constexpr Vec2 kTipOverRacks{-24, ui::kRackBubbleTop + kPortraitBelow + 16 + kTipSize.y / 2};
+static_assert(kTipOverRacks.y + kTipSize.y / 2 + kPortraitAbove <= kBoardTipTop);
 
 Object& AddPortrait(Object& parent, const DialogueLayout& layout) {
   Object& portrait = parent.AddChild("Portrait");
@@ -152,7 +158,7 @@ void BuildSheet(DialoguePanel& panel, const DialogueLook& look, int buttonCount)
 }
 
 void BuildTip(DialoguePanel& panel, const DialogueLook& look) {
-  const Vec2 at = look.atTop ? kHighTip : kLowTip;
+  const Vec2 at = look.atTop ? kHighTip : ActiveBoard::instance ? kTipOverRacks : kLowTip;
   const ui::Box box{at.x, at.y, kTipSize.x, kTipSize.y};
   panel.sheet = &ui::Picture(*panel.root, "Tip", "ui/kit/bubble", box, ui::kSheet).object();
   panel.text = &ui::Value(*panel.sheet, "Text", {28, 3, kTipSize.x - 116, 104}, kTextSize);

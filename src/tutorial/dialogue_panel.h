@@ -28,10 +28,14 @@ struct DialoguePicture {
   int shopItemCode = 0;  // shown when there is no sprite
 };
 
+// The highest that a tip on a board reaches, speaker and all, in canvas units: the board leaves
+// room under it while a lesson is to come.
+inline constexpr float kBoardTipTop = -270;
+
 struct DialogueLook {
   const DialogueLayout* layout = nullptr;
   std::vector<DialoguePicture> pictures;
-  // A tip lies above the racks, unless what it is about lies there.
+  // A tip lies low, over the racks on a board, unless what it is about lies there.
   bool atTop = false;
   // The first button cannot be pressed at once.
   bool important = false;

@@ -15,6 +15,8 @@
 #include "model/const.h"
 #include "model/level_catalogue.h"
 #include "model/style_codes.h"
+#include "model/tile_codes.h"
+#include "platform/letterbox.h"
 #include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
@@ -322,31 +324,112 @@ TEST_F(Layering, AToastLeavesTheRewardButtonBesideASheetClear) {
   EXPECT_EQ(covered, 0);
 }
 
-// A lesson's tip stands just above the racks, where a held rack's bubble rises.
-TEST_F(Layering, AHeldRacksBubbleStandsOverTheLessonsTip) {
-  StartAs(Profiles::Veteran);
-  profile().messagesStatus[*LevelCatalogue::BoardTutorialFlag(0, 6)] = 0;
-  BoardPlay::OpenLevel(*this, 0, 6);
-  Wait(1);
-  LessonPlay::Answer(*this);
-  Wait(1);
-  ASSERT_TRUE(Shows("Tip"));
-  const AmmoRackController& rack =
-      *BoardPlay::Current().racks.ammoRackControllers().front().ammoRack;
-  const Vec2 point = PointOf(rack.getBombButton());
-  Press(point);
-  Wait(1);
-  const std::vector<Drawn> painted = Painted();
-  const Object& bubble = Get("InfoBar");
-  const Object& tip = Get("Tip");
-  const auto bubbleAt =
-      std::ranges::find_if(painted, [&](const Drawn& d) { return d.IsWithin(&bubble); });
-  ASSERT_NE(bubbleAt, painted.end());
-  for (auto over = bubbleAt + 1; over != painted.end(); ++over) {
-    EXPECT_FALSE(over->IsWithin(&tip) && over->bounds.Overlaps(bubbleAt->bounds))
-        << PathOf(over->object()) << " hides the bubble";
+// A lesson's tip and what it speaks of, in a tall window and in a wide one, which shows the game
+// between bands.
+class LessonLayering : public Layering, public testing::WithParamInterface<Vec2> {
+ protected:
+  void SetUp() override { options.display.viewport = Letterbox(GetParam()).size(); }
+
+  void OpenLesson(int world, int level) {
+    profile().messagesStatus[*LevelCatalogue::BoardTutorialFlag(world, level)] = 0;
+    BoardPlay::OpenLevel(*this, world, level);
   }
-  Release(point);
+
+  static Rect PaintedBounds(const std::vector<Drawn>& painted, const Object& object) {
+    std::optional<Rect> bounds;
+    for (const Drawn& drawn : painted) {
+      if (drawn.IsWithin(&object)) bounds = bounds ? Union(*bounds, drawn.bounds) : drawn.bounds;
+    }
+    return bounds.value_or(Rect{});
+  }
+
+  // The squares of the board that are not wall.
+  static std::vector<Rect> CellsOnScreen() {
+    const TileGrid& tiles = BoardPlay::Current().tiles;
+    const BoardMatrix& matrix = tiles.boardMatrix();
+    std::vector<Rect> cells;
+    for (int row = 0; row < matrix.rows(); ++row) {
+      for (int col = 0; col < matrix.cols(); ++col) {
+        if (matrix(row, col).size() == 1 && matrix.Ground(row, col) == TileCode::Wall) continue;
+        cells.push_back(
+            Screen::FromWorld().Bounds(Rect::Around(tiles.WorldPosition({row, col}), {1, 1})));
+      }
+    }
+    return cells;
+  }
+};
+
+// As the window fills a desktop, or the screen of a phone.
+INSTANTIATE_TEST_SUITE_P(Windows, LessonLayering,
+                         testing::Values(Vec2{540, 960}, WindowSizeFor({1366, 768})),
+                         [](const auto& window) {
+                           return fmt::format("{}x{}", window.param.x, window.param.y);
+                         });
+
+// Held on a board of one rack and on one of four, each rack's bubble rises clear of the tip, from
+// its pop to its rest.
+TEST_P(LessonLayering, ALessonsTipAndAHeldRacksBubbleLeaveEachOtherClear) {
+  StartAs(Profiles::Veteran);
+  int held = 0, framesSeen = 0;
+  for (const auto& [world, level] : {std::pair(0, 0), std::pair(1, 1)}) {
+    SCOPED_TRACE(fmt::format("{}-{}", world + 1, level + 1));
+    OpenLesson(world, level);
+    while (!Shows("Tip")) LessonPlay::Answer(*this);
+    Wait(1);
+    for (const auto& [rack, mini] : BoardPlay::Current().racks.ammoRackControllers()) {
+      if (!rack->getBomb().activeInHierarchy() || !CanTap(rack->getBombButton())) continue;
+      const Vec2 point = PointOf(rack->getBombButton());
+      const Object& bubble = *rack->object().Find("InfoBar");
+      Press(point);
+      WaitUntil([&] { return bubble.activeInHierarchy(); }, "the bubble", 2);
+      for (int frame = 0; bubble.activeInHierarchy(); ++frame) {
+        const std::vector<Drawn> painted = Painted();
+        const Rect tip = PaintedBounds(painted, Get("Tip"));
+        const Rect rising = PaintedBounds(painted, bubble);
+        EXPECT_FALSE(tip.Overlaps(rising)) << "rack " << rack->index << ", frame " << frame;
+        if (rising.size().y > 0) ++framesSeen;
+        Frames();
+      }
+      Release(point);
+      Wait(2);
+      ++held;
+    }
+  }
+  EXPECT_GE(held, 4);
+  EXPECT_GT(framesSeen, 20 * held);
+}
+
+// The board is framed so that the tip hides none of its cells, though the player is often asked
+// to tap the lowest of them.
+TEST_P(LessonLayering, ALessonsTipLeavesTheBoardsCellsClear) {
+  StartAs(Profiles::Veteran);
+  int tipsSeen = 0;
+  std::set<std::string> hiding;
+  afterEachFrame = [&] {
+    if (!ActiveBoard::instance || !Shows("Tip")) return;
+    ++tipsSeen;
+    const std::vector<Drawn> painted = Painted();
+    const std::vector<Rect> cells = CellsOnScreen();
+    const auto hides = [&](const Drawn& drawn) {
+      return drawn.IsWithin(&Get("Tip")) && std::ranges::any_of(cells, [&](const Rect& cell) {
+               return drawn.bounds.Overlaps(cell);
+             });
+    };
+    if (std::ranges::any_of(painted, hides)) {
+      hiding.insert(fmt::format("{}-{}: {}", profile().selectedWorld + 1,
+                                profile().selectedLevel + 1, LessonPlay::Line(*this)));
+    }
+  };
+  for (int world = 0; world < 2; ++world) {
+    for (int level = 0; level < Const::LEVELS_COUNT[world]; ++level) {
+      if (!LevelCatalogue::BoardTutorialFlag(world, level)) continue;
+      OpenLesson(world, level);
+      LessonPlay::Follow(*this);
+    }
+  }
+  afterEachFrame = nullptr;
+  EXPECT_THAT(hiding, testing::IsEmpty());
+  EXPECT_GT(tipsSeen, 0);
 }
 
 }  // namespace

@@ -192,6 +192,20 @@ TEST_P(TextsIn, NameTheOrderAfterItsCraftAndAlwaysAlike) {
   }
 }
 
+// A coloured bomb's hold tip calls what it hits by the name that the lessons, the plain bomb's tip
+// and the stories give it.
+TEST_P(TextsIn, CallWhatAColourBombHitsAnObstacleAsTheRestOfTheGameDoes) {
+  const std::map<std::string, std::string> obstacles{
+      {"en", "obstacles"},  {"de", "Hindernisse"}, {"es", "obstáculos"}, {"fr", "obstacles"},
+      {"pt", "obstáculos"}, {"ro", "obstacole"},   {"ru", "преград"}};
+  const std::string& word = obstacles.at(GetParam());
+  for (const char* key : {"_02_WhiteBombDesc", "_05_QuestDestroyColoredDistortions",
+                          "Lesson.Hidden.1", "_02_RedBombDesc", "_02_GreenBombDesc",
+                          "_02_BlueBombDesc", "_02_OrangeBombDesc", "_02_VioletBombDesc"}) {
+    EXPECT_THAT(texts_.at(key), testing::HasSubstr(word)) << key;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Language, TextsIn,
                          testing::Values("en", "de", "es", "fr", "pt", "ro", "ru"));
 
