@@ -29,7 +29,7 @@ struct InputEvent {
     FocusGained,
     FocusLost,
     CloseRequested,  // the window's close button
-    Terminated,      // the system ends the game: a signal, or the end of the session
+    Terminated,      // the system ends the game: a signal, or the desktop logging out
   };
 
   Kind kind;
