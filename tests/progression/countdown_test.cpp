@@ -73,7 +73,20 @@ TEST(RewardSettings, AnUnsoundFileIsRefusedAndAMissingTimerIsNotFound) {
   EXPECT_EQ(settings.Find("DailyQuest"), nullptr);
 }
 
-using TimerButtonTest = GameTest;
+class TimerButtonTest : public GameTest {
+ protected:
+  // On the world map, with an egg of the kind waiting out its hatching from now.
+  void StartWithAnEggWaiting(int kinderType) {
+    StartAs([kinderType](Profile& p) {
+      Profiles::Veteran(p);
+      p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
+      p.kinderType = kinderType;
+      p.kinderReward = "1,0,2,0,6,1";
+    });
+    GoTo(SceneName::World);
+    TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  }
+};
 
 TEST_F(TimerButtonTest, TheEggsWaitCanBeChangedAndRunsOnWhileTheGameIsClosed) {
   constexpr int kEgg = TimerButtonIDs::Kinder1;
@@ -196,14 +209,7 @@ TEST_F(TimerButtonTest, InitializingTellsTheButtonWhatToShowAndRefusesBeforeTheP
 
 TEST_F(TimerButtonTest, TheEggsButtonStartsANewWaitOnlyOnceTheLastOneIsOver) {
   constexpr int kEgg = TimerButtonIDs::Kinder1;
-  StartAs([](Profile& p) {
-    Profiles::Veteran(p);
-    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
-    p.kinderType = SurpriseEggType::Egg2;
-    p.kinderReward = "1,0,2,0,6,1";
-  });
-  GoTo(SceneName::World);
-  TimerButton::ResetTimer(kEgg);
+  StartWithAnEggWaiting(SurpriseEggType::Egg2);
   OptionsController::instance->ShowCalendarAndEgg();
   Wait(1);
   Tap("KinderButton");
@@ -225,14 +231,7 @@ TEST_F(TimerButtonTest, TheEggsButtonStartsANewWaitOnlyOnceTheLastOneIsOver) {
 }
 
 TEST_F(TimerButtonTest, TheSettingsSayWhetherTheButtonOfACountdownCanBePressed) {
-  StartAs([](Profile& p) {
-    Profiles::Veteran(p);
-    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
-    p.kinderType = SurpriseEggType::Egg1;
-    p.kinderReward = "1,0,2,0,6,1";
-  });
-  GoTo(SceneName::World);
-  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  StartWithAnEggWaiting(SurpriseEggType::Egg1);
   PanelsController::instance->ShowDialog(DialogType::SurpriseEgg);
   Wait(1);
   auto& egg = *Get("KinderPanel/WaitingEgg").parent()->Get<TimerButtonScript>();
@@ -255,14 +254,7 @@ TEST_F(TimerButtonTest, TheSettingsSayWhetherTheButtonOfACountdownCanBePressed) 
 }
 
 TEST_F(TimerButtonTest, TheEggsCountdownPulsesOncePerNewTextNotOncePerRefresh) {
-  StartAs([](Profile& p) {
-    Profiles::Veteran(p);
-    p.calendarDontAutoOpen = p.kinderDontAutoOpen = true;
-    p.kinderType = SurpriseEggType::Egg1;
-    p.kinderReward = "1,0,2,0,6,1";
-  });
-  GoTo(SceneName::World);
-  TimerButton::ResetTimer(TimerButtonIDs::Kinder1);
+  StartWithAnEggWaiting(SurpriseEggType::Egg1);
   OptionsController::instance->ShowCalendarAndEgg();
   Wait(1);
   Tap("KinderButton");
