@@ -17,9 +17,11 @@
 #include "model/style_codes.h"
 #include "model/tile_codes.h"
 #include "platform/letterbox.h"
+#include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -107,6 +109,7 @@ class Layering : public GameTest {
       EXPECT_TRUE(over->IsWithin(&dialogue) || over->IsWithin(toasts))
           << PathOf(over->object()) << " is lit above the shade";
     }
+    ExpectBadgesUnder({painted.begin(), shade});
     int shaded = 0;
     for (const Drawn& control : Controls({painted.begin(), shade})) {
       if (!control.IsWithin(&topBar)) continue;
@@ -117,12 +120,39 @@ class Layering : public GameTest {
     ExpectNoTwoOverlap(Controls({shade + 1, painted.end()}), "over the shade");
   }
 
+  // The top bar's unread badges that are up are painted under the shade, with their buttons; the
+  // menu's is always up.
+  static void ExpectBadgesUnder(const std::vector<Drawn>& under) {
+    int up = 0;
+    for (const char* badge :
+         {"MenuButton/OptionsButtonNotification", "StoriesButton/QuestsButtonNotification"}) {
+      const Object* shown = Stage::instance->Find(badge);
+      if (!shown || !shown->activeInHierarchy()) continue;
+      ++up;
+      EXPECT_TRUE(std::ranges::any_of(under, [&](const Drawn& d) { return d.IsWithin(shown); }))
+          << badge << " is not under the shade";
+    }
+    EXPECT_TRUE(up > 0 && Stage::instance->Find("MenuButton/OptionsButtonNotification"));
+  }
+
+  // An unread item of every kind, so that every badge the screen has is up.
+  static void PutUpEveryBadge() {
+    for (const int category :
+         {ShopCategory::Hat, NotificationCategory::Market, NotificationCategory::DailyStory,
+          NotificationCategory::MonthlyStory}) {
+      NotificationController::instance->AppendNotification(category);
+    }
+    OptionsController::instance->UpdateNotificationLEDs();
+    PanelsController::instance->UpdateNotificationLEDs();
+  }
+
   void StartOnBoard() {
     StartAs([](Profile& profile) {
       Profiles::Veteran(profile);
       profile.calendarDontAutoOpen = profile.kinderDontAutoOpen = true;
     });
     GoTo(SceneName::Board);
+    PutUpEveryBadge();
   }
 };
 
@@ -145,6 +175,7 @@ TEST_F(Layering, ADialogShadesAllButItselfAndTheButtonThatStandsBesideIt) {
         std::ranges::find_if(painted, [&](const Drawn& d) { return d.IsWithin(&dim); });
     ASSERT_NE(shade, painted.end());
     const std::vector<Drawn> under(painted.begin(), shade), over(shade + 1, painted.end());
+    ExpectBadgesUnder(under);
 
     const Object& standIn = Get("UnifiedAdCanvas/AdButton");
     for (const Drawn& drawn : over) {
@@ -205,6 +236,7 @@ TEST_F(Layering, ADialogueShadesTheTopBarWithTheScene) {
       profile().selectedWorld = world;
       GoTo(scene);
     }
+    PutUpEveryBadge();
     WaitUntil([this] { return LessonPlay::IsAsking(*this); }, where);
     Wait(0.5f);
     ExpectShadesAllButItself();

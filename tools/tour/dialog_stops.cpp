@@ -1,7 +1,9 @@
 #include "driver/board_play.h"
 #include "progression/lives_manager.h"
+#include "progression/notification_controller.h"
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
+#include "shell/top_bar/options_controller.h"
 #include "tour.h"
 
 namespace qv {
@@ -60,6 +62,20 @@ const TourStop onTheBoard("dialog-board", [](Tour& tour) {
   PanelsController::instance->GamePause(true);
   tour.Frames();
   tour.Shot("dialog-pause");
+});
+
+// Every unread badge up under a dialog's shade.
+const TourStop badges("dialog-badges", [](Tour& tour) {
+  tour.StartAs(DressedVeteran);
+  tour.GoTo(SceneName::Board);
+  for (const int category :
+       {ShopCategory::Hat, NotificationCategory::Market, NotificationCategory::DailyStory,
+        NotificationCategory::MonthlyStory}) {
+    NotificationController::instance->AppendNotification(category);
+  }
+  OptionsController::instance->UpdateNotificationLEDs();
+  PanelsController::instance->UpdateNotificationLEDs();
+  Visit(tour, DialogType::Back, "back-badges");
 });
 
 // A level lost by its bombs, and the timed one of the first world lost on time.
