@@ -16,7 +16,7 @@ constexpr Direction kSides[] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 // A cell, and the rim and the horns that stick out of it.
 constexpr Vec2 kDrawnCell{1.3f, 1.6f};
 
-constexpr int kNoHint = 0;
+constexpr int kNoHint = BoardBackgroundController::kNoHint;
 
 struct WallMasks {
   int edges = 0;

@@ -11,8 +11,7 @@ class Application : public Singleton<Application> {
   // True when the window is minimised, after which no frame runs until it is raised with false.
   static inline Event<bool> Paused;
   static inline Event<bool> FocusChanged;
-  // The window's close button. It is answered as the back key is where leaving would cost the
-  // player something, and by quitting elsewhere.
+  // The window's close button. It is answered as the back key is, with a question.
   static inline Event<> CloseRequested;
   // The system ends the game. It quits at the end of that frame whatever is done.
   static inline Event<> Terminated;

@@ -17,11 +17,9 @@
 #include "model/style_codes.h"
 #include "model/tile_codes.h"
 #include "platform/letterbox.h"
-#include "progression/notification_controller.h"
 #include "shell/active_board.h"
 #include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
-#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -133,17 +131,6 @@ class Layering : public GameTest {
           << badge << " is not under the shade";
     }
     EXPECT_TRUE(up > 0 && Stage::instance->Find("MenuButton/OptionsButtonNotification"));
-  }
-
-  // An unread item of every kind, so that every badge the screen has is up.
-  static void PutUpEveryBadge() {
-    for (const int category :
-         {ShopCategory::Hat, NotificationCategory::Market, NotificationCategory::DailyStory,
-          NotificationCategory::MonthlyStory}) {
-      NotificationController::instance->AppendNotification(category);
-    }
-    OptionsController::instance->UpdateNotificationLEDs();
-    PanelsController::instance->UpdateNotificationLEDs();
   }
 
   void StartOnBoard() {

@@ -8,8 +8,12 @@
 #include "engine/utf8.h"
 #include "model/const.h"
 #include "model/progress_codes.h"
+#include "model/style_codes.h"
+#include "progression/notification_controller.h"
+#include "shell/dialogs/panels_controller.h"
 #include "shell/game_controller.h"
 #include "shell/loader_controller.h"
+#include "shell/top_bar/options_controller.h"
 
 namespace qv {
 namespace {
@@ -296,6 +300,16 @@ void Profiles::Veteran(Profile& profile) {
     profile.worldStatus[world] = WorldStatus::Open;
     std::fill_n(profile.levelStatus[world].begin(), Const::LEVELS_COUNT[world], LevelStatus::Open);
   }
+}
+
+void PutUpEveryBadge() {
+  for (const int category :
+       {ShopCategory::Hat, NotificationCategory::Market, NotificationCategory::DailyStory,
+        NotificationCategory::MonthlyStory}) {
+    NotificationController::instance->AppendNotification(category);
+  }
+  OptionsController::instance->UpdateNotificationLEDs();
+  PanelsController::instance->UpdateNotificationLEDs();
 }
 
 }  // namespace qv

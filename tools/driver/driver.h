@@ -130,4 +130,7 @@ void Veteran(Profile& profile);
 
 }  // namespace Profiles
 
+// An unread item of every kind, so that every badge the screen has is up.
+void PutUpEveryBadge();
+
 }  // namespace qv

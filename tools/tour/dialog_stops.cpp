@@ -1,9 +1,7 @@
 #include "driver/board_play.h"
 #include "progression/lives_manager.h"
-#include "progression/notification_controller.h"
 #include "progression/timer_button.h"
 #include "shell/dialogs/panels_controller.h"
-#include "shell/top_bar/options_controller.h"
 #include "tour.h"
 
 namespace qv {
@@ -68,13 +66,7 @@ const TourStop onTheBoard("dialog-board", [](Tour& tour) {
 const TourStop badges("dialog-badges", [](Tour& tour) {
   tour.StartAs(DressedVeteran);
   tour.GoTo(SceneName::Board);
-  for (const int category :
-       {ShopCategory::Hat, NotificationCategory::Market, NotificationCategory::DailyStory,
-        NotificationCategory::MonthlyStory}) {
-    NotificationController::instance->AppendNotification(category);
-  }
-  OptionsController::instance->UpdateNotificationLEDs();
-  PanelsController::instance->UpdateNotificationLEDs();
+  PutUpEveryBadge();
   Visit(tour, DialogType::Back, "back-badges");
 });
 

@@ -15,7 +15,6 @@ namespace qv {
 namespace {
 
 constexpr int kFloorVariants = 4;
-constexpr int kNoHint = 0;
 
 const Sprite* GroundSprite(std::string_view series, int index) {
   return LoadSprite(fmt::format("board/ground/{}{}", series, index));
@@ -24,7 +23,7 @@ const Sprite* GroundSprite(std::string_view series, int index) {
 int FloorColorCode(int hintTileBomb, bool plainGrid) {
   // clang-format off
   switch (hintTileBomb) {
-    case kNoHint:              return plainGrid ? ColorCode::Theme : ColorCode::GridFloor;
+    case BoardBackgroundController::kNoHint: return plainGrid ? ColorCode::Theme : ColorCode::GridFloor;
     case BombTypeCode::Red:    return ColorCode::HintRed;
     case BombTypeCode::Green:  return ColorCode::HintGreen;
     case BombTypeCode::Blue:   return ColorCode::HintBlue;

@@ -18,7 +18,10 @@ class BoardBackgroundController : public Component {
   // `spriteName` is TileCode::FloorTile, WallTile or CornerTile.
   void SetValues(int spriteName, int spriteIndex, int row, int column, const CellStack& stack,
                  int hintTileBomb);
-  // A floor's tint: the bomb type of the hint move that it shows, or 0.
+  // A floor that shows no hint move.
+  static constexpr int kNoHint = 0;
+
+  // A floor's tint: the bomb type of the hint move that it shows, or kNoHint.
   int hintTileBomb() const { return hintTileBomb_; }
   void SetHint(int hintTileBomb);
   // The decoration objects are the children of the ground; only the first is ever drawn on, and
@@ -32,7 +35,7 @@ class BoardBackgroundController : public Component {
   SpriteRenderer& tileSprite_;
   SpriteRenderer& tileBorder_;
   SpriteRenderer& decorationSpriteObj_;
-  int hintTileBomb_ = 0;
+  int hintTileBomb_ = kNoHint;
 };
 
 }  // namespace qv

@@ -49,10 +49,8 @@ Animator& AddCanvasClips(Object& canvas) {
 }
 
 // The dialog's clips fade the blocker, with whichever background it shows.
-Object& AddBackground(Object& canvas, std::string_view name, float dim) {
-  Object* blocker = canvas.Find("BlockingPanel");
-  if (!blocker) blocker = &ui::Blocker(canvas, "BlockingPanel", 0);
-  Object& background = blocker->AddChild(name).Stretched();
+Object& AddBackground(Object& blocker, std::string_view name, float dim) {
+  Object& background = blocker.AddChild(name).Stretched();
   background.Add<Image>(nullptr, WithAlpha({35, 34, 30}, dim));
   return background;
 }
@@ -92,8 +90,9 @@ DialogFlow::DialogFlow(PanelsController& panels, Object& root)
     : panels_(panels),
       panelCanvas_(Canvas::Create(root, "PanelCanvas", CanvasOrder::Dialog)),
       canvasAnimator_(AddCanvasClips(panelCanvas_.object().Hidden())),
-      fullBg_(AddBackground(panelCanvas_.object(), "FullBg", 0.66f)),
-      maskedBg_(AddBackground(panelCanvas_.object(), "MaskedBg", 0.8f)),
+      fullBg_(
+          AddBackground(ui::Blocker(panelCanvas_.object(), "BlockingPanel", 0), "FullBg", 0.66f)),
+      maskedBg_(AddBackground(*fullBg_.parent(), "MaskedBg", 0.8f)),
       statusDialog_(AddStatusDialog(panelCanvas_.object())),
       shield_(ui::Blocker(panelCanvas_.object(), "Shield", 0)),
       blockingPanelTransitions_(AddTransitionBlocker(root)) {
